@@ -1,0 +1,48 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::vector<LogLine> lines;
+    int echoLevel = int(LogLevel::Warning);
+    size_t capacity = 100000;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+const char* LevelName(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "?";
+}
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+    auto& s = State();
+    if (s.lines.size() >= s.capacity) s.lines.erase(s.lines.begin(), s.lines.begin() + long(s.capacity / 2));
+    s.lines.push_back({level, std::string(text)});
+    if (int(level) >= s.echoLevel)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(text.size()), text.data());
+}
+
+const std::vector<LogLine>& Log::Lines() { return State().lines; }
+void Log::Clear() { State().lines.clear(); }
+bool Log::Contains(std::string_view part) { return Count(part) > 0; }
+size_t Log::Count(std::string_view part) {
+    size_t n = 0;
+    for (auto& l : State().lines)
+        if (l.text.find(part) != std::string::npos) ++n;
+    return n;
+}
+void Log::SetEchoLevel(int level) { State().echoLevel = level; }
+void Log::SetCapacity(size_t lines) { State().capacity = lines < 2 ? 2 : lines; }
+
+}  // namespace engine

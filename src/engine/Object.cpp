@@ -1,0 +1,176 @@
+#include "engine/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+Vec3 RotateAboutZ(Vec3 v, float degrees) {
+    if (degrees == 0) return v;
+    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+Object::Object(std::string name) : name_(std::move(name)), life_(std::make_shared<int>(0)) {}
+
+Object::~Object() {
+    // Children first, then components, each unregistering itself.
+    children_.clear();
+    components_.clear();
+}
+
+Object* Object::FindChild(std::string_view name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Engine* e = Engine::TryGet();
+    if (now) {
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+            if (e) e->RunLifecycle(components_[i].get());
+    } else {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            c->StopAllCoroutines();
+        }
+    }
+    // A handler above may have changed our state again; children follow what holds now.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+}
+
+Scene* Object::GetScene() const { return scene_; }
+
+std::vector<std::unique_ptr<Object>>& Object::Siblings() const {
+    if (parent_) return parent_->children_;
+    return scene_->roots_;
+}
+size_t Object::SiblingCount() const { return Siblings().size(); }
+
+int Object::SiblingIndex() const {
+    auto& sib = Siblings();
+    for (size_t i = 0; i < sib.size(); ++i)
+        if (sib[i].get() == this) return int(i);
+    return -1;
+}
+
+void Object::SetSiblingIndex(int index) {
+    auto& sib = Siblings();
+    int cur = SiblingIndex();
+    if (cur < 0) return;
+    index = std::clamp(index, 0, int(sib.size()) - 1);
+    if (index == cur) return;
+    auto self = std::move(sib[size_t(cur)]);
+    sib.erase(sib.begin() + cur);
+    sib.insert(sib.begin() + index, std::move(self));
+}
+
+bool Object::IsChildOf(const Object* other) const {
+    for (const Object* p = this; p; p = p->parent_)
+        if (p == other) return true;
+    return false;
+}
+
+static void SetSceneRecursive(Object& o, Scene* s, void (*setter)(Object&, Scene*)) {
+    setter(o, s);
+    for (size_t i = 0; i < o.ChildCount(); ++i) SetSceneRecursive(*o.Child(i), s, setter);
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("Cannot parent '" + name_ + "' under its own child '" + parent->name_ + "'");
+        return;
+    }
+    Vec3 worldPos = Position();
+    float worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+
+    auto& sib = Siblings();
+    auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
+    if (it == sib.end()) return;
+    std::unique_ptr<Object> self = std::move(*it);
+    sib.erase(it);
+
+    Scene* target = parent ? parent->scene_ : scene_;
+    parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(self));
+    else target->roots_.push_back(std::move(self));
+    if (target != scene_)
+        SetSceneRecursive(*this, target, [](Object& o, Scene* s) { o.scene_ = s; });
+
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
+        localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+    }
+    RefreshActive(parent ? parent->activeInHierarchy_ : true);
+}
+
+Vec3 Object::TransformPoint(Vec3 local) const {
+    Vec3 p = RotateAboutZ(Vec3::Scale(localScale_, local), localRotation_) + localPosition_;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec3 Object::InverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = RotateAboutZ(p - localPosition_, -localRotation_);
+    return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
+}
+
+Vec3 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Object::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+
+float Object::Rotation() const { return localRotation_ + (parent_ ? parent_->Rotation() : 0.f); }
+
+void Object::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f); }
+
+Vec3 Object::LossyScale() const {
+    return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    cloners_.push_back(cloner);
+    if (auto* e = Engine::TryGet()) {
+        e->Register(raw);
+        if (activeInHierarchy_) e->RunLifecycle(raw);
+    }
+}
+
+void Object::Destroy() {
+    if (auto* e = Engine::TryGet()) e->Destroy(this);
+}
+
+void Object::ForEach(const std::function<void(Object&)>& fn) {
+    fn(*this);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEach(fn);
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/CloneMap.h"
+#include "engine/Component.h"
+#include "engine/Vec3.h"
+
+namespace engine {
+
+class Scene;
+class Engine;
+
+// A named thing in a scene: a node of the parent/child tree with a 2D transform (z kept),
+// an active flag and attached components.
+class Object {
+public:
+    explicit Object(std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // --- hierarchy
+    Object* Parent() const { return parent_; }
+    size_t ChildCount() const { return children_.size(); }
+    Object* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    Object* FindChild(std::string_view name) const;  // direct child by name
+    // Moves under `parent` (nullptr: to the root of its scene). keepWorld keeps the world position.
+    void SetParent(Object* parent, bool keepWorld = true);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(int(SiblingCount()) - 1); }
+    bool IsChildOf(const Object* other) const;
+    Scene* GetScene() const;
+
+    // --- transform
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    float LocalRotation() const { return localRotation_; }  // degrees about z
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    Vec3 LossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    void Translate(Vec3 d) { SetPosition(Position() + d); }
+    void RotateZ(float degrees) { localRotation_ += degrees; }
+
+    // --- components
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t i) const { return components_[i].get(); }
+
+    // Destroyed at the end of the frame; it still reads as present until then.
+    void Destroy();
+    bool IsDestroying() const { return destroying_; }
+    std::shared_ptr<const void> LifeToken() const { return life_; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Component;
+    using Cloner = Component* (*)(const Component&, Object&);
+
+    size_t SiblingCount() const;
+    std::vector<std::unique_ptr<Object>>& Siblings() const;
+    void Attach(std::unique_ptr<Component> c, Cloner cloner);
+    template <class T>
+    static Component* CloneComponent(const Component& src, Object& dst) {
+        auto copy = std::make_unique<T>(static_cast<const T&>(src));
+        Component* p = copy.get();
+        dst.Attach(std::move(copy), &Object::CloneComponent<T>);
+        return p;
+    }
+    void RefreshActive(bool parentActive);
+    void ForEach(const std::function<void(Object&)>& fn);
+
+    std::string name_;
+    Object* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroying_ = false;
+    std::shared_ptr<int> life_;
+};
+
+// ---- templates
+
+template <class T, class... Args>
+T* Object::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Cloner cloner = nullptr;
+    if constexpr (std::is_copy_constructible_v<T>) cloner = &Object::CloneComponent<T>;
+    Attach(std::move(c), cloner);
+    return raw;
+}
+
+template <class T>
+T* Object::GetComponent() const {
+    for (auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Object::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+        if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
+}
+
+}  // namespace engine

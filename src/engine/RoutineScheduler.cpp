@@ -1,0 +1,165 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace detail {
+uint64_t CurrentFrame() {
+    auto* e = Engine::TryGet();
+    return e ? e->FrameCount() : 0;
+}
+uint64_t CurrentFixedCount() {
+    auto* e = Engine::TryGet();
+    return e ? e->FixedStepCount() : 0;
+}
+void FillTimeWait(WaitState& w, WaitKind kind, double seconds) {
+    auto* e = Engine::TryGet();
+    double now = !e ? 0 : kind == WaitKind::GameTime ? e->GameTime() : e->RealTime();
+    w.kind = kind;
+    w.until = now + seconds;
+    w.mark = CurrentFrame();
+}
+}  // namespace detail
+
+bool RoutineHandle::IsRunning() const {
+    auto* e = Engine::TryGet();
+    return e && e->Routines().IsRunning(*this);
+}
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+    auto h = routine.Release();
+    if (!h) return {};
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = uint32_t(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.h = h;
+    s.owner = owner;
+    s.active = true;
+    s.running = false;
+    s.stopRequested = false;
+    ++running_;
+    if (owner) owner->routines_.push_back(index);
+    RoutineHandle handle{index, s.generation};
+    Resume(index);  // the first step runs inside the start call
+    return handle;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle h) const {
+    return h.generation != 0 && h.slot < slots_.size() && slots_[h.slot].active &&
+           slots_[h.slot].generation == h.generation && !slots_[h.slot].stopRequested;
+}
+
+void RoutineScheduler::Stop(RoutineHandle h) {
+    if (IsRunning(h)) StopIndex(h.slot);
+}
+
+void RoutineScheduler::StopIndex(uint32_t index) {
+    Slot& s = slots_[index];
+    if (!s.active) return;
+    if (s.running) {
+        // It is on the stack right now: end it when it next waits, and let go of its owner,
+        // which may be on its way out.
+        s.stopRequested = true;
+        if (s.owner) std::erase(s.owner->routines_, index);
+        s.owner = nullptr;
+        return;
+    }
+    Finish(index);
+}
+
+void RoutineScheduler::StopAll() {
+    for (uint32_t i = 0; i < slots_.size(); ++i) StopIndex(i);
+}
+
+bool RoutineScheduler::Ready(Slot& s) const {
+    auto& w = s.h.promise().wait;
+    const Engine& e = Engine::Get();
+    switch (w.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameTime: return e.GameTime() + 1e-6 >= w.until;
+        case WaitKind::RealTime: return e.RealTime() + 1e-6 >= w.until;
+        case WaitKind::Until: return !w.predicate || w.predicate();
+        case WaitKind::While: return !w.predicate || !w.predicate();
+        case WaitKind::FixedStep: return e.FixedStepCount() > w.mark;
+        case WaitKind::Routine: return !IsRunning(w.other);
+        case WaitKind::Operation: return !w.operation || w.operation->IsDone();
+    }
+    return true;
+}
+
+void RoutineScheduler::Step(uint64_t frame) {
+    const uint32_t n = uint32_t(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        Slot& s = slots_[i];
+        if (!s.active || s.running || s.lastStepFrame >= frame) continue;
+        bool ready;
+        try {
+            ready = Ready(s);
+        } catch (const std::exception& ex) {
+            Log::Exception(std::string("Routine wait failed: ") + ex.what());
+            Finish(i);
+            continue;
+        }
+        if (ready) Resume(i);
+    }
+}
+
+void RoutineScheduler::Resume(uint32_t index) {
+    auto h = slots_[index].h;
+    slots_[index].running = true;
+    slots_[index].lastStepFrame = detail::CurrentFrame();
+    auto& w = h.promise().wait;
+    w.kind = WaitKind::None;
+    w.predicate = nullptr;
+    w.operation.reset();
+    h.resume();
+    Slot& s = slots_[index];  // the vector may have grown meanwhile
+    s.running = false;
+    if (h.promise().error) {
+        std::string what = "unknown error";
+        try {
+            std::rethrow_exception(h.promise().error);
+        } catch (const std::exception& ex) {
+            what = ex.what();
+        } catch (...) {
+        }
+        std::string owner = s.owner && s.owner->ObjectPtr() ? s.owner->Name() : std::string("?");
+        Log::Exception("Exception in routine on '" + owner + "': " + what);
+        Finish(index);
+        return;
+    }
+    if (h.done() || s.stopRequested) Finish(index);
+}
+
+void RoutineScheduler::Finish(uint32_t index) {
+    Slot& s = slots_[index];
+    if (!s.active) return;
+    auto h = s.h;
+    Component* owner = s.owner;
+    s.active = false;
+    s.h = {};
+    s.owner = nullptr;
+    s.stopRequested = false;
+    if (++s.generation == 0) s.generation = 1;
+    --running_;
+    free_.push_back(index);
+    if (owner) std::erase(owner->routines_, index);
+    if (h) h.destroy();  // last: the frame's destructors may start or stop other routines
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+
+using namespace engine;
+
+namespace {
+struct Recorder : Component {
+    std::vector<std::string>* log = nullptr;
+    void Awake() override { log->push_back("awake"); }
+    void OnEnable() override { log->push_back("enable"); }
+    void Start() override { log->push_back("start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { log->push_back("disable"); }
+    void OnDestroy() override { log->push_back("destroy"); }
+    int updates = 0;
+};
+}  // namespace
+
+TEST(EngineCore, LifecycleOrderAndSynchronousHooks) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine eng;
+    Object* o = eng.CreateObject("a");
+    eng.BeginBuild();
+    auto* r = o->AddComponent<Recorder>();
+    r->log = &log;
+    eng.EndBuild();
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+    eng.Tick(0.016);
+    EXPECT_EQ(log.back(), "start");
+    EXPECT_EQ(r->updates, 1);
+    o->SetActive(false);
+    EXPECT_EQ(log.back(), "disable");  // inside SetActive
+    eng.Tick(0.016);
+    EXPECT_EQ(r->updates, 1);
+    o->SetActive(true);
+    EXPECT_EQ(log.back(), "enable");
+    o->Destroy();
+    EXPECT_NE(eng.FindObject("a"), nullptr);  // still there this frame
+    Handle<Object> h(o);
+    eng.Tick(0.016);
+    EXPECT_FALSE(h);
+    EXPECT_EQ(log.back(), "destroy");
+}
+
+TEST(EngineCore, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine eng;
+    Object* o = eng.CreateObject("hidden");
+    o->SetActive(false);
+    eng.BeginBuild();
+    o->AddComponent<Recorder>()->log = &log;
+    eng.EndBuild();
+    EXPECT_TRUE(log.empty());
+    o->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable"}));
+}
+
+TEST(EngineCore, TransformsAndReparenting) {
+    Engine eng;
+    Object* parent = eng.CreateObject("p");
+    parent->SetPosition({10, 0, 0});
+    parent->SetLocalScale({2, 2, 1});
+    Object* child = eng.CreateObject("c", parent);
+    child->SetLocalPosition({1, 1, 5});
+    EXPECT_EQ(child->Position(), Vec3(12, 2, 5));
+    EXPECT_EQ(parent->InverseTransformPoint({12, 2, 5}), Vec3(1, 1, 5));
+    child->SetParent(nullptr, true);
+    EXPECT_EQ(child->Position(), Vec3(12, 2, 5));
+    EXPECT_EQ(child->LocalScale(), Vec3(2, 2, 1));
+    child->SetParent(parent, false);
+    EXPECT_EQ(child->LocalPosition(), Vec3(12, 2, 5));
+    // A zero z scale keeps the 2D maths finite.
+    parent->SetLocalScale({-1, 1, 0});
+    Vec3 back = parent->InverseTransformPoint(parent->TransformPoint({3, 4, 0}));
+    EXPECT_EQ(back, Vec3(3, 4, 0));
+    // Sibling order.
+    Object* b = eng.CreateObject("b", parent);
+    EXPECT_EQ(b->SiblingIndex(), 1);
+    b->SetAsFirstSibling();
+    EXPECT_EQ(parent->Child(0), b);
+    // Parent activity flows down.
+    parent->SetActive(false);
+    EXPECT_FALSE(b->ActiveInHierarchy());
+    EXPECT_TRUE(b->ActiveSelf());
+}
+
+namespace {
+struct Holder : Component {
+    Object* inner = nullptr;
+    int value = 0;
+    void RemapReferences(const CloneMap& m) override { inner = m.Remap(inner); }
+};
+}  // namespace
+
+TEST(EngineCore, InstantiateCopiesTreeAndRemapsInnerReferences) {
+    Engine eng;
+    Object* tmpl = eng.CreateObject("Plant");
+    Object* inner = eng.CreateObject("Skin", tmpl);
+    auto* h = tmpl->AddComponent<Holder>();
+    h->inner = inner;
+    h->value = 7;
+    Object* copy = eng.Instantiate(*tmpl, Vec3{5, 6, 0});
+    auto* hc = copy->GetComponent<Holder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->value, 7);
+    EXPECT_EQ(hc->inner, copy->Child(0));
+    EXPECT_NE(hc->inner, inner);
+    EXPECT_EQ(copy->Position(), Vec3(5, 6, 0));
+    EXPECT_EQ(copy->Name(), "Plant(Clone)");
+}
+
+TEST(EngineCore, ScenesHeldActivationAndPersistence) {
+    Engine eng;
+    int built = 0;
+    eng.Scenes().Register("Boot", [&](Scene&) { eng.CreateObject("bootObj"); });
+    eng.Scenes().Register("Game", [&](Scene&) { ++built; eng.CreateObject("gameObj"); });
+    eng.Scenes().Load("Boot");
+    Object* keeper = eng.CreateObject("keeper");
+    eng.DontDestroyOnLoad(keeper);
+    std::vector<std::string> loaded;
+    auto sub = eng.Scenes().sceneLoaded.Subscribe([&](Scene& s, LoadMode) { loaded.push_back(s.Name()); });
+    auto op = eng.Scenes().LoadAsync("Game", LoadMode::Additive);
+    op->allowSceneActivation = false;
+    eng.RunFrames(20);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_EQ(built, 0);
+    op->allowSceneActivation = true;
+    eng.Tick(0.016);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(loaded, std::vector<std::string>{"Game"});
+    EXPECT_EQ(eng.Scenes().ActiveSceneName(), "Boot");  // additive keeps the active scene
+    EXPECT_EQ(eng.Scenes().Find("Game")->RootCount(), 1u);
+    eng.Scenes().UnloadAsync("Boot");
+    eng.Tick(0.016);
+    EXPECT_EQ(eng.FindObject("bootObj"), nullptr);
+    EXPECT_NE(eng.FindObject("keeper"), nullptr);
+    eng.Scenes().Load("Game");
+    EXPECT_NE(eng.FindObject("keeper"), nullptr);
+}
+
+TEST(EngineCore, DelayedCallsOnGameAndRealTime) {
+    Engine eng;
+    int game = 0, real = 0;
+    eng.DelayCall(1.0, [&] { ++game; }, TimeKind::Game);
+    auto h = eng.DelayCall(1.0, [&] { ++real; }, TimeKind::Real);
+    EXPECT_TRUE(h.IsActive());
+    eng.SetTimeScale(0);
+    eng.RunFor(2.0);
+    EXPECT_EQ(game, 0);
+    EXPECT_EQ(real, 1);
+    EXPECT_FALSE(h.IsActive());
+    eng.SetTimeScale(1);
+    eng.RunFor(1.0);
+    EXPECT_EQ(game, 1);
+    // Killed and linked calls never run.
+    auto k = eng.DelayCall(0.1, [&] { ++game; });
+    k.Kill();
+    Object* o = eng.CreateObject("link");
+    eng.DelayCall(0.1, [&] { ++game; }, TimeKind::Game, o);
+    o->Destroy();
+    eng.RunFor(1.0);
+    EXPECT_EQ(game, 1);
+}
+
+TEST(EngineCore, FixedStepsFollowGameTime) {
+    Engine eng;
+    eng.RunFor(1.0);
+    EXPECT_EQ(eng.FixedStepCount(), 50u);
+    eng.SetTimeScale(0);
+    eng.RunFor(1.0);
+    EXPECT_EQ(eng.FixedStepCount(), 50u);
+}
+
+TEST(EngineCore, PauseStopsFramesAndStartupReportsOneResume) {
+    Engine eng;
+    struct PauseLog : Component {
+        std::vector<bool> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p); }
+    };
+    auto* p = eng.CreateObject("p")->AddComponent<PauseLog>();
+    eng.Tick(0.1);
+    EXPECT_EQ(p->seen, std::vector<bool>{false});
+    eng.SetPaused(true);
+    eng.RunFrames(10, 0.1);
+    EXPECT_EQ(eng.FrameCount(), 1u);
+    eng.SetPaused(false);
+    EXPECT_EQ(p->seen, (std::vector<bool>{false, true, false}));
+}
