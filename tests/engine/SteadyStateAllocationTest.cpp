@@ -1,0 +1,56 @@
+// Waiting routines and updating components must not touch the heap once running.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The replacement pair below matches malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "engine/Engine.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+struct Busy : engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+    engine::Routine Wait(double s) {
+        for (;;) co_await engine::WaitGameSeconds(s);
+    }
+    engine::Routine Real(double s) {
+        for (;;) co_await engine::WaitRealSeconds(s);
+    }
+    engine::Routine Frames() {
+        for (;;) co_await engine::NextFrame();
+    }
+};
+}  // namespace
+
+TEST(SteadyState, FramesAllocateNothing) {
+    engine::Engine eng;
+    for (int i = 0; i < 200; ++i) {
+        auto* b = eng.CreateObject("b")->AddComponent<Busy>();
+        b->StartCoroutine(b->Wait(0.1 + i * 0.001));
+        b->StartCoroutine(b->Real(0.2));
+        b->StartCoroutine(b->Frames());
+    }
+    eng.RunFrames(30);
+    g_allocations = 0;
+    g_counting = true;
+    eng.RunFrames(120);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "foundation/PoolIdentify.h"
+#include "foundation/SmartPool.h"
+
+using namespace engine;
+using Tallwick::Tools::PoolIdentify;
+using Tallwick::Tools::SmartPool;
+
+namespace {
+struct EnableSpy : Component {
+    Vec3 seenAt;
+    int enables = 0;
+    void OnEnable() override {
+        ++enables;
+        seenAt = GetObject().Position();
+    }
+};
+
+struct PoolFixture : ::testing::Test {
+    Engine eng;
+    Object* tmpl = nullptr;
+    SmartPool* pool = nullptr;
+    void SetUp() override {
+        tmpl = eng.CreateObject("Bullet");
+        tmpl->SetActive(false);  // templates wait hidden, as resources do
+        tmpl->AddComponent<EnableSpy>();
+        pool = SmartPool::Instance();
+    }
+};
+}  // namespace
+
+TEST_F(PoolFixture, NamesCountUpAndEnableSeesSpawnPosition) {
+    std::vector<Object*> made;
+    for (int i = 0; i < 11; ++i) made.push_back(pool->Spawn(tmpl, {float(i), 2, 0}));
+    EXPECT_EQ(made[0]->Name(), "Bullet_00");
+    EXPECT_EQ(made[10]->Name(), "Bullet_10");
+    EXPECT_TRUE(made[3]->ActiveSelf());
+    EXPECT_EQ(made[3]->Parent(), nullptr);
+    EXPECT_EQ(made[3]->GetComponent<EnableSpy>()->seenAt, Vec3(3, 2, 0));
+    EXPECT_NE(made[0]->GetComponent<PoolIdentify>(), nullptr);
+    EXPECT_EQ(pool->PoolCount(), 1u);
+}
+
+TEST_F(PoolFixture, DespawnParksAndReuseIsLastInFirstOut) {
+    Object* a = pool->Spawn(tmpl, {1, 1, 0});
+    Object* b = pool->Spawn(tmpl, {2, 2, 0});
+    pool->Despawn(a);
+    pool->Despawn(b);
+    pool->Despawn(b);  // twice: still once on the stack
+    EXPECT_FALSE(b->ActiveSelf());
+    EXPECT_EQ(b->Position(), Vec3(9999, 9999, 9999));
+    EXPECT_EQ(pool->GetPool(tmpl)->GetInactiveObjects().size(), 2u);
+    Object* again = pool->Spawn(tmpl, {5, 6, 0});
+    EXPECT_EQ(again, b);
+    EXPECT_EQ(again->Position(), Vec3(5, 6, 0));
+    EXPECT_TRUE(again->ActiveSelf());
+    // An idle instance shown again by other code is skipped.
+    a->SetActive(true);
+    Object* next = pool->Spawn(tmpl, {0, 0, 0});
+    EXPECT_NE(next, a);
+}
+
+TEST_F(PoolFixture, DespawnOfForeignObjectOnlyParksAndHides) {
+    Object* loose = eng.CreateObject("loose");
+    pool->Despawn(loose);
+    EXPECT_FALSE(loose->ActiveSelf());
+    EXPECT_EQ(loose->Position(), Vec3(9999, 9999, 9999));
+    EXPECT_EQ(pool->PoolCount(), 0u);
+}
+
+TEST_F(PoolFixture, PreloadReusesIdleAndParksUnderContainer) {
+    Object* one = pool->Spawn(tmpl, {0, 0, 0});
+    pool->Despawn(one);
+    pool->Preload(tmpl, 3);
+    auto& idle = pool->GetPool(tmpl)->GetInactiveObjects();
+    EXPECT_EQ(idle.size(), 3u);
+    EXPECT_EQ(pool->GetPool(tmpl)->nextId, 3);  // one reused, two made
+    for (auto& h : idle) {
+        EXPECT_EQ(h->Parent(), pool->Container());
+        EXPECT_FALSE(h->ActiveSelf());
+    }
+}
+
+TEST_F(PoolFixture, ClearPoolDestroysIdleAndOrphansOnReturn) {
+    Log::Clear();
+    pool->ClearPool();
+    EXPECT_FALSE(Log::Contains("Pool cleared"));  // nothing to clear
+    Object* idle = pool->Spawn(tmpl, {0, 0, 0});
+    Object* out = pool->Spawn(tmpl, {0, 0, 0});
+    pool->Despawn(idle, true);
+    Handle<Object> hIdle(idle), hOut(out);
+    pool->ClearPool();
+    EXPECT_TRUE(Log::Contains("Pool cleared successfully."));
+    eng.Tick(0.01);
+    EXPECT_FALSE(hIdle);
+    ASSERT_TRUE(hOut);  // still in use: untouched
+    pool->Despawn(out);  // its pool is gone: destroyed instead of stranded
+    eng.Tick(0.01);
+    EXPECT_FALSE(hOut);
+}
+
+TEST_F(PoolFixture, SpawnWithoutTemplateFails) {
+    Log::Clear();
+    EXPECT_EQ(pool->Spawn(nullptr, {0, 0, 0}), nullptr);
+    EXPECT_EQ(pool->PoolCount(), 0u);
+    EXPECT_TRUE(Log::Contains("no template"));
+}
+
+TEST_F(PoolFixture, IdleInstanceDestroyedElsewhereIsReplaced) {
+    Object* a = pool->Spawn(tmpl, {0, 0, 0});
+    pool->Despawn(a);
+    a->Destroy();
+    eng.Tick(0.01);
+    Object* b = pool->Spawn(tmpl, {0, 0, 0});
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Name(), "Bullet_01");
+}
