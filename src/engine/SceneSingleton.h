@@ -25,13 +25,22 @@ template <class T, class Base>
 class SceneSingleton : public Base {
 public:
     static T* Instance() { return SingletonSlot<T>::instance; }
-    void Awake() override { SingletonSlot<T>::instance = static_cast<T*>(this); }
-    void OnDestroy() override {
-        if (SingletonSlot<T>::instance == static_cast<T*>(this)) SingletonSlot<T>::instance = nullptr;
+    void Awake() override {
+        SingletonSlot<T>::instance = static_cast<T*>(this);
+        registered_ = this;
     }
-    ~SceneSingleton() override {
-        if (SingletonSlot<T>::instance == static_cast<T*>(this)) SingletonSlot<T>::instance = nullptr;
+    void OnDestroy() override { Release(); }
+    ~SceneSingleton() override { Release(); }
+
+private:
+    // Compares base pointers: the derived part is already gone inside the destructor.
+    void Release() {
+        if (registered_ == this) {
+            registered_ = nullptr;
+            SingletonSlot<T>::instance = nullptr;
+        }
     }
+    static inline const SceneSingleton* registered_ = nullptr;
 };
 
 }  // namespace engine
