@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "foundation/PoolIdentify.h"
 
 namespace Tallwick::Tools {
@@ -80,7 +81,8 @@ void SmartPool::ClearPool() {
 
 namespace Tallwick::Tools {
 void SmartPool::PreloadResource(const std::string& pathFolder, int numberPreload) {
-    (void)numberPreload;
-    engine::Log::Warning("SmartPool.PreloadResource: no templates in '" + pathFolder + "'");
+    auto templates = engine::Resources::LoadAll(pathFolder);
+    if (templates.empty()) engine::Log::Warning("SmartPool.PreloadResource: no templates in '" + pathFolder + "'");
+    for (auto* t : templates) Preload(t, numberPreload);
 }
 }  // namespace Tallwick::Tools

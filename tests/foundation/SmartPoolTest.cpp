@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "foundation/PoolIdentify.h"
 #include "foundation/SmartPool.h"
 
@@ -117,4 +118,17 @@ TEST_F(PoolFixture, IdleInstanceDestroyedElsewhereIsReplaced) {
     Object* b = pool->Spawn(tmpl, {0, 0, 0});
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Name(), "Bullet_01");
+}
+
+TEST(SmartPoolResources, PreloadResourceFillsOnePoolPerTemplateOfTheFolder) {
+    Engine eng;
+    Object* a = engine::Resources::CreateTemplate("Effect/DashEnd/Spark");
+    Object* b = engine::Resources::CreateTemplate("Effect/DashEnd/Smoke");
+    SmartPool::Instance()->PreloadResource("Effect/DashEnd", 2);
+    EXPECT_EQ(SmartPool::Instance()->GetPool(a)->GetInactiveObjects().size(), 2u);
+    EXPECT_EQ(SmartPool::Instance()->GetPool(b)->GetInactiveObjects().size(), 2u);
+    Log::Clear();
+    SmartPool::Instance()->PreloadResource("Effect/Nothing", 1);
+    EXPECT_TRUE(Log::Contains("no templates"));
+    engine::Resources::ClearTemplates();
 }

@@ -1,0 +1,7 @@
+#include "data/CollapsibeBannerConfig.h"
+
+#include "data/ConfigReader.h"
+
+bool CollapsibeBannerConfig::Validate(std::string& why) const {
+    return ConfigReader::Range(minWave, maxWave, "minWave", "maxWave", why);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SkeletonPlayer.h"
+
+namespace engine {
+
+// Keeps its object on a bone of a skeleton (muzzles, health bars). The bone is looked up by
+// name every frame, so a follower stays right when the skeleton's data is swapped; its own z is kept.
+class BoneFollower : public Component {
+public:
+    void SetSkeleton(SkeletonPlayer* skeleton) { skeleton_ = skeleton; }
+    SkeletonPlayer* Skeleton() const { return skeleton_.Get(); }
+    void SetBoneName(std::string name) { boneName_ = std::move(name); }
+    const std::string& BoneName() const { return boneName_; }
+
+    // Binds to the bone now and moves there; a missing skeleton or bone is logged and the
+    // object stays where it is.
+    bool Initialize();
+    bool IsValid() const { return skeleton_ && skeleton_->HasBone(boneName_); }
+    // Moves the object onto the bone when the bone exists.
+    void Follow();
+
+    void Update() override { Follow(); }
+    void RemapReferences(const CloneMap& map) override;
+
+private:
+    Handle<SkeletonPlayer> skeleton_;
+    std::string boneName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Whole-file and folder helpers. Nothing here throws: failures return false / empty and write
+// one "[File] ..." log line. Contents are raw bytes (NUL bytes included); text is UTF-8 as given.
+// Writers create missing parent folders.
+class FileUtil {
+public:
+    using Path = std::filesystem::path;
+
+    static bool Exists(const Path& file);          // a regular file
+    static bool DirectoryExists(const Path& dir);
+    static int64_t Size(const Path& file);         // -1 when absent
+
+    // nullopt when the file is absent (no log) or unreadable (logged).
+    static std::optional<std::string> TryReadAllText(const Path& file);
+    // "" when absent or unreadable.
+    static std::string ReadAllText(const Path& file);
+    static std::vector<uint8_t> ReadAllBytes(const Path& file);
+    // Lines split at LF, a trailing CR dropped; no empty last line for a final LF.
+    static std::vector<std::string> ReadLines(const Path& file);
+    static std::string ReadFirstLine(const Path& file);
+
+    // Plain overwrite (truncates first).
+    static bool WriteAllText(const Path& file, std::string_view data);
+    static bool WriteAllBytes(const Path& file, const std::vector<uint8_t>& data);
+    // Writes `file`.tmp, flushes it to disk, then renames it over `file`. On any failure the old
+    // file is left as it was, the temporary is removed and false is returned.
+    static bool WriteAtomic(const Path& file, std::string_view data);
+    static bool AppendText(const Path& file, std::string_view text);
+
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool CreateDirectory(const Path& dir);
+    // Names (not paths) of the regular files directly in `dir`, sorted; `extension` (".jsonl")
+    // filters when given.
+    static std::vector<std::string> ListFiles(const Path& dir, std::string_view extension = {});
+    static size_t CountFiles(const Path& dir, std::string_view extension = {});
+    // True when the file is gone afterwards (absent counts).
+    static bool DeleteFile(const Path& file);
+    // Removes everything inside `dir`, keeping `dir`; true when it is empty afterwards.
+    static bool DeleteFolderContents(const Path& dir);
+    // Removes `dir` and everything in it; true when it is gone afterwards.
+    static bool DeleteDirectory(const Path& dir);
+    // Moves `from` to `to`, replacing a file at `to`.
+    static bool Rename(const Path& from, const Path& to);
+
+    // Test hook: the next `count` writes (any writer above) fail as a full disk would, after
+    // partly writing. 0 turns it off.
+    static void SimulateWriteFailures(int count);
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/ParticleSystem.h"
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+namespace {
+template <class Fn>
+void ForSystems(ParticleSystem& self, bool withChildren, Fn&& fn) {
+    if (!withChildren || !self.ObjectPtr()) {
+        fn(self);
+        return;
+    }
+    for (auto* ps : self.GetObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+}
+}  // namespace
+
+void ParticleSystem::Play(bool withChildren) {
+    ForSystems(*this, withChildren, [](ParticleSystem& ps) {
+        ps.playing_ = true;
+        ps.time_ = 0;
+        ++ps.plays_;
+    });
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    ForSystems(*this, withChildren, [](ParticleSystem& ps) {
+        ps.playing_ = false;
+        ++ps.stops_;
+    });
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (AliveSelf()) return true;
+    if (!withChildren || !ObjectPtr()) return false;
+    for (auto* ps : GetObject().GetComponentsInChildren<ParticleSystem>(true))
+        if (ps->AliveSelf()) return true;
+    return false;
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::Update() {
+    Engine& e = Engine::Get();
+    Step(useRealTime ? e.UnscaledDeltaTime() : e.DeltaTime());
+}
+
+void ParticleSystem::Step(float seconds) {
+    if (!playing_ || !(seconds > 0)) return;
+    time_ += seconds;
+    if (!AliveSelf()) playing_ = false;
+}
+
+}  // namespace engine

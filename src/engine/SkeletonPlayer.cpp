@@ -1,0 +1,140 @@
+#include "engine/SkeletonPlayer.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/SkeletonDataRegistry.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kMaxCalls = 256;
+// A huge step over a short loop must not spin for ever.
+constexpr int kMaxPassesPerStep = 10000;
+}  // namespace
+
+void SkeletonPlayer::Record(std::string call) {
+    auto& calls = state_.calls;
+    if (calls.size() >= kMaxCalls) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
+}
+
+bool SkeletonPlayer::Initialize() {
+    Record("Initialize " + state_.dataName);
+    ++generation_;
+    state_.track = {};
+    state_.data = SkeletonDataRegistry::Find(state_.dataName);
+    if (!state_.data) {
+        Log::Error("[Skeleton] No skeleton data named '" + state_.dataName + "' for '" + Name() + "'");
+        state_.skin.clear();
+    } else {
+        state_.skin = state_.data->DefaultSkin();
+    }
+    rebuilt.Invoke();
+    return state_.data != nullptr;
+}
+
+bool SkeletonPlayer::SetSkeletonData(std::string name) {
+    SetSkeletonDataName(std::move(name));
+    return Initialize();
+}
+
+bool SkeletonPlayer::HasAnimation(std::string_view name) const {
+    return state_.data && state_.data->FindAnimation(name);
+}
+
+bool SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop) {
+    Record("SetAnimation " + std::string(name) + (loop ? " loop" : " once"));
+    if (track != 0) {
+        Log::Warning("[Skeleton] Only track 0 plays; '" + std::string(name) + "' on track " + std::to_string(track) +
+                     " of '" + Name() + "' was ignored");
+        return false;
+    }
+    ++generation_;
+    const SkeletonData::Animation* anim = state_.data ? state_.data->FindAnimation(name) : nullptr;
+    if (!anim) {
+        Log::Warning("[Skeleton] No animation '" + std::string(name) + "' in '" + state_.dataName + "' of '" +
+                     Name() + "'");
+        state_.track = {};
+        return false;
+    }
+    state_.track = {};
+    state_.track.anim = anim;
+    state_.track.name = anim->name;
+    state_.track.loop = loop;
+    state_.track.fresh = true;
+    return true;
+}
+
+void SkeletonPlayer::ClearTracks() {
+    Record("ClearTracks");
+    ++generation_;
+    state_.track = {};
+}
+
+void SkeletonPlayer::SetToSetupPose() { Record("SetToSetupPose"); }
+
+bool SkeletonPlayer::SetSkin(std::string_view name) {
+    Record("SetSkin " + std::string(name));
+    if (!state_.data || !state_.data->HasSkin(name)) {
+        Log::Warning("[Skeleton] No skin '" + std::string(name) + "' in '" + state_.dataName + "' of '" + Name() + "'");
+        return false;
+    }
+    state_.skin = std::string(name);
+    return true;
+}
+
+bool SkeletonPlayer::HasBone(std::string_view name) const { return state_.data && state_.data->FindBone(name); }
+
+std::optional<Vec3> SkeletonPlayer::BoneWorldPosition(std::string_view name) const {
+    const SkeletonData::Bone* b = state_.data ? state_.data->FindBone(name) : nullptr;
+    if (!b) return std::nullopt;
+    Vec3 local{b->offset.x * state_.scaleX, b->offset.y * state_.scaleY, b->offset.z};
+    return ObjectPtr() ? GetObject().TransformPoint(local) : local;
+}
+
+void SkeletonPlayer::Update() {
+    Engine& e = Engine::Get();
+    Step(state_.realTime ? e.UnscaledDeltaTime() : e.DeltaTime());
+}
+
+void SkeletonPlayer::Step(float seconds) {
+    float dt = seconds * state_.timeScale;
+    if (!(dt > 0) || !state_.track.anim) return;
+    auto keep = state_.data;  // a handler may swap the data out while we walk its events
+    const uint64_t gen = generation_;
+    for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
+        Track& t = state_.track;
+        if (t.completed) return;  // a one-shot holds its last frame
+        const SkeletonData::Animation& a = *t.anim;
+        const float from = t.time, to = from + dt;
+        const bool reachesEnd = to >= a.duration;
+        const float until = reachesEnd ? a.duration : to;
+        const bool fresh = t.fresh;
+        t.fresh = false;
+        for (const auto& ev : a.events) {
+            if (ev.time > until) break;
+            if (ev.time < from || (ev.time == from && !fresh)) continue;
+            animationEvent.Invoke(a.name, ev.name);
+            if (generation_ != gen) return;  // the handler moved the track on
+        }
+        if (!reachesEnd) {
+            t.time = to;
+            return;
+        }
+        dt = to - a.duration;
+        if (t.loop) {
+            t.time = 0;
+            t.fresh = true;
+        } else {
+            t.time = a.duration;
+            t.completed = true;
+        }
+        ++t.loops;
+        complete.Invoke(a.name);
+        if (generation_ != gen || !state_.track.loop) return;
+        if (a.duration <= 0 || !(dt > 0)) return;  // a zero-length loop completes once per step
+    }
+}
+
+}  // namespace engine

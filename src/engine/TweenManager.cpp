@@ -1,0 +1,165 @@
+#include "engine/TweenManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+// One manager per live engine. The engine's frame hook owns it, so it goes when the engine clears
+// its hooks; the registry only looks.
+struct Entry {
+    const Engine* engine;
+    std::weak_ptr<TweenManager> manager;
+};
+std::vector<Entry>& Registry() {
+    static std::vector<Entry> r;
+    return r;
+}
+}  // namespace
+
+TweenManager& TweenManager::For(Engine& engine) {
+    auto& reg = Registry();
+    std::erase_if(reg, [](const Entry& e) { return e.manager.expired(); });
+    for (auto& e : reg)
+        if (e.engine == &engine)
+            if (auto m = e.manager.lock()) return *m;
+    auto m = std::make_shared<TweenManager>(engine);
+    reg.push_back({&engine, m});
+    engine.AddFrameHook([m] { m->Step(); });
+    return *m;
+}
+
+TweenManager& TweenManager::Current() { return For(Engine::Get()); }
+
+TweenManager* TweenManager::Find(const Engine& engine) {
+    for (auto& e : Registry())
+        if (e.engine == &engine)
+            if (auto m = e.manager.lock()) return m.get();
+    return nullptr;
+}
+
+TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
+
+TweenManager::~TweenManager() {
+    for (auto& t : tweens_) t->killed = true;
+}
+
+std::shared_ptr<TweenState> TweenManager::Make(TweenState::Kind kind, double duration, Object* obj) {
+    auto s = std::make_shared<TweenState>();
+    s->kind = kind;
+    s->duration = duration > 0 ? duration : 0;
+    s->createdFrame = engine_.FrameCount();
+    if (obj) {
+        s->hasObject = true;
+        s->target = obj;
+        s->targetKey = obj;
+    }
+    return s;
+}
+
+Tween TweenManager::Add(std::shared_ptr<TweenState> s) {
+    tweens_.push_back(s);
+    return Tween(s);
+}
+
+Tween TweenManager::Value(float from, float to, double duration, std::function<void(float)> onValue) {
+    auto s = Make(TweenState::Kind::Value, duration, nullptr);
+    s->fromValue = from;
+    s->toValue = to;
+    s->onValue = std::move(onValue);
+    return Add(std::move(s));
+}
+
+Tween TweenManager::To(const std::function<float()>& get, std::function<void(float)> set, float to, double duration) {
+    return Value(get ? get() : 0.f, to, duration, std::move(set));
+}
+
+Tween TweenManager::Call(double delay, std::function<void()> fn) {
+    auto s = Make(TweenState::Kind::Call, delay, nullptr);
+    s->action = std::move(fn);
+    return Add(std::move(s));
+}
+
+namespace {
+Tween Missing(const char* what) {
+    Log::Warning(std::string("[Tween] ") + what + " without an object; nothing to tween");
+    return Tween();
+}
+}  // namespace
+
+Tween TweenManager::Move(Object* obj, Vec3 worldTo, double duration) {
+    if (!obj) return Missing("Move");
+    auto s = Make(TweenState::Kind::Move, duration, obj);
+    s->from = obj->Position();
+    s->to = worldTo;
+    return Add(std::move(s));
+}
+
+Tween TweenManager::MoveLocal(Object* obj, Vec3 localTo, double duration) {
+    if (!obj) return Missing("MoveLocal");
+    auto s = Make(TweenState::Kind::MoveLocal, duration, obj);
+    s->from = obj->LocalPosition();
+    s->to = localTo;
+    return Add(std::move(s));
+}
+
+Tween TweenManager::MovePath(Object* obj, std::vector<Vec3> localPoints, double duration) {
+    if (!obj) return Missing("MovePath");
+    auto s = Make(TweenState::Kind::Path, duration, obj);
+    s->points.reserve(localPoints.size() + 1);
+    s->points.push_back(obj->LocalPosition());
+    for (auto& p : localPoints) s->points.push_back(p);
+    s->distances.push_back(0);
+    for (size_t i = 1; i < s->points.size(); ++i)
+        s->distances.push_back(s->distances.back() + Vec3::Distance(s->points[i - 1], s->points[i]));
+    return Add(std::move(s));
+}
+
+Tween TweenManager::Scale(Object* obj, Vec3 to, double duration) {
+    if (!obj) return Missing("Scale");
+    auto s = Make(TweenState::Kind::Scale, duration, obj);
+    s->from = obj->LocalScale();
+    s->to = to;
+    return Add(std::move(s));
+}
+
+int TweenManager::KillTweensOf(const void* target, bool complete) {
+    if (!target) return 0;
+    std::vector<std::shared_ptr<TweenState>> hits;
+    for (auto& t : tweens_)
+        if (!t->killed && t->targetKey == target) hits.push_back(t);
+    for (auto& t : hits) Tween(t).Kill(complete);
+    if (!stepping_) std::erase_if(tweens_, [](auto& t) { return t->killed; });
+    return int(hits.size());
+}
+
+void TweenManager::KillAll(bool complete) {
+    auto all = tweens_;
+    for (auto& t : all) Tween(t).Kill(complete);
+    if (!stepping_) std::erase_if(tweens_, [](auto& t) { return t->killed; });
+}
+
+size_t TweenManager::ActiveCount() const {
+    return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->killed; }));
+}
+
+void TweenManager::Step() {
+    const uint64_t frame = engine_.FrameCount();
+    const double game = engine_.DeltaTime(), real = engine_.UnscaledDeltaTime();
+    auto batch = tweens_;  // callbacks may add or kill tweens
+    stepping_ = true;
+    for (auto& t : batch) {
+        if (t->killed || t->createdFrame >= frame) continue;
+        bool hold = false;
+        if (!t->CheckAlive(hold) || hold || !t->Playing()) continue;
+        t->Advance((t->realTime ? real : game) * double(t->timeScale));
+    }
+    stepping_ = false;
+    std::erase_if(tweens_, [](auto& t) { return t->killed; });
+}
+
+}  // namespace engine

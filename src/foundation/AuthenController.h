@@ -1,0 +1,5 @@
+#pragma once
+#include "foundation/ComponentCore.h"
+
+// Placeholder kept in the scenes; it does nothing.
+class AuthenController : public ComponentCore {};

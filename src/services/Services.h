@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "services/ICloudMessaging.h"
+#include "services/IDependencyCheck.h"
+#include "services/IRemoteConfig.h"
+
+namespace services {
+
+// Where game code finds the outside services. Each starts as its in-process stand-in; tests put
+// scripted ones in place before the code under test asks for them.
+class Services {
+public:
+    static IRemoteConfig& RemoteConfig();
+    static IDependencyCheck& DependencyCheck();
+    static ICloudMessaging& Messaging();
+
+    // nullptr puts a fresh in-process stand-in back. Answers still on their way from the
+    // replaced service are dropped.
+    static void SetRemoteConfig(std::shared_ptr<IRemoteConfig> service);
+    static void SetDependencyCheck(std::shared_ptr<IDependencyCheck> service);
+    static void SetMessaging(std::shared_ptr<ICloudMessaging> service);
+    // Every service back to a fresh stand-in.
+    static void Reset();
+};
+
+}  // namespace services

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/HttpEncoding.h"
+#include "engine/Log.h"
+#include "support/LoopbackServer.h"
+
+using namespace engine;
+using testsupport::LoopbackServer;
+using testsupport::RecordedRequest;
+using testsupport::Reply;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The network runs on real time: pump frames (quickly) until `done`, under a wall-clock guard.
+bool PumpUntil(Engine& eng, const std::function<bool()>& done, double wallSeconds = 5) {
+    auto start = Clock::now();
+    eng.RunUntil([&] { return done() || Clock::now() - start > std::chrono::duration<double>(wallSeconds); }, 1e9);
+    return done();
+}
+
+HttpResponse Fetch(Engine& eng, HttpRequest req) {
+    auto op = Http::Send(std::move(req));
+    EXPECT_TRUE(PumpUntil(eng, [&] { return op->IsDone(); }));
+    return op->Response();
+}
+
+struct Awaiter : Component {
+    std::vector<std::string> steps;
+    Routine Get(std::string url) {
+        steps.push_back("sent");
+        auto op = Http::Send(HttpRequest::Get(url));
+        co_await WaitOperation(op);
+        steps.push_back(std::to_string(op->Response().status) + " " + op->Response().body);
+    }
+};
+
+}  // namespace
+
+TEST(HttpClient, StatusesReasonPhrasesAndKinds) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest& r) {
+        int status = std::stoi(r.target.substr(1));
+        const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 500 ? "Internal Server Error"
+                                                                                                 : "Under Maintenance";
+        return Reply::Status(status, reason, "{\"Message\":\"m" + std::to_string(status) + "\"}");
+    });
+    struct Case {
+        int status;
+        const char* reason;
+        HttpResponse::Kind kind;
+    } cases[] = {
+        {200, "OK", HttpResponse::Kind::Success},
+        {404, "Not Found", HttpResponse::Kind::ProtocolError},
+        {500, "Internal Server Error", HttpResponse::Kind::ProtocolError},
+        {600, "Under Maintenance", HttpResponse::Kind::ProtocolError},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        auto r = Fetch(eng, HttpRequest::Get(server.Url("/" + std::to_string(c.status))));
+        EXPECT_EQ(r.kind, c.kind) << HttpResponse::KindName(r.kind) << " " << r.error;
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_EQ(r.body, "{\"Message\":\"m" + std::to_string(c.status) + "\"}");  // error bodies are kept
+        EXPECT_TRUE(r.error.empty());
+    }
+}
+
+TEST(HttpClient, SendsMethodHeadersInOrderAndBinaryBodyAndReadsReplyHeaders) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest&) {
+        Reply r = Reply::Status(201, "Created", std::string("a\0b", 3));
+        r.headers = {{"X-Reply", "one"}, {"Content-Type", "application/x-msgpack"}};
+        return r;
+    });
+    HttpRequest req;
+    req.method = "PUT";
+    req.url = server.Url("/api/v1/item?id=7");
+    req.SetHeader("Authorization", "Bearer tok").SetHeader("Content-Type", "application/json").SetHeader("PackageName", "com.x");
+    req.body = std::string("{\"k\":\0}", 7);
+    auto r = Fetch(eng, req);
+
+    EXPECT_EQ(r.kind, HttpResponse::Kind::Success);
+    EXPECT_EQ(r.body, std::string("a\0b", 3));
+    EXPECT_EQ(r.Header("x-reply"), "one");
+    EXPECT_EQ(r.Header("Content-Type"), "application/x-msgpack");
+    ASSERT_EQ(server.RequestCount(), 1u);
+    auto got = server.Requests()[0];
+    EXPECT_EQ(got.method, "PUT");
+    EXPECT_EQ(got.target, "/api/v1/item?id=7");
+    EXPECT_EQ(got.body, req.body);
+    std::vector<std::string> mine;
+    for (auto& [n, v] : got.headers)
+        if (n == "Authorization" || n == "Content-Type" || n == "PackageName") mine.push_back(n + "=" + v);
+    EXPECT_EQ(mine, (std::vector<std::string>{"Authorization=Bearer tok", "Content-Type=application/json", "PackageName=com.x"}));
+    EXPECT_FALSE(got.HasHeader("Expect"));
+}
+
+TEST(HttpClient, RawBodyWithoutTypeGetsNoMadeUpContentType) {
+    Engine eng;
+    LoopbackServer server;
+    HttpRequest req = HttpRequest::Post(server.Url("/raw"), "bytes", "");
+    Fetch(eng, req);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_FALSE(server.Requests()[0].HasHeader("Content-Type"));
+    EXPECT_EQ(server.Requests()[0].body, "bytes");
+}
+
+TEST(HttpClient, FormPostKeepsFieldOrderAndEncodesValues) {
+    Engine eng;
+    LoopbackServer server;
+    auto r = Fetch(eng, HttpRequest::PostForm(server.Url("/api/giftcode/check"),
+                                              {{"appId", "app 1"}, {"deviceId", "d&v=1"}, {"isTest", "1"}, {"code", "ÄB/+"}}));
+    EXPECT_EQ(r.kind, HttpResponse::Kind::Success);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    auto got = server.Requests()[0];
+    EXPECT_EQ(got.method, "POST");
+    EXPECT_EQ(got.Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(got.body, "appId=app%201&deviceId=d%26v%3D1&isTest=1&code=%C3%84B%2F%2B");
+}
+
+TEST(HttpClient, MultipartFormCarriesPartsInOrder) {
+    Engine eng;
+    LoopbackServer server;
+    auto req = HttpRequest::PostMultipart(server.Url("/upload"),
+                                          {{"first", "1", "", ""}, {"file", "PNGDATA", "a.png", "image/png"}});
+    req.SetHeader("Authorization", "Bearer t");
+    EXPECT_EQ(Fetch(eng, req).kind, HttpResponse::Kind::Success);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    auto got = server.Requests()[0];
+    EXPECT_EQ(got.Header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
+    EXPECT_EQ(got.Header("Authorization"), "Bearer t");
+    auto first = got.body.find("name=\"first\"");
+    auto file = got.body.find("name=\"file\"; filename=\"a.png\"");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(file, std::string::npos);
+    EXPECT_LT(first, file);
+    EXPECT_NE(got.body.find("Content-Type: image/png\r\n\r\nPNGDATA"), std::string::npos);
+}
+
+TEST(HttpClient, ConnectionFailuresAreConnectionErrors) {
+    Engine eng;
+    Log::Clear();
+    auto refused = Fetch(eng, HttpRequest::Get("http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/x?token=secret"));
+    EXPECT_EQ(refused.kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_FALSE(refused.error.empty());
+    EXPECT_TRUE(Log::Contains("/x failed"));
+    EXPECT_FALSE(Log::Contains("secret"));  // queries may hold tokens
+
+    LoopbackServer hangsUp([](const RecordedRequest&) {
+        Reply r;
+        r.closeWithoutReply = true;
+        return r;
+    });
+    auto noReply = Fetch(eng, HttpRequest::Get(hangsUp.Url("/")));
+    EXPECT_EQ(noReply.kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_EQ(noReply.status, 0);
+
+    LoopbackServer plainText;  // https to a server that cannot do TLS never gets a reply
+    auto tls = Fetch(eng, HttpRequest::Get("https://127.0.0.1:" + std::to_string(plainText.Port()) + "/"));
+    EXPECT_EQ(tls.kind, HttpResponse::Kind::ConnectionError);
+}
+
+TEST(HttpClient, TimeOutRunsOnWallClock) {
+    Engine eng;
+    LoopbackServer slow([](const RecordedRequest&) {
+        Reply r = Reply::Status(200, "OK", "late");
+        r.delaySeconds = 3;
+        return r;
+    });
+    auto req = HttpRequest::Get(slow.Url("/slow"));
+    req.timeoutSeconds = 1;
+    auto start = Clock::now();
+    auto op = Http::Send(req);
+    ASSERT_TRUE(PumpUntil(eng, [&] { return op->IsDone(); }, 2.5));
+    double took = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_EQ(op->Response().kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_NE(op->Response().error.find("timed out"), std::string::npos) << op->Response().error;
+    EXPECT_GE(took, 0.9);
+}
+
+TEST(HttpClient, OnlyHttpAndHttpsAreSpoken) {
+    Engine eng;
+    LoopbackServer server;
+    std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
+    for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://" + hostPort + "/", "gopher://" + hostPort + "/", "dict://" + hostPort + "/",
+                            "no-scheme", "//" + hostPort + "/"}) {
+        SCOPED_TRACE(url);
+        bool called = false;
+        auto op = Http::Send(HttpRequest::Get(url), [&](const HttpResponse&) { called = true; });
+        EXPECT_FALSE(op->IsDone());  // completes from the frame loop, like any other request
+        ASSERT_TRUE(PumpUntil(eng, [&] { return op->IsDone(); }));
+        EXPECT_TRUE(called);
+        EXPECT_EQ(op->Response().kind, HttpResponse::Kind::ConnectionError);
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+    // Upper-case schemes are still http.
+    EXPECT_EQ(Fetch(eng, HttpRequest::Get("HTTP://" + hostPort + "/")).kind, HttpResponse::Kind::Success);
+}
+
+TEST(HttpClient, RejectsHeaderInjection) {
+    Engine eng;
+    LoopbackServer server;
+    auto req = HttpRequest::Get(server.Url("/"));
+    req.SetHeader("X-Id", "1\r\nX-Evil: 1");
+    auto r = Fetch(eng, req);
+    EXPECT_EQ(r.kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_EQ(r.error, "Invalid header");
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST(HttpClient, RedirectsAreNotFollowedUnlessAskedAndAuthorizationStaysHome) {
+    Engine eng;
+    LoopbackServer other;
+    LoopbackServer home([&](const RecordedRequest& r) {
+        if (r.target == "/same") return Reply::Status(200, "OK", "home");
+        Reply rep = Reply::Status(302, "Found");
+        rep.headers = {{"Location", r.target == "/local" ? "/same" : other.Url("/elsewhere")}};
+        return rep;
+    });
+    auto plain = HttpRequest::Get(home.Url("/away"));
+    plain.SetHeader("Authorization", "Bearer secret");
+    auto r = Fetch(eng, plain);
+    EXPECT_EQ(r.kind, HttpResponse::Kind::ProtocolError);
+    EXPECT_EQ(r.status, 302);
+    EXPECT_EQ(r.Header("Location"), other.Url("/elsewhere"));
+    EXPECT_EQ(other.RequestCount(), 0u);
+
+    plain.followRedirects = true;
+    r = Fetch(eng, plain);
+    EXPECT_EQ(r.kind, HttpResponse::Kind::Success);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.url, other.Url("/elsewhere"));
+    ASSERT_EQ(other.RequestCount(), 1u);
+    EXPECT_FALSE(other.Requests()[0].HasHeader("Authorization"));
+
+    auto local = HttpRequest::Get(home.Url("/local"));
+    local.SetHeader("Authorization", "Bearer secret");
+    local.followRedirects = true;
+    EXPECT_EQ(Fetch(eng, local).body, "home");
+    EXPECT_EQ(home.Requests().back().Header("Authorization"), "Bearer secret");
+}
+
+TEST(HttpClient, BrokenBodyEncodingIsDataProcessingError) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest&) {
+        Reply r = Reply::Status(200, "OK", "definitely not gzip");
+        r.headers = {{"Content-Encoding", "gzip"}};
+        return r;
+    });
+    auto r = Fetch(eng, HttpRequest::Get(server.Url("/")));
+    EXPECT_EQ(r.kind, HttpResponse::Kind::DataProcessingError);
+    EXPECT_EQ(r.status, 200);
+}
+
+TEST(HttpClient, ReadLimitKeepsOnlyTheFirstBytes) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest& r) { return Reply::Status(200, "OK", std::string(r.target == "/big" ? 5000 : 10, 'x')); });
+    auto big = HttpRequest::Get(server.Url("/big"));
+    big.readLimit = 80;
+    auto r = Fetch(eng, big);
+    EXPECT_EQ(r.kind, HttpResponse::Kind::Success);
+    EXPECT_EQ(r.body.size(), 80u);
+    EXPECT_TRUE(r.truncated);
+    auto small = HttpRequest::Get(server.Url("/small"));
+    small.readLimit = 80;
+    r = Fetch(eng, small);
+    EXPECT_EQ(r.body.size(), 10u);
+    EXPECT_FALSE(r.truncated);
+}
+
+TEST(HttpClient, RoutineAwaitsAndCallbacksRunOnTheMainThread) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest&) { return Reply::Status(200, "OK", "hi"); });
+    auto* a = eng.CreateObject("a")->AddComponent<Awaiter>();
+    a->StartCoroutine(a->Get(server.Url("/")));
+    EXPECT_EQ(a->steps, std::vector<std::string>{"sent"});
+
+    std::thread::id where;
+    auto op = Http::Send(HttpRequest::Get(server.Url("/")), [&](const HttpResponse&) { where = std::this_thread::get_id(); });
+    ASSERT_TRUE(PumpUntil(eng, [&] { return a->steps.size() == 2 && op->IsDone(); }));
+    EXPECT_EQ(a->steps.back(), "200 hi");
+    EXPECT_EQ(where, std::this_thread::get_id());
+    bool late = false;
+    op->OnComplete([&](const HttpResponse& r) { late = r.Ok(); });  // already done: runs at once
+    EXPECT_TRUE(late);
+    EXPECT_EQ(Http::ActiveCount(), 0u);
+}
+
+TEST(HttpClient, LinkedCallbackIsSkippedOnceItsObjectIsGone) {
+    Engine eng;
+    LoopbackServer server;
+    auto* obj = eng.CreateObject("popup");
+    bool called = false;
+    auto op = Http::Send(HttpRequest::Get(server.Url("/")));
+    op->OnComplete([&](const HttpResponse&) { called = true; }, obj);
+    eng.Destroy(obj);
+    ASSERT_TRUE(PumpUntil(eng, [&] { return op->IsDone(); }));
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, CancelCompletesAtOnceAndEngineTeardownDropsTransfers) {
+    LoopbackServer slow([](const RecordedRequest&) {
+        Reply r;
+        r.delaySeconds = 3;
+        return r;
+    });
+    int calls = 0;
+    std::shared_ptr<HttpOperation> dropped;
+    {
+        Engine eng;
+        auto op = Http::Send(HttpRequest::Get(slow.Url("/")), [&](const HttpResponse&) { ++calls; });
+        ASSERT_TRUE(PumpUntil(eng, [&] { return slow.RequestCount() == 1; }));
+        op->Cancel();
+        EXPECT_TRUE(op->IsDone());
+        EXPECT_EQ(op->Response().error, "Request cancelled");
+        EXPECT_EQ(calls, 1);
+
+        dropped = Http::Send(HttpRequest::Get(slow.Url("/")), [&](const HttpResponse&) { ++calls; });
+        eng.RunFrames(2);
+        EXPECT_EQ(Http::ActiveCount(), 1u);
+    }
+    EXPECT_TRUE(dropped->IsDone());
+    EXPECT_EQ(dropped->Response().kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_EQ(calls, 1);  // no callbacks into a torn-down engine
+
+    Engine next;  // a new engine gets a fresh client
+    LoopbackServer fast;
+    EXPECT_EQ(Fetch(next, HttpRequest::Get(fast.Url("/"))).kind, HttpResponse::Kind::Success);
+}
+
+TEST(HttpClient, WithoutAnEngineFailsAtOnce) {
+    Log::Clear();
+    bool called = false;
+    auto op = Http::Send(HttpRequest::Get("http://127.0.0.1:1/"), [&](const HttpResponse&) { called = true; });
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(called);
+    EXPECT_EQ(op->Response().kind, HttpResponse::Kind::ConnectionError);
+    EXPECT_TRUE(Log::Contains("No engine is running"));
+}
+
+TEST(HttpEncodingTest, PercentEncodesPerRfc3986) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"AZaz09-._~", "AZaz09-._~"},
+        {"a b", "a%20b"},
+        {"a+b&c=d", "a%2Bb%26c%3Dd"},
+        {"../x/y?#", "..%2Fx%2Fy%3F%23"},
+        {"é", "%C3%A9"},
+        {"100%", "100%25"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(HttpEncoding::EncodeQueryValue(c.in), c.out) << c.in;
+        EXPECT_EQ(HttpEncoding::EncodePathSegment(c.in), c.out) << c.in;
+        EXPECT_EQ(HttpEncoding::Decode(c.out), c.in) << c.out;
+    }
+    EXPECT_EQ(HttpEncoding::Decode("a+b%2"), "a+b%2");  // broken escape kept
+    EXPECT_EQ(HttpEncoding::Decode("a+b", true), "a b");
+    EXPECT_EQ(HttpEncoding::Decode(std::string("%00", 3)), std::string("\0", 1));
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "engine/JsonUtil.h"
+#include "engine/Log.h"
+
+using engine::JsonUtil;
+using engine::Log;
+
+namespace {
+enum class Kind { None = 0, Fire = 2 };
+
+struct Reward {
+    int amount = 5;
+    std::string item = "gold";
+    template <class V>
+    void Fields(V& v) {
+        v("amount", amount);
+        v("item", item);
+    }
+};
+
+// Declared order differs from alphabetical on purpose.
+struct Record {
+    int level = 1;
+    std::string name = "pea";
+    float speed = 0.1f;
+    double stamp = 0;
+    bool locked = true;
+    Kind kind = Kind::None;
+    int64_t big = 0;
+    std::vector<int> costs{1, 2};
+    std::optional<std::string> note;
+    Reward reward;
+    std::vector<Reward> rewards;
+    std::map<std::string, double> durations;
+    template <class V>
+    void Fields(V& v) {
+        v("level", level);
+        v("name", name);
+        v("speed", speed);
+        v("stamp", stamp);
+        v("locked", locked);
+        v("kind", kind);
+        v("big", big);
+        v("costs", costs);
+        v("note", note);
+        v("reward", reward);
+        v("rewards", rewards);
+        v("durations", durations);
+    }
+};
+}  // namespace
+
+TEST(JsonUtil, WritesInDeclarationOrder) {
+    Record r;
+    r.kind = Kind::Fire;
+    r.big = 621355968000000000;
+    r.durations["k"] = 42;
+    r.rewards.push_back({});
+    EXPECT_EQ(JsonUtil::ToText(r),
+              R"({"level":1,"name":"pea","speed":0.1,"stamp":0.0,"locked":true,"kind":2,"big":621355968000000000,)"
+              R"("costs":[1,2],"note":null,"reward":{"amount":5,"item":"gold"},"rewards":[{"amount":5,"item":"gold"}],)"
+              R"("durations":{"k":42.0}})");
+    EXPECT_EQ(JsonUtil::ToJson(r, {.widenFloats = true})["speed"].dump(), "0.10000000149011612");
+}
+
+TEST(JsonUtil, RoundTrip) {
+    Record r;
+    r.level = 9;
+    r.name = "ß\"\n";
+    r.note = "n";
+    r.rewards = {{1, "gem"}, {2, "water"}};
+    r.durations = {{"b", 1.5}, {"a", 2}};
+    Record back;
+    ASSERT_TRUE(JsonUtil::FromText(JsonUtil::ToText(r), back));
+    EXPECT_EQ(JsonUtil::ToText(back), JsonUtil::ToText(r));
+}
+
+TEST(JsonUtil, MissingAndUnknownKeysKeepDefaults) {
+    Log::Clear();
+    Record r = JsonUtil::Read<Record>(R"({"level":4,"extra":{"x":1},"reward":{"item":"gem"},"note":null})");
+    EXPECT_EQ(r.level, 4);
+    EXPECT_EQ(r.name, "pea");
+    EXPECT_EQ(r.costs, (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.reward.amount, 5);
+    EXPECT_EQ(r.reward.item, "gem");
+    EXPECT_FALSE(r.note.has_value());
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST(JsonUtil, WrongTypedFieldsKeepDefaultsInOneLine) {
+    struct Case {
+        const char* json;
+        const char* badField;
+    };
+    const Case cases[] = {
+        {R"({"level":"4"})", "level"},
+        {R"({"level":4.5})", "level"},
+        {R"({"level":1e20})", "level"},
+        {R"({"level":3000000000})", "level"},
+        {R"({"locked":1})", "locked"},
+        {R"({"name":7})", "name"},
+        {R"({"speed":"fast"})", "speed"},
+        {R"({"speed":1e300})", "speed"},
+        {R"({"costs":[1,"x",3]})", "costs"},  // a list is read whole or not at all
+        {R"({"costs":{}})", "costs"},
+        {R"({"reward":{"amount":[]}})", "reward.amount"},
+        {R"({"reward":5})", "reward"},
+        {R"({"durations":{"a":"x"}})", "durations"},
+        {R"({"note":3})", "note"},
+    };
+    for (const auto& c : cases) {
+        Log::Clear();
+        Record r;
+        ASSERT_TRUE(JsonUtil::FromText(c.json, r)) << c.json;
+        EXPECT_EQ(JsonUtil::ToText(r), JsonUtil::ToText(Record{})) << c.json;
+        ASSERT_EQ(Log::Lines().size(), 1u) << c.json;
+        EXPECT_NE(Log::Lines()[0].text.find(std::string("wrong type for ") + c.badField), std::string::npos)
+            << Log::Lines()[0].text;
+    }
+    // Records inside a list are read field by field, like any record.
+    Log::Clear();
+    Record partial = JsonUtil::Read<Record>(R"({"rewards":[{"amount":true,"item":"gem"}]})");
+    ASSERT_EQ(partial.rewards.size(), 1u);
+    EXPECT_EQ(partial.rewards[0].amount, 5);
+    EXPECT_EQ(partial.rewards[0].item, "gem");
+    EXPECT_TRUE(Log::Contains("wrong type for rewards[0].amount"));
+    // Good fields beside a bad one are still read.
+    Record r = JsonUtil::Read<Record>(R"({"level":"x","name":"rose","stamp":3})");
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.name, "rose");
+    EXPECT_DOUBLE_EQ(r.stamp, 3.0);
+    EXPECT_EQ(JsonUtil::Read<Record>(R"({"level":3.0})").level, 3);  // whole numbers are fine
+}
+
+TEST(JsonUtil, MalformedOrWrongKindIsLoggedNotThrown) {
+    for (const char* text : {"", "{", "{\"level\":}", "nul", "{\"a\":1} trailing"}) {
+        Log::Clear();
+        Record r;
+        r.level = 77;
+        EXPECT_FALSE(JsonUtil::FromText(text, r, "plant_database")) << text;
+        EXPECT_EQ(r.level, 77);
+        EXPECT_EQ(Log::Count("[Json] cannot parse plant_database"), 1u) << text;
+        EXPECT_FALSE(JsonUtil::Parse(text).has_value());
+    }
+    for (const char* text : {"[1,2]", "3", "null", "\"s\""}) {
+        Log::Clear();
+        Record r;
+        r.level = 77;
+        EXPECT_FALSE(JsonUtil::FromText(text, r, "stage_data")) << text;
+        EXPECT_EQ(r.level, 77);
+        EXPECT_EQ(Log::Lines().size(), 1u);
+    }
+}
+
+TEST(JsonUtil, TopLevelListsAndGet) {
+    auto list = JsonUtil::Read<std::vector<Reward>>(R"([{"amount":1},{"item":"gem"}])");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].amount, 1);
+    EXPECT_EQ(list[1].item, "gem");
+
+    auto j = JsonUtil::Parse(R"({"country":"VN","n":"3","m":2})").value();
+    EXPECT_EQ(JsonUtil::Get<std::string>(j, "country", ""), "VN");
+    EXPECT_EQ(JsonUtil::Get<int>(j, "n", -1), -1);
+    EXPECT_EQ(JsonUtil::Get<int>(j, "m", -1), 2);
+    EXPECT_EQ(JsonUtil::Get<int>(j, "absent", -1), -1);
+    EXPECT_EQ(JsonUtil::Get<int>(JsonUtil::Json::array(), "m", -1), -1);
+}
+
+TEST(JsonUtil, DumpNeverThrowsOnBadUtf8) {
+    JsonUtil::Json j = {{"name", std::string("a\xff")}};
+    EXPECT_EQ(JsonUtil::Dump(j), "{\"name\":\"a\xEF\xBF\xBD\"}");
+}

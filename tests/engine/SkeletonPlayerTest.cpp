@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "engine/BoneFollower.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/SkeletonDataRegistry.h"
+#include "engine/SkeletonGraphic.h"
+
+using namespace engine;
+
+namespace {
+// Steps are powers of two so times add up exactly.
+constexpr double kStep = 0.125;
+
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::Clear();
+        SkeletonData plant("plant_1");
+        plant.AddSkin("default").AddSkin("passed");
+        plant.AddAnimation("idleL", 1.0f, {{"blink", 0.5f}});
+        plant.AddAnimation("atkL", 0.5f, {{"onatk", 0.25f}});
+        plant.AddAnimation("edges", 1.0f, {{"begin", 0.f}, {"end", 1.0f}});
+        plant.AddBone("bullet", {2, 3, 0});
+        SkeletonDataRegistry::Register(std::move(plant));
+    }
+    void TearDown() override { SkeletonDataRegistry::Clear(); }
+
+    // Skeleton on a fresh object, recording completions and events as "c:name" / "e:name".
+    SkeletonAnimation* Make(Engine& eng, std::vector<std::string>& seen) {
+        auto* s = eng.CreateObject("plant")->AddComponent<SkeletonAnimation>();
+        s->SetSkeletonData("plant_1");
+        subs.push_back(s->complete.Subscribe([&seen](const std::string& a) { seen.push_back("c:" + a); }));
+        subs.push_back(s->animationEvent.Subscribe(
+            [&seen](const std::string&, const std::string& e) { seen.push_back("e:" + e); }));
+        return s;
+    }
+    std::vector<Subscription> subs;
+};
+}  // namespace
+
+TEST_F(SkeletonTest, LoopingAnimationCompletesAtEveryLoopEnd) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    ASSERT_TRUE(s->SetAnimation(0, "idleL", true));
+    eng.RunFor(3.5, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:blink", "c:idleL", "e:blink", "c:idleL", "e:blink", "c:idleL",
+                                              "e:blink"}));
+    EXPECT_EQ(s->CompletedLoops(), 3);
+    EXPECT_EQ(s->CurrentAnimation(), "idleL");
+    EXPECT_FALSE(s->IsComplete());
+}
+
+TEST_F(SkeletonTest, OneShotFiresItsEventThenCompletesOnceAndHolds) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "atkL", false);
+    eng.RunFor(0.25, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:onatk"}));
+    eng.RunFor(2, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:onatk", "c:atkL"}));
+    EXPECT_TRUE(s->IsComplete());
+    EXPECT_FLOAT_EQ(s->TrackTime(), 0.5f);
+}
+
+// Events at the very start and the very end of a pass, and one big step across several loops.
+TEST_F(SkeletonTest, EdgeEventsFireOncePerPassEvenInOneBigStep) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "edges", true);
+    s->Step(2.5f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:begin", "e:end", "c:edges", "e:begin", "e:end", "c:edges",
+                                              "e:begin"}));
+    seen.clear();
+    s->Step(0.25f);  // nothing lies between 0.5 and 0.75
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(SkeletonTest, CompleteHandlerCanSwitchToTheIdleLoop) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    auto sub = s->complete.Subscribe([s](const std::string& a) {
+        if (a == "atkL") s->SetAnimation(0, "idleL", true);
+    });
+    s->SetAnimation(0, "atkL", true);  // played looping, as attacks are
+    eng.RunFor(0.5, kStep);
+    EXPECT_EQ(s->CurrentAnimation(), "idleL");
+    EXPECT_FLOAT_EQ(s->TrackTime(), 0.f);  // the idle starts from its beginning
+    eng.RunFor(1.0, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:onatk", "c:atkL", "e:blink", "c:idleL"}));
+}
+
+TEST_F(SkeletonTest, TimeRunsOnGameTimeTimesOwnScaleOrOnRealTime) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetTimeScale(2);
+    s->SetAnimation(0, "atkL", false);
+    eng.RunFor(0.25, kStep);
+    EXPECT_TRUE(s->IsComplete());
+
+    s->SetTimeScale(1);
+    s->SetAnimation(0, "idleL", true);
+    eng.SetTimeScale(0);  // a popup holds game time
+    eng.RunFor(1, kStep);
+    EXPECT_FLOAT_EQ(s->TrackTime(), 0.f);
+    s->SetUseRealTime(true);
+    eng.RunFor(0.75, kStep);
+    EXPECT_FLOAT_EQ(s->TrackTime(), 0.75f);
+}
+
+TEST_F(SkeletonTest, MissedDataLookupLogsAndLeavesNone) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "idleL", true);
+    int rebuilds = 0;
+    auto sub = s->rebuilt.Subscribe([&] { ++rebuilds; });
+    Log::Clear();
+    EXPECT_FALSE(s->SetSkeletonData("zombie_9_9"));
+    EXPECT_EQ(Log::Count("No skeleton data named 'zombie_9_9'"), 1u);
+    EXPECT_FALSE(s->IsValid());
+    EXPECT_FALSE(s->IsPlaying());
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_FALSE(s->SetAnimation(0, "idleL", true));  // logged, nothing plays, no crash
+    EXPECT_FALSE(s->BoneWorldPosition("bullet"));
+    eng.RunFor(1, kStep);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(SkeletonTest, MissingAnimationIsToleratedAndNothingPlays) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "idleL", true);
+    Log::Clear();
+    EXPECT_FALSE(s->SetAnimation(0, "end", false));
+    EXPECT_TRUE(Log::Contains("No animation 'end' in 'plant_1'"));
+    EXPECT_EQ(s->CurrentAnimation(), "");
+    EXPECT_FALSE(s->SetAnimation(1, "idleL", true));  // only track 0 plays
+    eng.RunFor(2, kStep);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(SkeletonTest, LookAndCallRecord) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    EXPECT_EQ(s->Skin(), "default");
+    EXPECT_TRUE(s->SetSkin("passed"));
+    Log::Clear();
+    EXPECT_FALSE(s->SetSkin("gold"));
+    EXPECT_EQ(s->Skin(), "passed");
+    EXPECT_TRUE(Log::Contains("No skin 'gold'"));
+
+    s->ClearCallLog();
+    s->ClearTracks();
+    s->SetToSetupPose();
+    s->SetAnimation(0, "atkL", false);
+    EXPECT_EQ(s->CallLog(), (std::vector<std::string>{"ClearTracks", "SetToSetupPose", "SetAnimation atkL once"}));
+
+    s->SetTintColor({0.5f, 0.5f, 0.5f, 1});
+    s->SetCustomMaterial("freeze");
+    s->ResetMaterial();
+    EXPECT_EQ(s->TintColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(s->CustomMaterial(), "");
+
+    // Flipping mirrors the bones about the skeleton's origin.
+    s->GetObject().SetPosition({10, 0, 0});
+    EXPECT_EQ(*s->BoneWorldPosition("bullet"), Vec3(12, 3, 0));
+    s->SetScaleX(-1);
+    EXPECT_TRUE(s->FlippedX());
+    EXPECT_EQ(*s->BoneWorldPosition("bullet"), Vec3(8, 3, 0));
+}
+
+TEST_F(SkeletonTest, InstantiateCopiesDataLookAndTrackButNotHandlers) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "idleL", true);
+    s->SetTimeScale(2);
+    Object* copy = eng.Instantiate(s->GetObject());
+    auto* c = copy->GetComponent<SkeletonPlayer>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(dynamic_cast<SkeletonAnimation*>(c), nullptr);
+    EXPECT_EQ(c->CurrentAnimation(), "idleL");
+    EXPECT_EQ(c->TimeScale(), 2.f);
+    EXPECT_TRUE(c->complete.Empty());
+    // The interface flavour is the same model.
+    auto* g = eng.CreateObject("icon")->AddComponent<SkeletonGraphic>();
+    EXPECT_TRUE(g->SetSkeletonData("plant_1"));
+    EXPECT_TRUE(g->HasAnimation("atkL"));
+}
+
+TEST_F(SkeletonTest, RegistryReplacementDoesNotPullDataFromAPlayingSkeleton) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    s->SetAnimation(0, "atkL", false);
+    SkeletonDataRegistry::Clear();
+    eng.RunFor(1, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:onatk", "c:atkL"}));
+    EXPECT_FALSE(s->Initialize());
+}
+
+// ---- bone followers
+
+TEST_F(SkeletonTest, BoneFollowerKeepsItsObjectOnTheBone) {
+    SkeletonData other("plant_2");
+    other.AddBone("bullet", {-1, 5, 0});
+    SkeletonDataRegistry::Register(std::move(other));
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    Object* root = &s->GetObject();
+    root->SetPosition({10, 0, 0});
+    Object* muzzle = eng.CreateObject("muzzle", root);
+    muzzle->SetLocalPosition({0, 0, 7});
+    auto* f = muzzle->AddComponent<BoneFollower>();
+    f->SetSkeleton(s);
+    f->SetBoneName("bullet");
+    EXPECT_TRUE(f->Initialize());
+    EXPECT_EQ(muzzle->Position(), Vec3(12, 3, 7));  // z kept
+    root->SetPosition({0, 0, 0});
+    eng.Tick(kStep);
+    EXPECT_EQ(muzzle->Position(), Vec3(2, 3, 7));
+    s->SetSkeletonData("plant_2");
+    eng.Tick(kStep);
+    EXPECT_EQ(muzzle->Position(), Vec3(-1, 5, 7));
+
+    Log::Clear();
+    f->SetBoneName("HP");
+    EXPECT_FALSE(f->Initialize());
+    EXPECT_TRUE(Log::Contains("No bone 'HP'"));
+    eng.Tick(kStep);
+    EXPECT_EQ(muzzle->Position(), Vec3(-1, 5, 7));  // stays put
+}
+
+TEST_F(SkeletonTest, CopiedFollowerFollowsTheCopiedSkeleton) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    Object* muzzle = eng.CreateObject("muzzle", &s->GetObject());
+    auto* f = muzzle->AddComponent<BoneFollower>();
+    f->SetSkeleton(s);
+    f->SetBoneName("bullet");
+    Object* copy = eng.Instantiate(s->GetObject());
+    auto* cf = copy->FindChild("muzzle")->GetComponent<BoneFollower>();
+    EXPECT_EQ(cf->Skeleton(), copy->GetComponent<SkeletonPlayer>());
+    copy->SetPosition({100, 0, 0});
+    eng.Tick(kStep);
+    EXPECT_EQ(copy->FindChild("muzzle")->Position(), Vec3(102, 3, 0));
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#ifdef GARDEN_TESTER_BUILD  // the panel exists only in tester builds
+
+#include "data/DataManager.h"
+#include "engine/Engine.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "foundation/CheatZoneController.h"
+#include "gameplay/GameplayController.h"
+
+using namespace engine;
+
+namespace {
+struct CheatFixture : ::testing::Test {
+    Engine eng;
+    GameplayController* gpc = nullptr;
+    DataManager* dm = nullptr;
+    CheatZoneController* cheat = nullptr;
+    InputField* field = nullptr;
+    int goldEvents = 0, gemEvents = 0;
+    void SetUp() override {
+        eng.BeginBuild();
+        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
+        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+        cheat = eng.CreateObject("CheatZone")->AddComponent<CheatZoneController>();
+        cheat->gameplayController = gpc;
+        field = eng.CreateObject("InputLevel")->AddComponent<InputField>();
+        cheat->inputFieldLevel = field;
+        eng.EndBuild();
+        dm->OnGoldChange.Add([this] { ++goldEvents; });
+        dm->OnGemChange.Add([this] { ++gemEvents; });
+    }
+};
+}  // namespace
+
+TEST_F(CheatFixture, CommandsUseTheNumberOfTheField) {
+    field->SetText("12");
+    cheat->OnClickGotoLevel();
+    cheat->OnClickAddPlant();
+    EXPECT_EQ(gpc->GotoLevelCalls(), std::vector<int>{11});
+    ASSERT_EQ(gpc->AddPlantCalls().size(), 1u);
+    auto& call = gpc->AddPlantCalls()[0];
+    EXPECT_EQ(call.showType, PlantShowUpType::Straight);
+    EXPECT_EQ(call.level, 11);
+    EXPECT_FALSE(call.increase);
+    EXPECT_EQ(call.sourceType, PlantShowUpType::None);
+    EXPECT_EQ(call.gridIndex, -1);
+
+    field->SetText("2.5");
+    cheat->OnClickAddGold();
+    cheat->OnClickAddGold();
+    EXPECT_DOUBLE_EQ(dm->Gold(), 5.0);
+    EXPECT_EQ(goldEvents, 2);
+    EXPECT_EQ(dm->SaveCount(), 0);  // gold waits for the next save
+
+    field->SetText(" 30 ");
+    cheat->OnClickAddGem();
+    EXPECT_EQ(dm->Gem(), 30);
+    EXPECT_EQ(gemEvents, 1);
+    EXPECT_EQ(dm->SaveCount(), 1);
+}
+
+TEST_F(CheatFixture, TextThatIsNotANumberChangesNothing) {
+    const char* bad[] = {"", "abc", "12a", "1.5", "+-3", "99999999999", "-2147483648"};
+    for (const char* text : bad) {
+        Log::Clear();
+        field->SetText(text);
+        cheat->OnClickGotoLevel();
+        cheat->OnClickAddPlant();
+        cheat->OnClickAddGem();
+        EXPECT_EQ(Log::Count("[CheatZone]"), 3u) << text;
+    }
+    for (const char* text : {"nan", "inf", "1e999", "x1"}) {
+        Log::Clear();
+        field->SetText(text);
+        cheat->OnClickAddGold();
+        EXPECT_EQ(Log::Count("[CheatZone] AddGold"), 1u) << text;
+    }
+    EXPECT_TRUE(gpc->GotoLevelCalls().empty());
+    EXPECT_TRUE(gpc->AddPlantCalls().empty());
+    EXPECT_EQ(dm->Gem(), 0);
+    EXPECT_EQ(dm->Gold(), 0);
+    EXPECT_EQ(goldEvents + gemEvents, 0);
+}
+
+TEST_F(CheatFixture, GemSumPastTheIntRangeIsRefused) {
+    dm->SetGem(2147483000);
+    field->SetText("1000");
+    Log::Clear();
+    cheat->OnClickAddGem();
+    EXPECT_EQ(dm->Gem(), 2147483000);
+    EXPECT_TRUE(Log::Contains("would overflow"));
+}
+
+TEST_F(CheatFixture, MissingInputFieldIsLoggedAndChangesNothing) {
+    cheat->inputFieldLevel = nullptr;
+    Log::Clear();
+    cheat->OnClickAddGem();
+    cheat->OnClickAddGold();
+    EXPECT_EQ(Log::Count("no input field"), 2u);
+    EXPECT_EQ(goldEvents + gemEvents, 0);
+}
+
+TEST_F(CheatFixture, FallsBackToTheScenesControllerWhenTheFieldIsEmpty) {
+    cheat->gameplayController = nullptr;
+    field->SetText("3");
+    cheat->OnClickGotoLevel();
+    EXPECT_EQ(gpc->GotoLevelCalls(), std::vector<int>{2});
+}
+
+#endif  // GARDEN_TESTER_BUILD
