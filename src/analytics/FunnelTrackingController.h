@@ -1,7 +1,14 @@
 #pragma once
+#include <string>
 
-// Once-only funnel steps of the first sessions.
-// Members arrive with the work that needs them.
-class FunnelTrackingController {
+#include "foundation/ComponentCore.h"
+
+// Once-only funnel steps of the first sessions, in two series. Each step is guarded by a
+// preference key, so it is sent at most once per installation.
+class FunnelTrackingController : public ComponentCore {
 public:
+    // Series "Tutotial", key = the step name. False (nothing sent) when it was sent before.
+    bool TrackFunnelEvent(int priority, const std::string& funnelName);
+    // Series "FTUE2", key = "ftue2_" + the step name.
+    bool TrackFunnelEvent2(int priority, const std::string& funnelName);
 };

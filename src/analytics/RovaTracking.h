@@ -1,7 +1,58 @@
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analytics/FunnelTrackingController.h"
+#include "data/TypeBooster.h"
+#include "engine/Handle.h"
+#include "engine/SceneSingleton.h"
+#include "foundation/ComponentCore.h"
 
 // The game's typed wrappers of the publisher SDK's analytics.
 // Members arrive with the work that needs them.
-class RovaTracking {
+class RovaTracking : public engine::SceneSingleton<RovaTracking, ComponentCore> {
 public:
+    engine::Handle<FunnelTrackingController> funnelTrackingController;  // set with the scene
+
+    // One resource flow as it goes to the SDK. Amounts are 64-bit so big gold sums arrive whole.
+    struct ResourceEvent {
+        std::string flow;  // "earn" or "spend"
+        std::string currency;
+        int targetLevel = 0;
+        std::string source;
+        std::string sourceDetail;
+        int64_t amount = 0;
+    };
+
+    // Gold and water are sent only for an amount above 0; boosters always.
+    void EarnGold(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
+        if (amount > 0) Send("earn", "gold", targetLevel, source, sourceDetail, amount);
+    }
+    void SpendGold(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
+        if (amount > 0) Send("spend", "gold", targetLevel, source, sourceDetail, amount);
+    }
+    void EarnWater(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
+        if (amount > 0) Send("earn", "water", targetLevel, source, sourceDetail, amount);
+    }
+    void EarnBooster(TypeBooster type, int targetLevel, int64_t amount, std::string_view source,
+                     std::string_view sourceDetail) {
+        Send("earn", TypeBoosterName(type), targetLevel, source, sourceDetail, amount);
+    }
+    void SpendBooster(TypeBooster type, int targetLevel, int64_t amount, std::string_view source,
+                      std::string_view sourceDetail) {
+        Send("spend", TypeBoosterName(type), targetLevel, source, sourceDetail, amount);
+    }
+
+    // Until the SDK facade is wired in, the events are kept here.
+    const std::vector<ResourceEvent>& SentResourceEvents() const { return sent_; }
+
+private:
+    void Send(std::string_view flow, std::string_view currency, int targetLevel, std::string_view source,
+              std::string_view sourceDetail, int64_t amount) {
+        sent_.push_back({std::string(flow), std::string(currency), targetLevel, std::string(source),
+                         std::string(sourceDetail), amount});
+    }
+    std::vector<ResourceEvent> sent_;
 };

@@ -1,28 +1,192 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/GameData.h"
+#include "data/TypeBooster.h"
 #include "engine/Event.h"
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
 
-// The game-wide state API. So far only the two currencies the tester panel changes.
+struct SkillInfor;
+struct LabResearchPlayerSingleData;
+
+// The game-wide state: the one way gameplay, popups and the interface read and change the save
+// record. Currencies, boosters and progress change only through it, with its change events
+// (raised after the store, before any save). It also runs the two one-second timers (boosters on
+// game time; cool-downs, slot unlocking and lab research on real time), settles offline time
+// and gates interstitial ads.
+//
+// The record is DataFactory's GD; without a DataFactory (tests, tools) a record of its own is
+// used, logged once at wake-up.
 class DataManager : public engine::SceneSingleton<DataManager, ComponentCore> {
+    using Base = engine::SceneSingleton<DataManager, ComponentCore>;
+
 public:
-    double Gold() const { return gold_; }
-    // Stores and raises OnGoldChange; gold is written at the next save.
-    void SetGold(double value);
-    int Gem() const { return gem_; }
-    // Stores, raises OnGemChange and saves at once.
-    void SetGem(int value);
+    // Marks of TimeUnlockSlot; a positive value is the seconds left of a timed unlock.
+    static constexpr int SlotUnlockIdle = -1;
+    static constexpr int SlotUnlockReady = -2;  // the next tap on the slot unlocks it
+    static constexpr int SlotUnlockPaid = -3;   // paid with gems; the next real-time tick makes it ready
+    // Lab line states.
+    static constexpr int LabIdle = 0, LabResearching = 1, LabFinished = 2;
+    static constexpr int FreeGemWaitSeconds = 300;  // wait after the last free-gem video of a cycle
+    // Offline settlement: absences are counted between 15 minutes and 6 hours, one step per 5 minutes.
+    static constexpr double OfflineMinSeconds = 900;
+    static constexpr double OfflineMaxSeconds = 21600;
+    static constexpr double OfflineStepSeconds = 300;
+    static constexpr float RemoveAdsCooldown = 99999;  // a class cool-down this long removes ads
+    static constexpr int StageMax = 299;
 
-    int SaveCount() const { return saves_; }
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
+    GameData& GD();
+    const GameData& GD() const;
+
+    // ---- currencies and progress
+    double Gold() const { return GD().Gold; }
+    void SetGold(double value);  // event; written at the next save
+    int Gem() const { return GD().Gem; }
+    void SetGem(int value);  // event, save
+    int HighestPlantLevel() const { return GD().HighestPlantLevel; }
+    void SetHighestPlantLevel(int value);  // event, save
+    int CurrentStage() const { return GD().CurrentStage; }
+    // A multiple of 5 clears DidMeetBoss; the stored stage is kept within 0..StageMax; saves.
+    void SetCurrentStage(int value);
+    int Water() const { return GD().LabResearch.Water; }
+    void SetWater(int value);  // event, save
+
+    // ---- booster charges (each setter saves, no event)
+    int BoostAngry() const { return GD().BoostAngry; }
+    void SetBoostAngry(int value);
+    int BoostFastGen() const { return GD().BoostFastGen; }
+    void SetBoostFastGen(int value);
+    int BoostAutoMerge() const { return GD().BoostAutoMerge; }
+    void SetBoostAutoMerge(int value);
+    int BoostDoubleRich() const { return GD().BoostDoubleRich; }
+    void SetBoostDoubleRich(int value);
+    int BoostSlowDown() const { return GD().BoostSlowDown; }
+    void SetBoostSlowDown(int value);
+
+    // ---- booster seconds left (each setter raises its time event, no save)
+    int TimeAngry() const { return GD().TimeAngry; }
+    void SetTimeAngry(int value);
+    int TimeFastGen() const { return GD().TimeFastGen; }
+    void SetTimeFastGen(int value);
+    int TimeDoubleRich() const { return GD().TimeDoubleRich; }
+    void SetTimeDoubleRich(int value);
+    int TimeAutoMerge() const { return GD().TimeAutoMerge; }
+    void SetTimeAutoMerge(int value);
+    int TimeSlowDown() const { return GD().TimeSlowDown; }
+    void SetTimeSlowDown(int value);
+
+    // ---- flags and counters
+    bool DoneHardTut() const { return GD().DoneHardTut; }
+    void SetDoneHardTut(bool value);  // also the preference "DoneHardTut"; no save
+    bool onNotiBtnSkill() const { return GD().onNotiBtnSkill; }
+    void SetOnNotiBtnSkill(bool value);  // shows or hides the skill button's notice mark
+    int CountWatchFreeGem() const { return GD().CountWatchFreeGem; }
+    void SetCountWatchFreeGem(int value);  // reaching the ad table's maximum starts the wait
+    int CountWatchFreeGemMoneyTree() const { return GD().CountWatchFreeGemMoneyTree; }
+    void SetCountWatchFreeGemMoneyTree(int value);
+    double NativeAdsByAnotherAdsTypeTimeStamp() const { return GD().NativeAdsByAnotherAdsTypeTimeStamp; }
+    void SetNativeAdsByAnotherAdsTypeTimeStamp(double value);  // save
+    int DronePlantBought() const { return GD().DronePlantBought; }
+    void SetDronePlantBought(int value) { GD().DronePlantBought = value; }
+    double TimeOffGame() const { return GD().TimeOffGame; }
+    void SetTimeOffGame(double value) { GD().TimeOffGame = value; }
+    int TimeUnlockSlot() const { return GD().TimeUnlockSlot; }
+    void SetTimeUnlockSlot(int value) { GD().TimeUnlockSlot = value; }
+    int AutoPlantBornCount() const { return GD().AutoPlantBornCount; }
+    void SetAutoPlantBornCount(int value) { GD().AutoPlantBornCount = value; }
+
+    // ---- plant levels by progress (0-based levels)
+    int CostBuyLevelPlant() const;  // level whose base price prices the offline reward
+    int QuickBuyLevelPlant() const;
+    int VideoLevelPlant() const;
+    int AutoLevelPlant() const;
+    int ShopLevelPlant() const;
+    int HighestCanBuyLevelPlant() const { return ShopLevelPlant(); }
+    int DroneLevelPlant() const { return ShopLevelPlant(); }
+
+    // ---- chapters and keys
+    int ChapterByStage(int stage) const;
+    int GetKeyByChap(int chap) const;
+    int Chapter() const { return ChapterByStage(GD().CurrentStage); }
+    int KeyByChap() const { return GetKeyByChap(Chapter()); }
+
+    // ---- operations (each reported to analytics with the stage as CurrentStage + 1)
+    void AddGold(double amount, std::string_view source, std::string_view sourceDetail);
+    // No balance check; callers check Gold first.
+    void UseGold(double amount, std::string_view source, std::string_view sourceDetail);
+    void AddWater(int amount, std::string_view source, std::string_view sourceDetail);
+    // Angry, fast-generation and auto-merge charges only; any other kind does nothing at all.
+    void AddBoost(TypeBooster type, int qty, std::string_view source, std::string_view sourceDetail);
+    void RemoveBoost(TypeBooster type, int qty, std::string_view source, std::string_view sourceDetail);
+    // Writes the twelve slots' plant levels (-1 empty) into GD.GridPlant.
+    void UpdateGridPlant();
+    bool CheckShowRate() const;
+    SkillInfor* GetSkillInfor(int id);
+
+    // ---- timers
+    void StartUpdateTimerBooster(bool isStart);
+    void StopUpdateTimerBooster();
+    void StartTimeBoostItem(bool isStart);  // the booster timer and fast generation together
+    void StopTimeBoostItem();
+    void StartUpdateTimer();
+    // One step of a lab line: counts a research down, or applies a finished one.
+    void UpdateLabResearchData(LabResearchPlayerSingleData& data, int second);
+
+    // Settles `time` seconds away: the offline gold offer, automatic plants and the timers that
+    // ran meanwhile. A negative time (clock set back) counts as 0, so no timer grows.
+    void CalcOfflineTime(double time);
+
+    // ---- interstitial gate
+    bool CanShowInterstitialAds();
+    // Shows one when the cool-down is over and ads are on; otherwise returns without onClose.
+    void ShowInterstitialAds(std::function<void()> onClose);
+    // Reading first takes over an ads-free player class; both directions write "RemoveAds".
+    bool PermRemoveAds();
+    void SetPermRemoveAds(bool value);
+
+    // Heads-up lab countdown text: "HH:MM:SS", with the days first ("D.HH:MM:SS") from a day up.
+    static std::string FormatLabTime(int seconds);
+    // An amount as tracking takes it: truncated toward zero, NaN as 0, saturated at the 64-bit range.
+    static int64_t TrackedAmount(double amount);
+
+    int SaveCount() const { return saves_; }  // save requests made so far
+
+    // ---- events, raised after the value changed
     engine::Event<> OnGoldChange;
     engine::Event<> OnGemChange;
+    engine::Event<> OnHighestPlantLevelChange;
+    engine::Event<> OnWaterChange;
+    engine::Event<> OnTimeAngryChange;
+    engine::Event<> OnTimeFastGenChange;
+    engine::Event<> OnTimeDoubleRichChange;
+    engine::Event<> OnTimeAutoMergeChange;
+    engine::Event<> OnTimeSlowDownChange;
+
+    engine::RoutineHandle runTimerBooster;
+    engine::RoutineHandle runTimer;
+    // Set on the first resume after start-up, which is not a return from the background.
+    bool FirstLoad = false;
 
 private:
     void Save();
+    engine::Routine IUpdateTimerBooster(bool isStart);
+    engine::Routine IUpdateTimer();
+    void TickBoosters();
+    void TickRealTime();
+    // TimeUnlockSlot becomes SlotUnlockReady and the next slot for sale shows it.
+    void MarkSlotReady();
+    double OfflineBaseGold() const;
 
-    // Kept here until the save record carries them.
-    double gold_ = 0;
-    int gem_ = 0;
+    GameData ownRecord_;  // only without a DataFactory
     int saves_ = 0;
 };

@@ -11,6 +11,8 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "foundation/SmartPool.h"
+#include "localization/Language.h"
+#include "localization/LocalizationController.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
 
@@ -74,6 +76,8 @@ void GamePlayResource::OnDestroy() {
 }
 
 engine::Routine GamePlayResource::IStart() {
+    // English, unless the player picked another language that has a table.
+    Language::ChangeLanguage(LocalizationController::TableLanguage());
     CheckDependencies();
     co_await engine::WaitUntil([this] { return CheckDependenciesDone; });
 }
@@ -157,6 +161,7 @@ void GamePlayResource::CheckMultiLanguage() {
     if (!lower.empty() && lower != "false" && lower != "0" && lower != "no" && lower != "off")
         Log::Warning("[Config] Multi_Language value \"" + value + "\" is not a flag; read as false");
     multilLanguage = false;
+    LocalizationController::ReloadCurrentLanguage();
 }
 
 void GamePlayResource::OnMessageReceived(const services::CloudMessage& /*message*/) {

@@ -41,6 +41,7 @@
 #include "services/TaskOutcome.h"
 
 namespace engine {
+class Material;
 class Object;
 class SkeletonData;
 }  // namespace engine
@@ -101,6 +102,8 @@ public:
     engine::Object* GOImpact = nullptr;
     engine::Object* GOEffectDie = nullptr;
     engine::Object* GOResourceFly = nullptr;
+    // Grey look of locked buttons (a widget falls back to a grey material of its own without it).
+    std::shared_ptr<engine::Material> MtGrey;
 
     // ---- asset lists set with the scene; looked up by id once the holder wakes
     std::vector<PlantDataSO> plantList;

@@ -6,4 +6,10 @@
 // Members arrive with the work that needs them.
 class NotificationController : public engine::SceneSingleton<NotificationController, ComponentCore> {
 public:
+    // Removes every shown notification and cancels every scheduled one. Placeholder: counts calls.
+    void CancelAllNotification() { ++cancelAllCount; }
+    // Removes every shown notification. Placeholder: counts calls.
+    void CancelDisplayed() { ++cancelDisplayedCount; }
+    int cancelAllCount = 0;
+    int cancelDisplayedCount = 0;
 };

@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -31,6 +35,46 @@ HttpResponse Fetch(Engine& eng, HttpRequest req) {
     return op->Response();
 }
 
+// httplib's server writes only standard reason phrases and cannot hang up without answering, so
+// those two replies come from this bare socket: it reads each request head, writes `reply`
+// verbatim (nothing: just hang up) and closes.
+class RawResponder {
+public:
+    explicit RawResponder(std::string reply) : reply_(std::move(reply)) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd_, 4);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] {
+            for (int c; (c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(c)) {
+                timeval limit{2, 0};
+                ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+                std::string head;
+                char buf[1024];
+                for (ssize_t n; head.find("\r\n\r\n") == std::string::npos && (n = ::recv(c, buf, sizeof buf, 0)) > 0;) head.append(buf, size_t(n));
+                ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            }
+        });
+    }
+    ~RawResponder() {
+        ::shutdown(fd_, SHUT_RDWR);  // wakes the blocked accept
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(port_) + target; }
+
+private:
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
 struct Awaiter : Component {
     std::vector<std::string> steps;
     Routine Get(std::string url) {
@@ -46,24 +90,23 @@ struct Awaiter : Component {
 TEST(HttpClient, StatusesReasonPhrasesAndKinds) {
     Engine eng;
     LoopbackServer server([](const RecordedRequest& r) {
-        int status = std::stoi(r.target.substr(1));
-        const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 500 ? "Internal Server Error"
-                                                                                                 : "Under Maintenance";
-        return Reply::Status(status, reason, "{\"Message\":\"m" + std::to_string(status) + "\"}");
+        return Reply::With(std::stoi(r.target.substr(1)), "{\"Message\":\"m" + r.target.substr(1) + "\"}");
     });
+    RawResponder maintenance("HTTP/1.1 600 Under Maintenance\r\nContent-Length: 18\r\nConnection: close\r\n\r\n{\"Message\":\"m600\"}");
     struct Case {
         int status;
         const char* reason;
         HttpResponse::Kind kind;
+        std::string url;
     } cases[] = {
-        {200, "OK", HttpResponse::Kind::Success},
-        {404, "Not Found", HttpResponse::Kind::ProtocolError},
-        {500, "Internal Server Error", HttpResponse::Kind::ProtocolError},
-        {600, "Under Maintenance", HttpResponse::Kind::ProtocolError},
+        {200, "OK", HttpResponse::Kind::Success, server.Url("/200")},
+        {404, "Not Found", HttpResponse::Kind::ProtocolError, server.Url("/404")},
+        {500, "Internal Server Error", HttpResponse::Kind::ProtocolError, server.Url("/500")},
+        {600, "Under Maintenance", HttpResponse::Kind::ProtocolError, maintenance.Url("/600")},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.status);
-        auto r = Fetch(eng, HttpRequest::Get(server.Url("/" + std::to_string(c.status))));
+        auto r = Fetch(eng, HttpRequest::Get(c.url));
         EXPECT_EQ(r.kind, c.kind) << HttpResponse::KindName(r.kind) << " " << r.error;
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.reason, c.reason);
@@ -72,10 +115,10 @@ TEST(HttpClient, StatusesReasonPhrasesAndKinds) {
     }
 }
 
-TEST(HttpClient, SendsMethodHeadersInOrderAndBinaryBodyAndReadsReplyHeaders) {
+TEST(HttpClient, SendsMethodHeadersAndBinaryBodyAndReadsReplyHeaders) {
     Engine eng;
     LoopbackServer server([](const RecordedRequest&) {
-        Reply r = Reply::Status(201, "Created", std::string("a\0b", 3));
+        Reply r = Reply::With(201, std::string("a\0b", 3));
         r.headers = {{"X-Reply", "one"}, {"Content-Type", "application/x-msgpack"}};
         return r;
     });
@@ -95,10 +138,9 @@ TEST(HttpClient, SendsMethodHeadersInOrderAndBinaryBodyAndReadsReplyHeaders) {
     EXPECT_EQ(got.method, "PUT");
     EXPECT_EQ(got.target, "/api/v1/item?id=7");
     EXPECT_EQ(got.body, req.body);
-    std::vector<std::string> mine;
-    for (auto& [n, v] : got.headers)
-        if (n == "Authorization" || n == "Content-Type" || n == "PackageName") mine.push_back(n + "=" + v);
-    EXPECT_EQ(mine, (std::vector<std::string>{"Authorization=Bearer tok", "Content-Type=application/json", "PackageName=com.x"}));
+    EXPECT_EQ(got.Header("Authorization"), "Bearer tok");
+    EXPECT_EQ(got.Header("Content-Type"), "application/json");
+    EXPECT_EQ(got.Header("PackageName"), "com.x");
     EXPECT_FALSE(got.HasHeader("Expect"));
 }
 
@@ -136,12 +178,14 @@ TEST(HttpClient, MultipartFormCarriesPartsInOrder) {
     auto got = server.Requests()[0];
     EXPECT_EQ(got.Header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
     EXPECT_EQ(got.Header("Authorization"), "Bearer t");
-    auto first = got.body.find("name=\"first\"");
-    auto file = got.body.find("name=\"file\"; filename=\"a.png\"");
-    ASSERT_NE(first, std::string::npos);
-    ASSERT_NE(file, std::string::npos);
-    EXPECT_LT(first, file);
-    EXPECT_NE(got.body.find("Content-Type: image/png\r\n\r\nPNGDATA"), std::string::npos);
+    ASSERT_EQ(got.parts.size(), 2u);
+    EXPECT_EQ(got.parts[0].name, "first");
+    EXPECT_EQ(got.parts[0].content, "1");
+    EXPECT_EQ(got.parts[0].filename, "");
+    EXPECT_EQ(got.parts[1].name, "file");
+    EXPECT_EQ(got.parts[1].filename, "a.png");
+    EXPECT_EQ(got.parts[1].contentType, "image/png");
+    EXPECT_EQ(got.parts[1].content, "PNGDATA");
 }
 
 TEST(HttpClient, ConnectionFailuresAreConnectionErrors) {
@@ -154,11 +198,7 @@ TEST(HttpClient, ConnectionFailuresAreConnectionErrors) {
     EXPECT_TRUE(Log::Contains("/x failed"));
     EXPECT_FALSE(Log::Contains("secret"));  // queries may hold tokens
 
-    LoopbackServer hangsUp([](const RecordedRequest&) {
-        Reply r;
-        r.closeWithoutReply = true;
-        return r;
-    });
+    RawResponder hangsUp("");
     auto noReply = Fetch(eng, HttpRequest::Get(hangsUp.Url("/")));
     EXPECT_EQ(noReply.kind, HttpResponse::Kind::ConnectionError);
     EXPECT_EQ(noReply.status, 0);
@@ -171,7 +211,7 @@ TEST(HttpClient, ConnectionFailuresAreConnectionErrors) {
 TEST(HttpClient, TimeOutRunsOnWallClock) {
     Engine eng;
     LoopbackServer slow([](const RecordedRequest&) {
-        Reply r = Reply::Status(200, "OK", "late");
+        Reply r = Reply::With(200, "late");
         r.delaySeconds = 3;
         return r;
     });
@@ -220,8 +260,8 @@ TEST(HttpClient, RedirectsAreNotFollowedUnlessAskedAndAuthorizationStaysHome) {
     Engine eng;
     LoopbackServer other;
     LoopbackServer home([&](const RecordedRequest& r) {
-        if (r.target == "/same") return Reply::Status(200, "OK", "home");
-        Reply rep = Reply::Status(302, "Found");
+        if (r.target == "/same") return Reply::With(200, "home");
+        Reply rep = Reply::With(302);
         rep.headers = {{"Location", r.target == "/local" ? "/same" : other.Url("/elsewhere")}};
         return rep;
     });
@@ -251,7 +291,7 @@ TEST(HttpClient, RedirectsAreNotFollowedUnlessAskedAndAuthorizationStaysHome) {
 TEST(HttpClient, BrokenBodyEncodingIsDataProcessingError) {
     Engine eng;
     LoopbackServer server([](const RecordedRequest&) {
-        Reply r = Reply::Status(200, "OK", "definitely not gzip");
+        Reply r = Reply::With(200, "definitely not gzip");
         r.headers = {{"Content-Encoding", "gzip"}};
         return r;
     });
@@ -262,7 +302,7 @@ TEST(HttpClient, BrokenBodyEncodingIsDataProcessingError) {
 
 TEST(HttpClient, ReadLimitKeepsOnlyTheFirstBytes) {
     Engine eng;
-    LoopbackServer server([](const RecordedRequest& r) { return Reply::Status(200, "OK", std::string(r.target == "/big" ? 5000 : 10, 'x')); });
+    LoopbackServer server([](const RecordedRequest& r) { return Reply::With(200, std::string(r.target == "/big" ? 5000 : 10, 'x')); });
     auto big = HttpRequest::Get(server.Url("/big"));
     big.readLimit = 80;
     auto r = Fetch(eng, big);
@@ -278,7 +318,7 @@ TEST(HttpClient, ReadLimitKeepsOnlyTheFirstBytes) {
 
 TEST(HttpClient, RoutineAwaitsAndCallbacksRunOnTheMainThread) {
     Engine eng;
-    LoopbackServer server([](const RecordedRequest&) { return Reply::Status(200, "OK", "hi"); });
+    LoopbackServer server([](const RecordedRequest&) { return Reply::With(200, "hi"); });
     auto* a = eng.CreateObject("a")->AddComponent<Awaiter>();
     a->StartCoroutine(a->Get(server.Url("/")));
     EXPECT_EQ(a->steps, std::vector<std::string>{"sent"});

@@ -31,7 +31,6 @@ struct ScrollFixture : ::testing::Test {
         content->SetSizeDelta({0, 1800});
         content->SetAnchoredPosition({0, 0});
         scroll->SetContent(content);
-        eng.Tick(1.0 / 60);  // the canvas fits itself to the screen on its first frame
     }
 };
 }  // namespace

@@ -141,10 +141,10 @@ TEST(ToolHelperMisc, NamesToNumbersAndDefaultTransform) {
 TEST(ToolHelperHtml, ReturnsOnlyWhatWasReadOfAny2xxReply) {
     Engine eng;
     testsupport::LoopbackServer server([](const testsupport::RecordedRequest& r) {
-        if (r.target == "/long") return testsupport::Reply::Status(200, "OK", std::string(500, 'x'));
-        if (r.target == "/short") return testsupport::Reply::Status(299, "Fine", "abc");
-        if (r.target == "/utf8") return testsupport::Reply::Status(200, "OK", std::string(79, 'a') + "\xC3\xA9");
-        return testsupport::Reply::Status(404, "Not Found", "missing");
+        if (r.target == "/long") return testsupport::Reply::With(200, std::string(500, 'x'));
+        if (r.target == "/short") return testsupport::Reply::With(299, "abc");
+        if (r.target == "/utf8") return testsupport::Reply::With(200, std::string(79, 'a') + "\xC3\xA9");
+        return testsupport::Reply::With(404, "missing");
     });
     struct Case {
         std::string url;

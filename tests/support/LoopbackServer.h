@@ -1,14 +1,14 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for network tests. It listens on a port the system picks,
-// serves each connection on its own thread, records every request and answers with whatever the
-// test's handler says: any status and reason phrase (600 included), headers, body, a delay, or an
-// abrupt close. One request per connection ("Connection: close").
+// An HTTP/1.1 server on 127.0.0.1 for network tests, on cpp-httplib. It listens on a port the
+// system picks, records every request and answers with whatever the test's handler says: any
+// status (600 included), headers, body, and an optional delay.
 //
-// Written on plain sockets: the packaged cpp-httplib is a split build whose library the test
-// executables do not link, and its server cannot send a chosen reason phrase.
+// httplib always writes the standard reason phrase for a status (and a made-up one for unknown
+// codes), cannot hang up without answering, and keeps request headers sorted by name rather than in
+// the order sent. Tests that need any of those use a bare socket of their own.
 #include <arpa/inet.h>
+#include <httplib.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,13 +25,21 @@
 
 namespace testsupport {
 
+struct FormPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
 struct RecordedRequest {
     std::string method;
     std::string target;  // raw, as sent: path and query
     std::string version;
-    std::vector<std::pair<std::string, std::string>> headers;  // in the order received
-    std::string body;
-    int listenerPort = 0;  // which server took it
+    std::vector<std::pair<std::string, std::string>> headers;  // as sent, sorted by name
+    std::string body;                                          // empty for multipart/form-data: see parts
+    std::vector<FormPart> parts;                               // multipart/form-data, in the order sent
+    int listenerPort = 0;                                      // which server took it
 
     std::string Header(const std::string& name) const {
         for (auto& [n, v] : headers)
@@ -50,17 +58,13 @@ struct RecordedRequest {
 
 struct Reply {
     int status = 200;
-    std::string reason = "OK";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    double delaySeconds = 0;         // wait before answering (cut short when the server stops)
-    bool closeWithoutReply = false;  // read the request, then hang up
-    bool sendContentLength = true;
+    double delaySeconds = 0;  // wait before answering (cut short when the server stops)
 
-    static Reply Status(int status, std::string reason, std::string body = {}) {
+    static Reply With(int status, std::string body = {}) {
         Reply r;
         r.status = status;
-        r.reason = std::move(reason);
         r.body = std::move(body);
         return r;
     }
@@ -70,24 +74,28 @@ class LoopbackServer {
 public:
     using Handler = std::function<Reply(const RecordedRequest&)>;
 
-    explicit LoopbackServer(Handler handler = [](const RecordedRequest&) { return Reply::Status(200, "OK", "ok"); })
+    explicit LoopbackServer(Handler handler = [](const RecordedRequest&) { return Reply::With(200, "ok"); })
         : handler_(std::move(handler)) {
-        listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int one = 1;
-        ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_, 16) != 0) {
-            ::close(listen_);
-            listen_ = -1;
+        // One request per connection: an idle keep-alive client would hold up Stop for seconds.
+        server_.set_keep_alive_max_count(1);
+        auto plain = [this](const httplib::Request& q, httplib::Response& res) { Serve(q, res, nullptr); };
+        auto withBody = [this](const httplib::Request& q, httplib::Response& res, const httplib::ContentReader& read) {
+            Serve(q, res, &read);
+        };
+        server_.Get(".*", plain);  // HEAD too
+        server_.Options(".*", plain);
+        server_.Post(".*", withBody);
+        server_.Put(".*", withBody);
+        server_.Patch(".*", withBody);
+        server_.Delete(".*", withBody);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) {
+            port_ = 0;
             return;
         }
-        socklen_t len = sizeof addr;
-        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        acceptor_ = std::thread([this] { AcceptLoop(); });
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the loop runs would be lost and the join would hang.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~LoopbackServer() { Stop(); }
@@ -101,15 +109,8 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        if (acceptor_.joinable()) acceptor_.join();
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(mutex_);
-            workers = std::move(workers_);
-        }
-        for (auto& w : workers) w.join();
-        if (listen_ >= 0) ::close(listen_);
-        listen_ = -1;
+        server_.stop();
+        if (thread_.joinable()) thread_.join();
     }
 
     bool Listening() const { return port_ != 0; }
@@ -144,77 +145,33 @@ public:
     }
 
 private:
-    bool Stopping() const {
-        std::lock_guard lock(mutex_);
-        return stopping_;
-    }
-
-    void AcceptLoop() {
-        while (!Stopping()) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0) continue;
-            std::lock_guard lock(mutex_);
-            workers_.emplace_back([this, fd] {
-                Serve(fd);
-                ::close(fd);
+    void Serve(const httplib::Request& q, httplib::Response& res, const httplib::ContentReader* read) {
+        RecordedRequest req;
+        req.method = q.method;
+        req.target = q.target;
+        req.version = q.version;
+        req.listenerPort = port_;
+        for (auto& [n, v] : q.headers)  // httplib files the peer's addresses among the headers
+            if (n != "REMOTE_ADDR" && n != "REMOTE_PORT" && n != "LOCAL_ADDR" && n != "LOCAL_PORT") req.headers.emplace_back(n, v);
+        if (!read) {
+            req.body = q.body;
+        } else if (q.is_multipart_form_data()) {
+            (*read)(
+                [&](const httplib::MultipartFormData& f) {
+                    req.parts.push_back({f.name, f.filename, f.content_type, {}});
+                    return true;
+                },
+                [&](const char* data, size_t n) {
+                    req.parts.back().content.append(data, n);
+                    return true;
+                });
+        } else {
+            (*read)([&](const char* data, size_t n) {
+                req.body.append(data, n);
+                return true;
             });
         }
-    }
 
-    // Reads into `buf` until it holds `want` bytes or the peer/stop ends it.
-    bool ReadMore(int fd, std::string& buf) {
-        char chunk[4096];
-        while (!Stopping()) {
-            pollfd p{fd, POLLIN, 0};
-            int r = ::poll(&p, 1, 20);
-            if (r < 0) return false;
-            if (r == 0) continue;
-            ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0) return false;
-            buf.append(chunk, size_t(n));
-            return true;
-        }
-        return false;
-    }
-
-    void Serve(int fd) {
-        std::string buf;
-        size_t end;
-        while ((end = buf.find("\r\n\r\n")) == std::string::npos) {
-            if (!ReadMore(fd, buf)) return;
-            if (!std::isupper(static_cast<unsigned char>(buf[0]))) return;  // not HTTP (e.g. a TLS hello): hang up
-        }
-        RecordedRequest req;
-        req.listenerPort = port_;
-        std::string head = buf.substr(0, end);
-        buf.erase(0, end + 4);
-        size_t lineEnd = head.find("\r\n");
-        std::string first = head.substr(0, lineEnd);
-        size_t a = first.find(' '), b = first.rfind(' ');
-        if (a == std::string::npos || b == a) return;
-        req.method = first.substr(0, a);
-        req.target = first.substr(a + 1, b - a - 1);
-        req.version = first.substr(b + 1);
-        size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-        while (pos < head.size()) {
-            size_t e = head.find("\r\n", pos);
-            if (e == std::string::npos) e = head.size();
-            std::string line = head.substr(pos, e - pos);
-            pos = e + 2;
-            size_t colon = line.find(':');
-            if (colon == std::string::npos) continue;
-            std::string value = line.substr(colon + 1);
-            value.erase(0, value.find_first_not_of(" \t"));
-            req.headers.emplace_back(line.substr(0, colon), value);
-        }
-        if (auto cl = req.Header("Content-Length"); !cl.empty()) {
-            size_t want = std::stoul(cl);
-            while (buf.size() < want)
-                if (!ReadMore(fd, buf)) return;
-            req.body = buf.substr(0, want);
-        }
         Handler handler;
         {
             std::lock_guard lock(mutex_);
@@ -225,36 +182,16 @@ private:
         if (reply.delaySeconds > 0) {
             std::unique_lock lock(mutex_);
             wake_.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return stopping_; });
-            if (stopping_) return;
         }
-        if (reply.closeWithoutReply) return;
-        std::string out = "HTTP/1.1 " + std::to_string(reply.status) + (reply.reason.empty() ? "" : " " + reply.reason) + "\r\n";
-        bool hasLength = false;
-        for (auto& [n, v] : reply.headers) {
-            out += n + ": " + v + "\r\n";
-            hasLength = hasLength || RecordedRequest::Same(n, "Content-Length");
-        }
-        if (!hasLength && reply.sendContentLength) out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
-        out += "Connection: close\r\n\r\n";
-        if (req.method != "HEAD") out += reply.body;
-        size_t sent = 0;
-        while (sent < out.size()) {
-            ssize_t n = ::send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += size_t(n);
-        }
-        ::shutdown(fd, SHUT_WR);
-        // Let the client read to the end before the socket closes.
-        std::string rest;
-        while (ReadMore(fd, rest) && rest.size() < (1u << 20)) {
-        }
+        res.status = reply.status;
+        for (auto& [n, v] : reply.headers) res.set_header(n, v);
+        res.body = std::move(reply.body);
     }
 
     Handler handler_;
-    int listen_ = -1;
+    httplib::Server server_;
     int port_ = 0;
-    std::thread acceptor_;
-    std::vector<std::thread> workers_;
+    std::thread thread_;
     std::vector<RecordedRequest> requests_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -5,4 +5,13 @@
 // Members arrive with the work that needs them.
 class LabResearchPanel : public PanelUIController {
 public:
+    // Refreshes the header and both cards; the cards return a finished line to idle.
+    // Placeholder until the popup is built: only counted.
+    void OnUpdate() { ++onUpdateCalls_; }
+    int OnUpdateCalls() const { return onUpdateCalls_; }
+
+private:
+    int onUpdateCalls_ = 0;
+
+public:
 };

@@ -1,0 +1,28 @@
+#include "analytics/FunnelTrackingController.h"
+
+#include "analytics/RovaController.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+
+namespace {
+
+bool TrackOnce(const std::string& key, int priority, const std::string& funnelName, const char* testerText) {
+    if (engine::Prefs::GetInt(key, 0) == 1) return false;
+    engine::Prefs::SetInt(key, 1);
+    engine::Prefs::Save();  // a step sent must stay sent even if the app dies right after
+    // The SDK's funnel event goes here once the analytics facade exists.
+    if (auto* rova = RovaController::Instance(); rova && rova->isTester)
+        engine::Log::Info(std::string("<color=orange>") + testerText + " -- name: " + funnelName +
+                          " -- priority: " + std::to_string(priority) + "</color>");
+    return true;
+}
+
+}  // namespace
+
+bool FunnelTrackingController::TrackFunnelEvent(int priority, const std::string& funnelName) {
+    return TrackOnce(funnelName, priority, funnelName, "tracking Funnel Done");
+}
+
+bool FunnelTrackingController::TrackFunnelEvent2(int priority, const std::string& funnelName) {
+    return TrackOnce("ftue2_" + funnelName, priority, funnelName, "tracking Funnel 2 Done");
+}

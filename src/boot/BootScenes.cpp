@@ -1,0 +1,137 @@
+#include "boot/BootScenes.h"
+
+#include "ads/AdsController.h"
+#include "ads/MaxAdsController.h"
+#include "ads/OpenAdsController.h"
+#include "analytics/FunnelTrackingController.h"
+#include "analytics/RovaController.h"
+#include "analytics/RovaTracking.h"
+#include "analytics/TrackingController.h"
+#include "boot/BootLog.h"
+#include "boot/BootstrapLoading.h"
+#include "boot/DestroyScreneLoading.h"
+#include "boot/FakeLoadingProgress.h"
+#include "boot/LoadingScene.h"
+#include "boot/LoadingText.h"
+#include "boot/SceneNames.h"
+#include "boot/SplashLoading.h"
+#include "boot/StartEvent.h"
+#include "data/DataFactory.h"
+#include "data/DataManager.h"
+#include "data/GamePlayResource.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasScaler.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "gameplay/GameplayController.h"
+#include "tutorial/TutorialController.h"
+#include "ui/NoticeUI.h"
+#include "ui/UIController.h"
+
+using engine::Engine;
+using engine::Object;
+
+namespace {
+
+Object* MakeCanvas(Engine& eng, engine::CanvasScaler** scaler) {
+    Object* canvas = eng.CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* s = canvas->AddComponent<engine::CanvasScaler>();
+    if (scaler) *scaler = s;
+    return canvas;
+}
+
+}  // namespace
+
+void BootScenes::Register(engine::SceneManager& scenes) {
+    scenes.Register(SceneNames::Bootstrap, &BootScenes::BuildBootstrap);
+    scenes.Register(SceneNames::Splash, &BootScenes::BuildSplash);
+    scenes.Register(SceneNames::Loading, &BootScenes::BuildLoading);
+    scenes.Register(SceneNames::Game, &BootScenes::BuildGame);
+}
+
+void BootScenes::Start(Engine& eng) {
+    Register(eng.Scenes());
+    BootLog::Step("loading scene " + SceneNames::Bootstrap);
+    eng.Scenes().Load(SceneNames::Bootstrap);
+}
+
+void BootScenes::BuildBootstrap(engine::Scene&) {
+    Engine& eng = Engine::Get();
+
+    // Managers that live for the whole run; configuration must be there from the first scene on.
+    Object* managers = eng.CreateObject("Managers");
+    managers->AddComponent<GamePlayResource>();
+    managers->AddComponent<DataFactory>();
+    Object* tracking = eng.CreateObject("Tracking", managers);
+    auto* rovaTracking = tracking->AddComponent<RovaTracking>();
+    rovaTracking->funnelTrackingController = tracking->AddComponent<FunnelTrackingController>();
+    tracking->AddComponent<TrackingController>();
+    Object* adsObj = eng.CreateObject("Ads", managers);
+    auto* ads = adsObj->AddComponent<AdsController>();
+    ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
+    ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
+    eng.DontDestroyOnLoad(managers);
+
+    eng.CreateObject("RovaController")->AddComponent<RovaController>();
+
+    engine::CanvasScaler* scaler = nullptr;
+    Object* canvas = MakeCanvas(eng, &scaler);
+    Object* ver = eng.CreateObject("TxtVer", canvas);
+    ver->AddComponent<engine::RectTransform>();
+    auto* verText = ver->AddComponent<engine::Text>();
+
+    auto* loader = eng.CreateObject("BootstrapLoading")->AddComponent<MyLoading::BootstrapLoading>();
+    loader->nextScene = SceneNames::Splash;
+    loader->TxtVer = verText;
+    loader->CanvasScaler = scaler;
+}
+
+void BootScenes::BuildSplash(engine::Scene&) {
+    Engine& eng = Engine::Get();
+    Object* obj = eng.CreateObject("SplashLoading");
+    auto* splash = obj->AddComponent<MyLoading::SplashLoading>();
+    splash->nextScene = SceneNames::Loading;
+    engine::Handle<MyLoading::SplashLoading> target(splash);
+    obj->AddComponent<StartEvent>()->onStart.Add([target] {
+        if (auto* s = target.Get()) s->Play();
+    });
+}
+
+void BootScenes::BuildLoading(engine::Scene&) {
+    Engine& eng = Engine::Get();
+    eng.CreateObject("LoadingScene")->AddComponent<MyLoading::LoadingScene>()->nextScene = SceneNames::Game;
+
+    Object* canvas = MakeCanvas(eng, nullptr);
+    Object* bar = eng.CreateObject("LoadingBar", canvas);
+    bar->AddComponent<engine::RectTransform>();
+    auto* fill = bar->AddComponent<engine::Image>();
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->AddComponent<MyLoading::FakeLoadingProgress>()->slider = fill;
+
+    Object* label = eng.CreateObject("TxtLoading", canvas);
+    label->AddComponent<engine::RectTransform>();
+    label->AddComponent<engine::Text>();
+    label->AddComponent<MyLoading::LoadingText>();
+}
+
+void BootScenes::BuildGame(engine::Scene&) {
+    Engine& eng = Engine::Get();
+    Object* managers = eng.CreateObject("GameManagers");
+    managers->AddComponent<DataManager>();
+    managers->AddComponent<GameplayController>();
+    managers->AddComponent<UIController>();
+    managers->AddComponent<TutorialController>();
+    managers->AddComponent<NoticeUI>();
+
+    auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
+    remover->destroyOnStart = true;
+    remover->screneLoadingDestroy = SceneNames::LoadingScenes();
+    remover->startEvent.Add([] { BootLog::Step("game scene started"); });
+    remover->completeEvent.Add([] { BootLog::Step("loading scenes removed: the game is running"); });
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class GiftcodeResponseType { Success = 0, Fail = 1 };

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "boot/DeviceInfoGiftCodeAPI.h"
+#include "boot/Giftcode.h"
+#include "boot/GiftcodeResponse.h"
+#include "boot/GiftcodeSettings.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Http.h"
+#include "engine/HttpEncoding.h"
+#include "engine/Log.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDataFolder.h"
+
+using engine::Log;
+using testsupport::LoopbackServer;
+using testsupport::RecordedRequest;
+using testsupport::Reply;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct GiftcodeTest : ::testing::Test {
+    TempDataFolder folder;
+    std::string savedBase = GiftcodeSettings::LogServerBaseUrl;
+    engine::Engine eng;
+    Giftcode* gift = nullptr;
+
+    void SetUp() override {
+        gift = eng.CreateObject("Giftcode")->AddComponent<Giftcode>();
+        Log::Clear();
+    }
+    void TearDown() override { GiftcodeSettings::LogServerBaseUrl = savedBase; }
+
+    // The network runs on real time: pump frames until `done`, under a wall-clock guard.
+    bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 5) {
+        auto start = Clock::now();
+        eng.RunUntil([&] { return done() || Clock::now() - start > std::chrono::duration<double>(wallSeconds); },
+                     1e9);
+        return done();
+    }
+    std::optional<GiftcodeResponse> Check(const std::string& code) {
+        std::optional<GiftcodeResponse> got;
+        int calls = 0;
+        gift->StartCoroutine(gift->SendPostCoroutine(code, [&](const GiftcodeResponse& r) {
+            got = r;
+            ++calls;
+        }));
+        PumpUntil([&] { return got.has_value(); });
+        eng.RunFrames(3);
+        EXPECT_LE(calls, 1);
+        return got;
+    }
+};
+
+TEST_F(GiftcodeTest, PostsTheFourFieldsAsAFormToTheCheckPath) {
+    LoopbackServer server([](const RecordedRequest&) { return Reply::With(200, R"({"code":0,"result":"ok"})"); });
+    GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
+    auto reply = Check("GARDEN 2024&1");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->code, GiftcodeResponseType::Success);
+    EXPECT_EQ(reply->result, "ok");
+
+    ASSERT_EQ(server.RequestCount(), 1u);
+    RecordedRequest req = server.Requests()[0];
+    EXPECT_EQ(req.method, "POST");
+    EXPECT_EQ(req.target, "/api/giftcode/check");
+    EXPECT_NE(req.Header("Content-Type").find("application/x-www-form-urlencoded"), std::string::npos);
+    DeviceInfoGiftCodeAPI info("GARDEN 2024&1");
+    EXPECT_EQ(info.isTest, 1);
+    EXPECT_EQ(info.deviceId, engine::Device::UniqueId());
+    std::string expected = engine::HttpRequest::PostForm("", {{"appId", info.appId},
+                                                              {"deviceId", info.deviceId},
+                                                              {"isTest", "1"},
+                                                              {"code", info.code}})
+                               .body;
+    EXPECT_EQ(req.body, expected);
+    EXPECT_EQ(req.body.rfind("appId=", 0), 0u);
+}
+
+TEST_F(GiftcodeTest, OutcomesReachTheCallback) {
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        GiftcodeResponseType code;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"success", 200, R"({"code":0,"result":"{\"message\":\"hi\"}"})", GiftcodeResponseType::Success,
+         R"({"message":"hi"})"},
+        {"refused code", 200, R"({"code":1,"result":"Code expired"})", GiftcodeResponseType::Fail, "Code expired"},
+        {"server error", 500, "oops", GiftcodeResponseType::Fail, "Internet problem"},
+        {"not found", 404, R"({"code":0})", GiftcodeResponseType::Fail, "Internet problem"},
+        {"garbage", 200, "<html>busy</html>", GiftcodeResponseType::Fail, "Unreadable reply"},
+        {"no code field", 200, R"({"result":"ok"})", GiftcodeResponseType::Fail, "Unreadable reply"},
+        {"unknown code", 200, R"({"code":7,"result":"ok"})", GiftcodeResponseType::Fail, "Unreadable reply"},
+        {"empty body", 200, "", GiftcodeResponseType::Fail, "Unreadable reply"},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer server([&](const RecordedRequest&) { return Reply::With(c.status, c.body); });
+        GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
+        Log::Clear();
+        auto reply = Check("CODE");
+        ASSERT_TRUE(reply.has_value()) << c.name;
+        EXPECT_EQ(reply->code, c.code) << c.name;
+        EXPECT_EQ(reply->result, c.result) << c.name;
+        if (c.code == GiftcodeResponseType::Fail && c.result != "Code expired") {
+            EXPECT_GE(Log::Lines().size(), 1u) << c.name;  // every failure is logged
+        }
+    }
+}
+
+TEST_F(GiftcodeTest, NoNetworkFailsWithoutSending) {
+    LoopbackServer server;
+    GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
+    engine::Device::SetInternetReachability(engine::Device::Reachability::None);
+    gift->SendGiftcodeRequest("CODE");
+    eng.RunFrames(3);
+    EXPECT_TRUE(Log::Contains("Failed Internet problem"));
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(GiftcodeTest, UnreachableServerFailsAsAnInternetProblem) {
+    GiftcodeSettings::LogServerBaseUrl = "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
+    auto reply = Check("CODE");
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(reply->code, GiftcodeResponseType::Fail);
+    EXPECT_EQ(reply->result, "Internet problem");
+}
+
+TEST_F(GiftcodeTest, HandlerLogsFailuresOnly) {
+    Giftcode::HandleGiftcodeResponse({GiftcodeResponseType::Success, "anything"});
+    EXPECT_TRUE(Log::Lines().empty());
+    Giftcode::HandleGiftcodeResponse({GiftcodeResponseType::Fail, "Code used"});
+    EXPECT_TRUE(Log::Contains("Failed Code used"));
+}
+
+TEST_F(GiftcodeTest, PlainHttpIsRefusedOutsideThisMachine) {
+    for (const char* base : {"http://log.example.com", "", "ftp://127.0.0.1"}) {
+        GiftcodeSettings::LogServerBaseUrl = base;
+        Log::Clear();
+        auto reply = Check("CODE");
+        ASSERT_TRUE(reply.has_value()) << base;
+        EXPECT_EQ(reply->code, GiftcodeResponseType::Fail) << base;
+        EXPECT_TRUE(Log::Contains("must be https")) << base;
+        EXPECT_EQ(engine::Http::ActiveCount(), 0u) << base;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ads/AdsController.h"
+#include "ads/MaxAdsController.h"
+#include "ads/OpenAdsController.h"
+#include "boot/SplashLoader.h"
+#include "data/DataFactory.h"
+#include "data/GamePlayResource.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "services/LocalDependencyCheck.h"
+#include "services/LocalRemoteConfig.h"
+#include "services/Services.h"
+#include "support/TempDataFolder.h"
+
+using engine::Log;
+using services::Services;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct SplashLoaderTest : ::testing::Test {
+    TempDataFolder folder;
+    std::shared_ptr<services::LocalRemoteConfig> rc = std::make_shared<services::LocalRemoteConfig>();
+    std::shared_ptr<services::LocalDependencyCheck> dc = std::make_shared<services::LocalDependencyCheck>();
+    engine::Engine eng;
+    SplashLoader* loader = nullptr;
+    MaxAdsController* max = nullptr;
+
+    void SetUp() override {
+        Services::SetRemoteConfig(rc);
+        Services::SetDependencyCheck(dc);
+        Log::Clear();
+        eng.Scenes().Register("Splash", [this](engine::Scene&) { Build(); });
+        eng.Scenes().Register("Next", [](engine::Scene&) { engine::Engine::Get().CreateObject("NextMarker"); });
+    }
+    void TearDown() override { Services::Reset(); }
+
+    void Build() {
+        engine::Engine& e = engine::Engine::Get();
+        engine::Object* managers = e.CreateObject("Managers");
+        managers->AddComponent<GamePlayResource>();
+        managers->AddComponent<DataFactory>();
+        auto* ads = managers->AddComponent<AdsController>();
+        ads->openAd = e.CreateObject("OpenAds", managers)->AddComponent<OpenAdsController>();
+        max = e.CreateObject("MaxAds", managers)->AddComponent<MaxAdsController>();
+        ads->maxAdsController = max;
+        e.DontDestroyOnLoad(managers);
+
+        engine::Object* obj = e.CreateObject("SplashLoader");
+        loader = obj->AddComponent<SplashLoader>();
+        loader->Prg = e.CreateObject("Prg", obj)->AddComponent<engine::Image>();
+        loader->Txt = e.CreateObject("Txt", obj)->AddComponent<engine::Text>();
+        loader->TxtVer = e.CreateObject("TxtVer", obj)->AddComponent<engine::Text>();
+        loader->nextScene = "Next";
+    }
+    bool RunUntilLog(const std::string& part, double maxSeconds) {
+        return eng.RunUntil([&] { return Log::Contains(part); }, maxSeconds, kFrame);
+    }
+};
+
+TEST_F(SplashLoaderTest, ConfigurationThatNeverArrivesAddsAtMostThirtySixHundredthsThenUsesBuiltIns) {
+    rc->SetDelay({1, 1000.0});
+    eng.Scenes().Load("Splash");
+    ASSERT_TRUE(RunUntilLog("waiting for remote configuration", 5));
+    float before = loader->BarValue();
+    ASSERT_TRUE(RunUntilLog("configuration: built-in values", 5));
+    EXPECT_NEAR(loader->BarValue() - before, 0.36f, 0.0021f);  // 180 frames of 0.002
+    EXPECT_TRUE(GamePlayResource::Instance()->DataLoaded);
+}
+
+TEST_F(SplashLoaderTest, MinimumDurationStepAddsItsShare) {
+    eng.Scenes().Load("Splash");
+    ASSERT_TRUE(RunUntilLog("waiting for the ad mediation start", 5));
+    max->loaded = true;
+    eng.Tick(kFrame);
+    float before = loader->BarValue();
+    double t0 = eng.GameTime();
+    ASSERT_TRUE(RunUntilLog("loading the save", 5));
+    // The step lasts until 3.5 s after the bar phase began; the configuration came at once here.
+    EXPECT_LT(eng.GameTime() - t0, 3.5);
+    EXPECT_GT(loader->BarValue(), before);
+    EXPECT_LE(loader->BarValue() - before, 0.175f + 0.001f);
+}
+
+TEST_F(SplashLoaderTest, AdMediationThatNeverStartsDoesNotStopStartUp) {
+    eng.Scenes().Load("Splash");
+    ASSERT_TRUE(eng.RunUntil([&] { return eng.FindObject("NextMarker") != nullptr; }, 40, kFrame));
+    EXPECT_TRUE(Log::Contains("the ad mediation did not start within 5 s"));
+    EXPECT_TRUE(DataFactory::Instance()->DataLoaded);
+    EXPECT_EQ(eng.Scenes().Find("Splash"), nullptr);  // the next scene came as the only scene
+    EXPECT_EQ(max->InitCalls(), 1);
+}
+
+TEST_F(SplashLoaderTest, AppOpenWindowEndsFiveSecondsAfterTheMediationCall) {
+    eng.Scenes().Load("Splash");
+    ASSERT_TRUE(RunUntilLog("waiting for the ad mediation start", 5));
+    double windowEnd = loader->timeStemp;
+    max->loaded = true;
+    ASSERT_TRUE(eng.RunUntil([&] { return eng.FindObject("NextMarker") != nullptr; }, 40, kFrame));
+    // Past the window, then 0.1 s, then the held scene is built on the next frames.
+    EXPECT_GE(eng.GameTime(), windowEnd + 0.1);
+    EXPECT_LE(eng.GameTime(), windowEnd + 0.1 + 4 * kFrame);
+}
+
+}  // namespace

@@ -1,0 +1,678 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/AdsController.h"
+#include "ads/UserClassifyData.h"
+#include "analytics/RovaTracking.h"
+#include "data/DataFactory.h"
+#include "data/DataManager.h"
+#include "data/GamePlayResource.h"
+#include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Prefs.h"
+#include "engine/Text.h"
+#include "foundation/Extensions.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "support/SaveRecordKit.h"
+#include "support/TempDataFolder.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UIController.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/OfflineRewardPanel.h"
+#include "ui/popups/RewardPanel.h"
+
+using engine::Engine;
+using engine::Log;
+
+namespace {
+
+// The game state with the managers it talks to, on built-in configuration and a hand-set clock.
+struct DataManagerFixture : ::testing::Test {
+    TempDataFolder folder;
+    save_kit::ScopedClock clock;
+    Engine eng;
+    GamePlayResource* res = nullptr;
+    DataManager* dm = nullptr;
+    GameplayController* gpc = nullptr;
+    UIController* ui = nullptr;
+    AdsController* ads = nullptr;
+    RovaTracking* track = nullptr;
+    TutorialController* tut = nullptr;
+    OfflineRewardPanel* offline = nullptr;
+    RewardPanel* reward = nullptr;
+    LabResearchPanel* lab = nullptr;
+    std::vector<GridPlantController*> slots;
+
+    void SetUp() override {
+        res = save_kit::AddBuiltInConfig(eng);
+        res->SetEnabled(false);  // tables as synchronised; no start-up routine
+        eng.BeginBuild();
+        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
+        ui = eng.CreateObject("UIController")->AddComponent<UIController>();
+        ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
+        track = eng.CreateObject("RovaTracking")->AddComponent<RovaTracking>();
+        tut = eng.CreateObject("TutorialController")->AddComponent<TutorialController>();
+        tut->TutContent = eng.CreateObject("TutContent");
+        tut->TutContent->SetActive(false);
+        offline = eng.CreateObject("OfflineRewardPanel")->AddComponent<OfflineRewardPanel>();
+        reward = eng.CreateObject("RewardPanel")->AddComponent<RewardPanel>();
+        lab = eng.CreateObject("LabResearchPanel")->AddComponent<LabResearchPanel>();
+        ui->OfflineRewardPanel = offline;
+        ui->RewardPanel = reward;
+        ui->LabResearchPanel = lab;
+        ui->TxtLabTime = eng.CreateObject("TxtLabTime")->AddComponent<engine::Text>();
+        ui->TfHand = eng.CreateObject("Hand");
+        ui->TfHand->SetActive(false);
+        for (int i = 0; i < GameData::GridSize; ++i) {
+            slots.push_back(eng.CreateObject("Slot" + std::to_string(i))->AddComponent<GridPlantController>());
+            gpc->GridPlants.push_back(slots.back());
+        }
+        eng.EndBuild();
+        Log::Clear();
+    }
+
+    GameData& gd() { return dm->GD(); }
+    double Now() const { return Extensions::NowStamp(); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- properties and events
+
+TEST_F(DataManagerFixture, SettersRaiseTheirEventAndSaveAsStated) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        engine::Event<>* event;  // null: no event
+        bool saves;
+    };
+    const std::vector<Case> cases = {
+        {"Gold", [&] { dm->SetGold(5); }, &dm->OnGoldChange, false},
+        {"Gem", [&] { dm->SetGem(5); }, &dm->OnGemChange, true},
+        {"HighestPlantLevel", [&] { dm->SetHighestPlantLevel(5); }, &dm->OnHighestPlantLevelChange, true},
+        {"Water", [&] { dm->SetWater(5); }, &dm->OnWaterChange, true},
+        {"CurrentStage", [&] { dm->SetCurrentStage(5); }, nullptr, true},
+        {"BoostAngry", [&] { dm->SetBoostAngry(5); }, nullptr, true},
+        {"BoostSlowDown", [&] { dm->SetBoostSlowDown(5); }, nullptr, true},
+        {"NativeAdsStamp", [&] { dm->SetNativeAdsByAnotherAdsTypeTimeStamp(5); }, nullptr, true},
+        {"TimeAngry", [&] { dm->SetTimeAngry(5); }, &dm->OnTimeAngryChange, false},
+        {"TimeFastGen", [&] { dm->SetTimeFastGen(5); }, &dm->OnTimeFastGenChange, false},
+        {"TimeDoubleRich", [&] { dm->SetTimeDoubleRich(5); }, &dm->OnTimeDoubleRichChange, false},
+        {"TimeAutoMerge", [&] { dm->SetTimeAutoMerge(5); }, &dm->OnTimeAutoMergeChange, false},
+        {"TimeSlowDown", [&] { dm->SetTimeSlowDown(5); }, &dm->OnTimeSlowDownChange, false},
+    };
+    for (auto& c : cases) {
+        int raised = 0;
+        std::optional<engine::Subscription> sub;
+        if (c.event) sub = c.event->Subscribe([&] { ++raised; });
+        const int savesBefore = dm->SaveCount();
+        c.set();
+        EXPECT_EQ(raised, c.event ? 1 : 0) << c.name;
+        EXPECT_EQ(dm->SaveCount() - savesBefore, c.saves ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(gd().Gold, 5);
+    EXPECT_EQ(gd().LabResearch.Water, 5);
+    EXPECT_EQ(gd().TimeSlowDown, 5);
+}
+
+TEST_F(DataManagerFixture, EventSeesTheNewValue) {
+    double seen = -1;
+    auto sub = dm->OnGoldChange.Subscribe([&] { seen = dm->Gold(); });
+    dm->AddGold(12.5, "test", "");
+    EXPECT_EQ(seen, 12.5);
+}
+
+TEST_F(DataManagerFixture, StageIsKeptWithinTheStagesAndANewBlockForgetsItsBoss) {
+    struct Case { int set; bool meetBefore; int stored; bool meetAfter; };
+    for (auto c : std::vector<Case>{{300, true, 299, false},
+                                    {299, true, 299, true},
+                                    {10, true, 10, false},
+                                    {12, true, 12, true},
+                                    {-7, true, 0, true},
+                                    {INT_MAX, true, 299, true}}) {
+        gd().DidMeetBoss = c.meetBefore;
+        dm->SetCurrentStage(c.set);
+        EXPECT_EQ(dm->CurrentStage(), c.stored) << c.set;
+        EXPECT_EQ(gd().DidMeetBoss, c.meetAfter) << c.set;
+    }
+}
+
+TEST_F(DataManagerFixture, FlagsWriteTheirPreferencesAndTheSkillMark) {
+    dm->SetDoneHardTut(true);
+    EXPECT_EQ(engine::Prefs::GetInt("DoneHardTut"), 1);
+    dm->SetDoneHardTut(false);
+    EXPECT_EQ(engine::Prefs::GetInt("DoneHardTut", 7), 0);
+    dm->SetOnNotiBtnSkill(true);
+    EXPECT_EQ(ui->Calls().checkNotifyButtonSkill, 1);
+    EXPECT_TRUE(ui->LastNotifySkill());
+    EXPECT_TRUE(gd().onNotiBtnSkill);
+}
+
+TEST_F(DataManagerFixture, LastFreeGemVideoOfACycleStartsTheWait) {
+    res->AdsConfig.MaxFreeGemAds = 3;
+    dm->SetCountWatchFreeGem(2);
+    EXPECT_EQ(gd().TimeWatchFreeGem, -1);
+    dm->SetCountWatchFreeGem(3);
+    EXPECT_EQ(gd().TimeWatchFreeGem, 300);
+    dm->SetCountWatchFreeGemMoneyTree(3);
+    EXPECT_EQ(gd().TimeWatchFreeGemMoneyTree, 300);
+}
+
+// ---------------------------------------------------------------- operations and tracking
+
+TEST_F(DataManagerFixture, GoldIsTrackedAsWholeUnitsAndBigSumsArriveWhole) {
+    int raised = 0;
+    auto sub = dm->OnGoldChange.Subscribe([&] { ++raised; });
+    dm->SetCurrentStage(4);
+    dm->AddGold(0.9, "offline", "x");
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(track->SentResourceEvents().empty());  // truncates to 0: nothing sent
+
+    dm->AddGold(5e12, "cheat", "");  // beyond 32 bits
+    dm->UseGold(3.7, "unlock_slot", "slot_5");
+    dm->AddGold(1e300, "cheat", "");
+    const auto& ev = track->SentResourceEvents();
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0].flow, "earn");
+    EXPECT_EQ(ev[0].currency, "gold");
+    EXPECT_EQ(ev[0].targetLevel, 5);
+    EXPECT_EQ(ev[0].amount, 5'000'000'000'000);
+    EXPECT_EQ(ev[1].flow, "spend");
+    EXPECT_EQ(ev[1].amount, 3);
+    EXPECT_EQ(ev[1].sourceDetail, "slot_5");
+    EXPECT_EQ(ev[2].amount, INT64_MAX);
+    EXPECT_EQ(DataManager::TrackedAmount(std::nan("")), 0);
+    EXPECT_EQ(DataManager::TrackedAmount(-2.9), -2);
+}
+
+TEST_F(DataManagerFixture, OnlyStoredBoostersAreAddedAndTracked) {
+    dm->AddBoost(TypeBooster::OnDouble, 2, "shop", "");
+    dm->AddBoost(TypeBooster::OnFairy, 2, "shop", "");
+    EXPECT_EQ(gd().BoostDoubleRich, 0);
+    EXPECT_EQ(dm->SaveCount(), 0);
+    EXPECT_TRUE(track->SentResourceEvents().empty());
+
+    dm->AddBoost(TypeBooster::OnAngry, 2, "reward", "key");
+    dm->AddBoost(TypeBooster::OnFastGen, 0, "reward", "key");  // tracked even for 0
+    dm->RemoveBoost(TypeBooster::OnAutoMerge, 1, "use", "");  // may go below 0
+    EXPECT_EQ(gd().BoostAngry, 2);
+    EXPECT_EQ(gd().BoostAutoMerge, -1);
+    const auto& ev = track->SentResourceEvents();
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0].currency, "OnAngry");
+    EXPECT_EQ(ev[1].currency, "OnFastGen");
+    EXPECT_EQ(ev[1].amount, 0);
+    EXPECT_EQ(ev[2].flow, "spend");
+    EXPECT_EQ(ev[2].currency, "OnAutoMerge");
+
+    gd().BoostAngry = INT_MAX - 1;
+    dm->AddBoost(TypeBooster::OnAngry, 10, "reward", "");
+    EXPECT_EQ(gd().BoostAngry, INT_MAX);  // no wrap to a negative count
+}
+
+TEST_F(DataManagerFixture, WaterIsAddedWithItsEventAndTracked) {
+    int raised = 0;
+    auto sub = dm->OnWaterChange.Subscribe([&] { ++raised; });
+    dm->AddWater(30, "stage", "");
+    dm->AddWater(0, "stage", "");
+    EXPECT_EQ(dm->Water(), 30);
+    EXPECT_EQ(raised, 2);
+    ASSERT_EQ(track->SentResourceEvents().size(), 1u);
+    EXPECT_EQ(track->SentResourceEvents()[0].currency, "water");
+}
+
+TEST_F(DataManagerFixture, ChaptersAndKeys) {
+    res->MapData.assign(3, MapData{});
+    res->MapData[0].Key = 10;
+    res->MapData[1].Key = 25;
+    res->MapData[2].Key = 45;
+    EXPECT_EQ(dm->ChapterByStage(9), 0);
+    EXPECT_EQ(dm->ChapterByStage(10), 1);
+    EXPECT_EQ(dm->ChapterByStage(60), 2);
+    gd().KeyEarn = 30;
+    EXPECT_EQ(dm->GetKeyByChap(0), 30);
+    EXPECT_EQ(dm->GetKeyByChap(2), 5);
+    EXPECT_EQ(dm->GetKeyByChap(3), 0);
+    EXPECT_EQ(dm->GetKeyByChap(9), 0);  // past the table: no read beyond it
+    gd().CurrentStage = 12;
+    EXPECT_EQ(dm->Chapter(), 1);
+    EXPECT_EQ(dm->KeyByChap(), 20);
+}
+
+TEST_F(DataManagerFixture, RatePopupIsDueExactlyFourStagesOn) {
+    gd().stageShowRate = 11;
+    for (int stage : {14, 15, 16}) {
+        gd().CurrentStage = stage;
+        EXPECT_EQ(dm->CheckShowRate(), stage == 15) << stage;
+    }
+}
+
+TEST_F(DataManagerFixture, ShopLevelFollowsTheHighestPlantAfterTheLastResearch) {
+    auto& line = res->LabResearchDatabase.Manual;
+    line.conditionLevel = {5, 10, 20, 30, 40};
+    line.timeNeed = {1, 1};
+    gd().LabResearch.Manual.Level = 2;
+    gd().HighestPlantLevel = 80;
+    EXPECT_EQ(dm->ShopLevelPlant(), 2);  // still researching: the lab level
+    gd().LabResearch.Manual.onMaxResearch = true;
+    EXPECT_EQ(dm->ShopLevelPlant(), 40 - 9);  // far above every condition: the last one
+    gd().HighestPlantLevel = 25;
+    EXPECT_EQ(dm->ShopLevelPlant(), 30 - 9);
+    gd().HighestPlantLevel = 10;  // below c[t] - 1
+    EXPECT_EQ(dm->ShopLevelPlant(), 2);
+    EXPECT_EQ(dm->HighestCanBuyLevelPlant(), dm->ShopLevelPlant());
+    EXPECT_EQ(dm->DroneLevelPlant(), dm->ShopLevelPlant());
+}
+
+TEST_F(DataManagerFixture, AutomaticLevelStaysBelowTheShopLine) {
+    struct Case { int shop, autoLevel, expected; };
+    for (auto c : std::vector<Case>{{0, 4, 4}, {3, 4, 2}, {5, 1, 1}}) {
+        gd().LabResearch.Manual.Level = c.shop;
+        gd().LabResearch.Auto.Level = c.autoLevel;
+        EXPECT_EQ(dm->AutoLevelPlant(), c.expected) << c.shop << "/" << c.autoLevel;
+    }
+}
+
+TEST_F(DataManagerFixture, PlantLevelRulesAtAndBelowTheLastLevel) {
+    const int n = int(res->PlantDatas.size());
+    ASSERT_GT(n, 2);
+    gd().HighestPlantLevel = n - 1;
+    EXPECT_EQ(dm->CostBuyLevelPlant(), int(res->PlantDatabase.QuickBuyLevelUnlock.size()) - 1);
+    EXPECT_EQ(dm->QuickBuyLevelPlant(), dm->CostBuyLevelPlant());
+    EXPECT_EQ(dm->VideoLevelPlant(), int(res->PlantDatabase.VideoLevelUnlock.size()));
+    gd().HighestPlantLevel = 0;
+    EXPECT_EQ(dm->QuickBuyLevelPlant(), 0);
+    // The first record whose threshold is above the level, minus one.
+    int expected = 0;
+    for (int i = 0; i < n; ++i)
+        if (0 < res->PlantDatas[size_t(i)].QuickBuyLevelUnlock - 1) { expected = i - 1; break; }
+    EXPECT_EQ(dm->CostBuyLevelPlant(), expected);
+}
+
+TEST_F(DataManagerFixture, BoardIsWrittenSlotBySlot) {
+    std::vector<PlantController*> plants;
+    for (int level : {3, 7}) {
+        plants.push_back(eng.CreateObject("Plant")->AddComponent<PlantController>());
+        plants.back()->Level = level;
+    }
+    slots[0]->SetCurrentPlant(plants[0]);
+    slots[11]->SetCurrentPlant(plants[1]);
+    gd().GridPlant[5] = 9;
+    dm->UpdateGridPlant();
+    std::vector<int> expected(12, -1);
+    expected[0] = 3;
+    expected[11] = 7;
+    EXPECT_EQ(gd().GridPlant, expected);
+
+    gpc->GridPlants.resize(4);  // a board that is not built must not wipe the saved one
+    dm->UpdateGridPlant();
+    EXPECT_EQ(gd().GridPlant, expected);
+    EXPECT_EQ(Log::Count("UpdateGridPlant"), 1u);
+}
+
+TEST_F(DataManagerFixture, SkillRecordById) {
+    gd().skillInfor = {SkillInfor(100001, 1, StateSkill::Unlock), SkillInfor(100004, 2, StateSkill::Lock)};
+    ASSERT_NE(dm->GetSkillInfor(100004), nullptr);
+    EXPECT_EQ(dm->GetSkillInfor(100004)->level, 2);
+    EXPECT_EQ(dm->GetSkillInfor(100009), nullptr);
+}
+
+// ---------------------------------------------------------------- the booster timer
+
+TEST_F(DataManagerFixture, AngryBoosterCountsDownAndStopsOnTheTickAfterZero) {
+    gd().TimeAngry = 3;
+    gd().Angrying = true;
+    std::vector<int> seen;
+    auto sub = dm->OnTimeAngryChange.Subscribe([&] { seen.push_back(dm->TimeAngry()); });
+    dm->StartUpdateTimerBooster(false);  // first tick at once
+    EXPECT_EQ(seen, std::vector<int>{2});
+    eng.RunFor(2.1);
+    EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
+    EXPECT_TRUE(gd().Angrying);
+    EXPECT_EQ(gpc->StopAngryCalls(), 0);
+    eng.RunFor(1.0);
+    EXPECT_FALSE(gd().Angrying);
+    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+    eng.RunFor(3.0);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+}
+
+TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
+    gd().TimeDoubleRich = 1, gd().DoubleRiching = true;
+    gd().TimeAutoMerge = 1, gd().AutoMergeing = true;
+    gd().TimeSlowDown = 1, gd().SlowDowning = true;
+    gd().TimeFastGen = 10;  // counted by the match, not here
+    dm->StartUpdateTimerBooster(true);
+    EXPECT_EQ(gd().TimeDoubleRich, 1);  // waits a second first
+    eng.RunFor(1.1);
+    EXPECT_EQ(gd().TimeDoubleRich, 0);
+    EXPECT_TRUE(gd().DoubleRiching);
+    eng.RunFor(1.0);
+    EXPECT_FALSE(gd().DoubleRiching);
+    EXPECT_FALSE(gd().AutoMergeing);
+    EXPECT_FALSE(gd().SlowDowning);
+    EXPECT_EQ(gd().TimeFastGen, 10);
+}
+
+TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
+    gd().TimeAngry = 10;
+    gd().TimeUnlockSlot = 10;
+    gd().LabResearch.Manual = {0, 10, 10, 1, DataManager::LabResearching, false};
+    ads->TimeShowAd = 10;
+    dm->StartUpdateTimerBooster(true);
+    dm->StartUpdateTimer();  // first tick at once
+    EXPECT_EQ(gd().TimeUnlockSlot, 9);
+    eng.SetTimeScale(0);
+    eng.RunFor(3.1);
+    EXPECT_EQ(gd().TimeAngry, 10);
+    EXPECT_EQ(gd().TimeUnlockSlot, 6);
+    EXPECT_EQ(gd().LabResearch.Manual.Time, 6);
+    EXPECT_EQ(ads->TimeShowAd, 6);
+
+    dm->StopTimeBoostItem();
+    EXPECT_EQ(gpc->StopRunFastGenCalls(), 1);
+    eng.SetTimeScale(1);
+    eng.RunFor(3.0);
+    EXPECT_EQ(gd().TimeAngry, 10);  // stopped with the popup
+    dm->StartTimeBoostItem(false);
+    EXPECT_EQ(gd().TimeAngry, 9);
+    EXPECT_EQ(gpc->RunFastGenCalls(), 1);
+}
+
+TEST_F(DataManagerFixture, RestartingATimerKeepsOneRunning) {
+    gd().TimeAngry = 100;
+    dm->StartUpdateTimerBooster(true);
+    dm->StartUpdateTimerBooster(true);
+    dm->StartUpdateTimerBooster(true);
+    eng.RunFor(2.1);
+    EXPECT_EQ(gd().TimeAngry, 98);
+}
+
+// ---------------------------------------------------------------- the real-time timer
+
+TEST_F(DataManagerFixture, SlotUnlockMarksAfterOneTick) {
+    gd().SlotUnlockedCount = 6;
+    struct Case { int before, after; bool refreshed; };
+    for (auto c : std::vector<Case>{{1, -2, true}, {5, 4, false}, {0, -2, true}, {-3, -2, true},
+                                    {-9, -2, true}, {-1, -1, false}, {-2, -2, false}}) {
+        const size_t calls = slots[6]->SetupCalls().size();
+        gd().TimeUnlockSlot = c.before;
+        dm->StartUpdateTimer();
+        EXPECT_EQ(gd().TimeUnlockSlot, c.after) << c.before;
+        EXPECT_EQ(slots[6]->SetupCalls().size() - calls, c.refreshed ? 1u : 0u) << c.before;
+    }
+    gd().SlotUnlockedCount = 12;  // every slot open: nothing to refresh, nothing read past the board
+    gd().TimeUnlockSlot = -3;
+    dm->StartUpdateTimer();
+    EXPECT_EQ(gd().TimeUnlockSlot, -2);
+}
+
+TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
+    auto& line = gd().LabResearch.Auto;
+    line = {2, 3, 3, 1, DataManager::LabResearching, false};
+    int ticks = 0;
+    auto sub = UIController::ChangeTextTimeInLab.Subscribe([&] { ++ticks; });
+    dm->StartUpdateTimer();
+    EXPECT_EQ(line.Time, 2);
+    EXPECT_EQ(ui->TxtLabTime->GetText(), "00:00:02");
+    eng.RunFor(2.1);
+    EXPECT_EQ(line.Time, 0);
+    EXPECT_EQ(line.State, DataManager::LabFinished);
+    EXPECT_EQ(line.Level, 2);
+    EXPECT_EQ(ticks, 3);
+    eng.RunFor(1.0);
+    EXPECT_EQ(line.Level, 3);
+    EXPECT_EQ(line.State, DataManager::LabIdle);
+    EXPECT_EQ(line.Order, 0);
+    EXPECT_EQ(lab->OnUpdateCalls(), 1);
+    EXPECT_GE(ui->Calls().checkButtons, 1);
+    EXPECT_GE(ui->Calls().onUpdateBtnAddPlant, 1);
+    eng.RunFor(5.0);
+    EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
+}
+
+TEST_F(DataManagerFixture, LabCountdownShowsTheLineThatStartedLast) {
+    auto& lab = gd().LabResearch;
+    const int R = DataManager::LabResearching, I = DataManager::LabIdle;
+    struct Case { int autoState, autoOrder, autoTime, manualState, manualOrder, manualTime; const char* text; };
+    for (auto c : std::vector<Case>{{R, 1, 101, R, 2, 51, "00:00:50"},   // the later start shows
+                                    {R, 2, 101, R, 1, 51, "00:01:40"},
+                                    {R, 0, 101, R, 0, 51, "00:00:50"},   // same order: the shorter
+                                    {I, 0, 0, R, 0, 91, "00:01:30"},
+                                    {R, 0, 91, I, 0, 0, "00:01:30"},
+                                    {R, 0, 50, I, 0, -10, "00:00:00"},  // shop line overdue
+                                    {R, 0, 90002, I, 0, 0, "1.01:00:01"}}) {
+        lab.Auto = {0, c.autoTime, 0, c.autoOrder, c.autoState, false};
+        lab.Manual = {0, c.manualTime, 0, c.manualOrder, c.manualState, false};
+        ui->TxtLabTime->SetText("");
+        dm->UpdateLabResearchData(lab.Auto, 1);
+        dm->UpdateLabResearchData(lab.Manual, 1);
+        EXPECT_EQ(ui->TxtLabTime->GetText(), c.text) << c.autoTime << "/" << c.manualTime;
+    }
+    EXPECT_EQ(DataManager::FormatLabTime(-5), "00:00:00");
+}
+
+// ---------------------------------------------------------------- offline settlement
+
+TEST_F(DataManagerFixture, OfflineRewardAndPlantsByTimeAway) {
+    gd().DoneHardTut = true;
+    const double base = res->PlantDatas[size_t(std::max(0, dm->CostBuyLevelPlant()))].CostBase;
+    struct Case { double seconds; bool popup; double multiplier; size_t plants; };
+    for (auto c : std::vector<Case>{{600, false, 0, 3},
+                                    {899, false, 0, 3},
+                                    {900, true, 3, 3},
+                                    {2 * 3600, true, 24, 24},
+                                    {2 * 86400, true, 72, 72},
+                                    {1e300, true, 72, 72}}) {
+        const size_t offers = offline->SetupCalls().size(), plants = gpc->AddPlantCalls().size();
+        dm->CalcOfflineTime(c.seconds);
+        ASSERT_EQ(offline->SetupCalls().size() - offers, c.popup ? 1u : 0u) << c.seconds;
+        if (c.popup) {
+            EXPECT_DOUBLE_EQ(offline->SetupCalls().back(), base * c.multiplier) << c.seconds;
+        }
+        EXPECT_EQ(gpc->AddPlantCalls().size() - plants, c.plants) << c.seconds;
+    }
+    auto& call = gpc->AddPlantCalls().back();
+    EXPECT_EQ(call.showType, PlantShowUpType::Auto);
+    EXPECT_EQ(call.level, dm->AutoLevelPlant());
+    EXPECT_FALSE(call.increase);
+    EXPECT_EQ(call.sourceType, PlantShowUpType::None);
+    EXPECT_EQ(call.gridIndex, -1);
+}
+
+TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
+    res->AdsConfig.MaxFreeGemAds = 3;
+    gd().SlotUnlockedCount = 7;
+    gd().TimeUnlockSlot = 1000;
+    gd().TimeWatchFreeGem = 500, gd().CountWatchFreeGem = 3;
+    gd().TimeWatchFreeGemMoneyTree = 5000, gd().CountWatchFreeGemMoneyTree = 3;
+    gd().LabResearch.Auto.Time = 200;
+    gd().LabResearch.Manual.Time = 0;  // idle lines count down too, as written
+    dm->CalcOfflineTime(999.9);
+    EXPECT_EQ(gd().TimeUnlockSlot, 1);
+    EXPECT_EQ(gd().TimeWatchFreeGem, -1);
+    EXPECT_EQ(gd().CountWatchFreeGem, 0);
+    EXPECT_EQ(gd().TimeWatchFreeGemMoneyTree, 4001);
+    EXPECT_EQ(gd().CountWatchFreeGemMoneyTree, 3);
+    EXPECT_EQ(gd().LabResearch.Auto.Time, -799);
+    EXPECT_EQ(gd().LabResearch.Manual.Time, -999);
+    EXPECT_TRUE(gpc->AddPlantCalls().empty());  // first tutorial not done: no plants
+
+    dm->CalcOfflineTime(1);  // exactly 0 is left for the next real-time tick
+    EXPECT_EQ(gd().TimeUnlockSlot, 0);
+    EXPECT_TRUE(slots[7]->SetupCalls().empty());
+    gd().TimeUnlockSlot = 5;
+    dm->CalcOfflineTime(6);
+    EXPECT_EQ(gd().TimeUnlockSlot, -2);
+    EXPECT_EQ(slots[7]->SetupCalls(), std::vector<int>{7});
+}
+
+TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
+    ads->ShowReward = true;  // the time away was a rewarded video
+    dm->CalcOfflineTime(3600);
+    EXPECT_FALSE(ads->ShowReward);
+    EXPECT_TRUE(offline->SetupCalls().empty());
+
+    ui->listPanelsForBack.push_back(lab);  // a popup is open
+    ads->ShowReward = true;
+    dm->CalcOfflineTime(3600);
+    EXPECT_FALSE(ads->ShowReward);
+    EXPECT_TRUE(offline->SetupCalls().empty());
+    ui->listPanelsForBack.clear();
+
+    ui->TfHand->SetActive(true);
+    tut->TutContent->SetActive(true);  // a tutorial shows: the remote push reward instead
+    res->RemoteNoti = true;
+    res->RemoteNotiABQty = 1, res->RemoteNotiFGQty = 2, res->RemoteNotiAMQty = 3, res->RemoteNotiDRQty = 4;
+    res->RemoteNotiGemQty = 5;
+    dm->CalcOfflineTime(3600);
+    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_EQ(ui->Calls().cancelShowHand, 1);
+    ASSERT_EQ(reward->SetupCalls().size(), 1u);
+    auto& r = reward->SetupCalls()[0];
+    EXPECT_EQ(std::vector<int>({r.ab, r.fg, r.am, r.dr, r.gem}), std::vector<int>({1, 2, 3, 4, 5}));
+    EXPECT_FALSE(r.title.empty());
+    EXPECT_FALSE(r.callBack);
+    EXPECT_EQ(r.source, "");
+    EXPECT_FALSE(res->RemoteNoti);
+    dm->CalcOfflineTime(60);
+    EXPECT_EQ(reward->SetupCalls().size(), 1u);  // once per push
+}
+
+// The whole road: the pause stamps the record, the wall clock moves, the resume settles.
+TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
+    auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
+    factory->LoadDataGame();
+    gd().DoneHardTut = true;
+    gd().TimeUnlockSlot = 4000;
+    eng.Tick(1.0 / 60);  // the start-up resume: not a return from the background
+    EXPECT_TRUE(dm->FirstLoad);
+    EXPECT_TRUE(offline->SetupCalls().empty());
+
+    eng.SetPaused(true);
+    EXPECT_NEAR(gd().TimeOffGame, Now(), 1e-6);
+    EXPECT_TRUE(engine::FileUtil::Exists(factory->dataPath));
+    clock->Advance(2 * 3600);
+    eng.SetPaused(false);
+    ASSERT_EQ(offline->SetupCalls().size(), 1u);
+    EXPECT_EQ(gpc->AddPlantCalls().size(), 24u);
+    EXPECT_EQ(gd().TimeUnlockSlot, -2);
+}
+
+TEST_F(DataManagerFixture, ClockSetBackGrowsNoTimer) {
+    auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
+    factory->LoadDataGame();
+    gd().DoneHardTut = true;
+    res->AdsConfig.MaxFreeGemAds = 99;
+    gd().TimeUnlockSlot = 100;
+    gd().TimeWatchFreeGem = 50;
+    gd().LabResearch.Manual.Time = 30;
+    eng.Tick(1.0 / 60);
+    eng.SetPaused(true);
+    clock->Advance(-3 * 3600);  // the player turned the clock back three hours
+    Log::Clear();
+    eng.SetPaused(false);
+    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_EQ(gpc->AddPlantCalls().size(), 3u);  // the minimum stays
+    EXPECT_EQ(gd().TimeUnlockSlot, 100);
+    EXPECT_EQ(gd().TimeWatchFreeGem, 50);
+    EXPECT_EQ(gd().LabResearch.Manual.Time, 30);
+    EXPECT_EQ(Log::Count("clock set back"), 1u);
+
+    dm->CalcOfflineTime(std::nan(""));
+    EXPECT_EQ(gd().TimeUnlockSlot, 100);
+}
+
+TEST_F(DataManagerFixture, PauseAndQuitSave) {
+    dm->OnApplicationPause(true);
+    EXPECT_EQ(dm->SaveCount(), 1);
+    eng.Quit();
+    EXPECT_EQ(dm->SaveCount(), 2);
+}
+
+TEST_F(DataManagerFixture, SaveTriggersWriteTheFileAndGoldWaits) {
+    auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
+    factory->LoadDataGame();
+    const std::string path = factory->dataPath;
+    std::remove(path.c_str());
+    dm->SetGold(100);
+    dm->SetTimeAngry(100);
+    EXPECT_FALSE(engine::FileUtil::Exists(path));
+    dm->SetGem(3);
+    EXPECT_TRUE(engine::FileUtil::Exists(path));
+    EXPECT_EQ(&dm->GD(), &factory->GD);  // one record for the whole run
+}
+
+// ---------------------------------------------------------------- interstitial gate
+
+TEST_F(DataManagerFixture, InterstitialWaitsForTheCooldownAndRespectsRemovedAds) {
+    ads->TimeShowAd = 2;
+    EXPECT_FALSE(dm->CanShowInterstitialAds());
+    EXPECT_TRUE(Log::Contains("Check show ads countdown: 2"));
+    int closed = 0;
+    dm->ShowInterstitialAds([&] { ++closed; });
+    EXPECT_EQ(ads->ShowInterstitialCalls(), 0);
+
+    dm->StartUpdateTimer();
+    eng.RunFor(1.1);
+    EXPECT_EQ(ads->TimeShowAd, 0);
+    EXPECT_TRUE(dm->CanShowInterstitialAds());
+    dm->ShowInterstitialAds([&] { ++closed; });
+    ASSERT_EQ(ads->ShowInterstitialCalls(), 1);
+    ads->LastInterstitialClose()();
+    EXPECT_EQ(closed, 1);
+
+    dm->SetPermRemoveAds(true);
+    EXPECT_EQ(engine::Prefs::GetInt("RemoveAds"), 1);
+    EXPECT_FALSE(dm->CanShowInterstitialAds());
+    dm->ShowInterstitialAds([&] { ++closed; });
+    EXPECT_EQ(ads->ShowInterstitialCalls(), 1);
+    dm->SetPermRemoveAds(false);
+    EXPECT_EQ(engine::Prefs::GetInt("RemoveAds", 7), 0);
+}
+
+TEST_F(DataManagerFixture, AnAdsFreePlayerClassRemovesAdsForGood) {
+    auto* classify = eng.CreateObject("UserClassifyData")->AddComponent<UserClassifyData>();
+    eng.Tick(1.0 / 60);
+    ASSERT_EQ(UserClassifyData::Instance(), classify);
+    classify->classifyData = ClassifyData{60};
+    EXPECT_FALSE(dm->PermRemoveAds());
+    classify->classifyData = ClassifyData{99999};
+    EXPECT_TRUE(dm->PermRemoveAds());
+    EXPECT_TRUE(gd().PermRemoveAds);
+    EXPECT_EQ(engine::Prefs::GetInt("RemoveAds"), 1);
+    classify->classifyData.reset();
+    EXPECT_TRUE(dm->PermRemoveAds());  // kept once taken over
+}
+
+// Without the other managers the state still works on a record of its own.
+TEST(DataManagerAlone, WorksWithoutItsNeighbours) {
+    TempDataFolder folder;
+    Engine eng;
+    Log::Clear();
+    auto* dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+    EXPECT_TRUE(Log::Contains("no DataFactory"));
+    dm->AddGold(10, "x", "");
+    dm->AddBoost(TypeBooster::OnAngry, 1, "x", "");
+    dm->UpdateGridPlant();
+    dm->CalcOfflineTime(7200);
+    dm->StartUpdateTimer();
+    dm->StartUpdateTimerBooster(false);
+    eng.RunFor(2.0);
+    EXPECT_FALSE(dm->CanShowInterstitialAds());
+    EXPECT_EQ(dm->Gold(), 10);
+    EXPECT_EQ(dm->BoostAngry(), 1);
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "data/GamePlayResource.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "engine/WallClock.h"
+
+// Helpers for tests of the save record and file.
+namespace save_kit {
+
+// The configuration holder, synchronised once from the built-in tables (no start-up routine
+// needed, so the tables stay as the test leaves them until it ticks).
+inline GamePlayResource* AddBuiltInConfig(engine::Engine& eng) {
+    auto* holder = eng.CreateObject("GamePlayResource")->AddComponent<GamePlayResource>();
+    holder->SyncRemoteData(false);
+    return holder;
+}
+
+// A hand-set wall clock for the length of a test; the system clock comes back afterwards.
+class ScopedClock {
+public:
+    explicit ScopedClock(engine::DateTime local = engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0))
+        : clock_(std::make_shared<engine::ManualWallClock>()) {
+        clock_->SetLocal(local);
+        engine::WallClock::Install(clock_);
+    }
+    ~ScopedClock() { engine::WallClock::Install(nullptr); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+    engine::ManualWallClock& operator*() const { return *clock_; }
+    engine::ManualWallClock* operator->() const { return clock_.get(); }
+
+private:
+    std::shared_ptr<engine::ManualWallClock> clock_;
+};
+
+// Bytes of a file beside this header's tests: tests/<folder>/fixtures/<name>.
+inline std::string Fixture(const std::string& testFile, const std::string& name) {
+    return engine::FileUtil::ReadAllText(std::filesystem::path(testFile).parent_path() / "fixtures" / name);
+}
+
+}  // namespace save_kit
