@@ -30,6 +30,26 @@ public:
     int TimeShowAd = 0;       // seconds left of the interstitial cool-down; DataManager counts it down
     bool ShowReward = false;  // a rewarded video or its reward is being handled
 
+    // Rewarded videos. Placeholders until the adapters arrive: readiness is `RewardVideoReady`,
+    // and a show only records its callbacks (whoever drives the test grants the reward).
+    bool RewardVideoReady = false;
+    bool IsRewardVideoAdsReady() const { return RewardVideoReady; }
+    bool ShowRewardVideo(std::function<void()> onUserEarnReward, std::function<void()> onClose) {
+        ++showRewardVideoCalls_;
+        lastRewardVideoReward_ = std::move(onUserEarnReward);
+        lastRewardVideoClose_ = std::move(onClose);
+        return RewardVideoReady;
+    }
+    int ShowRewardVideoCalls() const { return showRewardVideoCalls_; }
+    const std::function<void()>& LastRewardVideoReward() const { return lastRewardVideoReward_; }
+    const std::function<void()>& LastRewardVideoClose() const { return lastRewardVideoClose_; }
+
+private:
+    int showRewardVideoCalls_ = 0;
+    std::function<void()> lastRewardVideoReward_, lastRewardVideoClose_;
+
+public:
+
     // Shows an interstitial from the first adapter that has one. Until the adapters arrive the
     // call is only recorded, with its close action kept for whoever drives it.
     // When the ad-break curtain is in the scene, the adapter's show runs through it, 2 s of real

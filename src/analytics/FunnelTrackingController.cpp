@@ -26,3 +26,11 @@ bool FunnelTrackingController::TrackFunnelEvent(int priority, const std::string&
 bool FunnelTrackingController::TrackFunnelEvent2(int priority, const std::string& funnelName) {
     return TrackOnce("ftue2_" + funnelName, priority, funnelName, "tracking Funnel 2 Done");
 }
+
+bool FunnelTrackingController::TrackNull(const std::string& key) {
+    const std::string pref = "ftue2_" + key;
+    if (engine::Prefs::GetInt(pref, 0) == 1) return false;
+    engine::Prefs::SetInt(pref, 1);
+    engine::Prefs::Save();
+    return true;
+}

@@ -11,4 +11,6 @@ public:
     bool TrackFunnelEvent(int priority, const std::string& funnelName);
     // Series "FTUE2", key = "ftue2_" + the step name.
     bool TrackFunnelEvent2(int priority, const std::string& funnelName);
+    // Marks the second-series step `key` as recorded without sending anything; false when it was.
+    bool TrackNull(const std::string& key);
 };

@@ -9,6 +9,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
+#include "sdk/AdActionType.h"
 
 // The game's typed wrappers of the publisher SDK's analytics.
 // Members arrive with the work that needs them.
@@ -33,6 +34,10 @@ public:
     void SpendGold(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
         if (amount > 0) Send("spend", "gold", targetLevel, source, sourceDetail, amount);
     }
+    // A plant put on the board, as currency "Plant_Level_1"; always sent.
+    void EarnBasePlant(int targetLevel, std::string_view source, int64_t amount) {
+        Send("earn", "Plant_Level_1", targetLevel, source, "", amount);
+    }
     void EarnWater(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
         if (amount > 0) Send("earn", "water", targetLevel, source, sourceDetail, amount);
     }
@@ -47,6 +52,22 @@ public:
 
     // Until the SDK facade is wired in, the events are kept here.
     const std::vector<ResourceEvent>& SentResourceEvents() const { return sent_; }
+
+    // One rewarded-video ad log (ad type videoReward). Kept here until the SDK facade is wired in.
+    struct AdVideoLog {
+        int targetLevel = 0;
+        Rova::Models::AdActionType actionType = Rova::Models::AdActionType::start;
+        std::string adWhere;
+    };
+    void AdViewVideoAd(int targetLevel, Rova::Models::AdActionType actionType, std::string_view adWhere) {
+        adVideoLogs_.push_back({targetLevel, actionType, std::string(adWhere)});
+    }
+    const std::vector<AdVideoLog>& AdVideoLogs() const { return adVideoLogs_; }
+
+private:
+    std::vector<AdVideoLog> adVideoLogs_;
+
+public:
 
 private:
     void Send(std::string_view flow, std::string_view currency, int targetLevel, std::string_view source,

@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
 
@@ -6,4 +10,7 @@
 // Members arrive with the work that needs them.
 class TrackingController : public engine::SceneSingleton<TrackingController, ComponentCore> {
 public:
+    // Event "spend_gem". Placeholder until tracking is built: the call is recorded.
+    void LogSpendGem(const std::string& source, int amount) { spendGem.push_back({source, amount}); }
+    std::vector<std::pair<std::string, int>> spendGem;
 };

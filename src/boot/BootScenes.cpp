@@ -27,6 +27,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "gameplay/GameSceneLayout.h"
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
@@ -120,7 +121,7 @@ void BootScenes::BuildLoading(engine::Scene&) {
     label->AddComponent<MyLoading::LoadingText>();
 }
 
-void BootScenes::BuildGame(engine::Scene&) {
+void BootScenes::BuildGame(engine::Scene& scene) {
     Engine& eng = Engine::Get();
     Object* managers = eng.CreateObject("GameManagers");
     managers->AddComponent<DataManager>();
@@ -128,6 +129,7 @@ void BootScenes::BuildGame(engine::Scene&) {
     managers->AddComponent<UIController>();
     managers->AddComponent<TutorialController>();
     managers->AddComponent<NoticeUI>();
+    GameSceneLayout::BuildBoard(scene);
 
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
     remover->destroyOnStart = true;

@@ -32,6 +32,8 @@ void LoadingScene::FinishBar(Done done) {
 void LoadingScene::Start() { RestartCoroutine(routine_, ILoading()); }
 
 engine::Routine LoadingScene::ILoading() {
+    // Lambdas awaited here capture only plain values: this compiler destroys an awaited lambda
+    // temporary twice, which would release a captured shared pointer one time too many.
     auto& eng = engine::Engine::Get();
     co_await engine::NextFrame();
     BootLog::Step("loading scene " + nextScene + " in the background");
@@ -39,7 +41,8 @@ engine::Routine LoadingScene::ILoading() {
     if (!op_) co_return;
     op_->allowSceneActivation = false;
     auto op = op_;
-    co_await engine::WaitUntil([op] { return op->IsDone() || op->Progress() > 0.85f; });
+    engine::SceneLoadOperation* loading = op.get();
+    co_await engine::WaitUntil([loading] { return loading->IsDone() || loading->Progress() > 0.85f; });
     BootLog::Step(nextScene + " ready; finishing the loading bar");
 
     AdsController* ads = AdsController::Instance();
@@ -51,7 +54,8 @@ engine::Routine LoadingScene::ILoading() {
     double deadline = eng.GameTime() + timeWaitOpenAd;
     auto barFinished = std::make_shared<bool>(false);
     FinishBar([barFinished] { *barFinished = true; });
-    co_await engine::WaitUntil([barFinished] { return *barFinished; });
+    bool* finished = barFinished.get();
+    co_await engine::WaitUntil([finished] { return *finished; });
     co_await engine::WaitUntil([&eng, deadline] {
         auto* a = AdsController::Instance();
         return !a || a->IsOpenAdAvailable() || eng.GameTime() >= deadline;
@@ -66,7 +70,8 @@ engine::Routine LoadingScene::ILoading() {
         *closed = true;
     }
     double until = eng.RealTime() + maxTimeOpenAd;
-    co_await engine::WaitUntil([&eng, closed, until] { return *closed || eng.RealTime() >= until; });
+    bool* adClosed = closed.get();
+    co_await engine::WaitUntil([&eng, adClosed, until] { return *adClosed || eng.RealTime() >= until; });
     if (!*closed)
         BootLog::Warn("the app-open ad did not close within " + std::to_string(int(maxTimeOpenAd)) +
                       " s: opening the game");

@@ -14,7 +14,8 @@ engine::Routine OnlyActiveScene::ILoad(std::string scene) {
     auto op = engine::Engine::Get().Scenes().LoadAsync(scene, engine::LoadMode::Additive);
     if (!op) co_return;
     op->allowSceneActivation = false;
-    co_await engine::WaitUntil([op] { return op->IsDone() || op->Progress() >= 0.85f; });
+    engine::SceneLoadOperation* loading = op.get();  // plain capture: see LoadingScene
+    co_await engine::WaitUntil([loading] { return loading->IsDone() || loading->Progress() >= 0.85f; });
     LoadingScene::FinishBar([op] { op->allowSceneActivation = true; });
 }
 

@@ -161,7 +161,8 @@ engine::Routine SplashLoader::IELoading() {
     else
         *closed = true;
     until = eng.RealTime() + maxTimeOpenAd;
-    co_await engine::WaitUntil([&eng, closed, until] { return *closed || eng.RealTime() >= until; });
+    bool* adClosed = closed.get();  // plain capture: see LoadingScene
+    co_await engine::WaitUntil([&eng, adClosed, until] { return *adClosed || eng.RealTime() >= until; });
     if (!*closed)
         BootLog::Warn("the app-open ad did not close within " + std::to_string(int(maxTimeOpenAd)) +
                       " s: opening the game");

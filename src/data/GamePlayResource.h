@@ -29,6 +29,7 @@
 #include "data/PlantRange.h"
 #include "data/SkillGame.h"
 #include "data/SlotDatabase.h"
+#include "data/SpriteRef.h"
 #include "data/StageData.h"
 #include "data/UnlockButtonConfig.h"
 #include "data/WinReward.h"
@@ -97,11 +98,15 @@ public:
     engine::Object* GOGlowTileUI = nullptr;
     engine::Object* PfTextGold = nullptr;
     engine::Object* PfClockProcess = nullptr;
+    // Pot skeletons by way of appearing (index: PlantShowUpType - 1).
+    std::vector<std::shared_ptr<const engine::SkeletonData>> SkeDataAssetsPot;
     engine::Object* PfLoading = nullptr;
     engine::Object* GOEffectMerge = nullptr;
     engine::Object* GOImpact = nullptr;
     engine::Object* GOEffectDie = nullptr;
     engine::Object* GOResourceFly = nullptr;
+    // Bullet sprites by plant level (scene data).
+    std::vector<SpriteRef> SrBullet;
     // Grey look of locked buttons (a widget falls back to a grey material of its own without it).
     std::shared_ptr<engine::Material> MtGrey;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <utility>
 
@@ -72,6 +73,16 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 void FillTimeWait(WaitState& w, WaitKind kind, double seconds);
+
+// g++ 12 destroys a lambda temporary inside a co_await expression twice, so a predicate whose
+// captures own something (a shared_ptr, a string, a std::function) must be named before the
+// co_await: `auto done = [sp] { return *sp; }; co_await WaitUntil(done);`. Captures of pointers,
+// references and plain values are fine as temporaries.
+template <class F>
+constexpr void CheckPredicateTemporary() {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name this predicate before co_await: its captures own resources (see CheckPredicateTemporary)");
+}
 uint64_t CurrentFrame();
 uint64_t CurrentFixedCount();
 }  // namespace detail
@@ -95,13 +106,19 @@ struct WaitRealSeconds : detail::WaitAwaiter<WaitRealSeconds> {
 // Resume on the first frame the predicate holds (checked once per frame).
 struct WaitUntil : detail::WaitAwaiter<WaitUntil> {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        detail::CheckPredicateTemporary<F>();
+    }
     void Fill(WaitState& w) { w.kind = WaitKind::Until; w.predicate = std::move(predicate); w.mark = detail::CurrentFrame(); }
 };
 // Resume on the first frame the predicate no longer holds.
 struct WaitWhile : detail::WaitAwaiter<WaitWhile> {
     std::function<bool()> predicate;
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
+        detail::CheckPredicateTemporary<F>();
+    }
     void Fill(WaitState& w) { w.kind = WaitKind::While; w.predicate = std::move(predicate); w.mark = detail::CurrentFrame(); }
 };
 // Resume after the next fixed step.

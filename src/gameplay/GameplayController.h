@@ -1,13 +1,24 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
+#include "engine/Tween.h"
 #include "foundation/ComponentCore.h"
 #include "gameplay/PlantShowUpType.h"
 
+namespace engine {
+class Object;
+}
 class GridPlantController;
+class PlantController;
+class EnemyController;
+class EnemyPool;
 
-// The match controller. So far only what the tester panel calls; both calls are recorded.
+// The match controller of the game scene: the twelve board slots, stage and wave, the enemies of
+// the wave, plant generation and automatic merging, and the booster states of play.
 class GameplayController : public engine::SceneSingleton<GameplayController, ComponentCore> {
 public:
     struct AddPlantCall {
@@ -18,18 +29,126 @@ public:
         int gridIndex;
     };
 
-    // Jumps to the given stage (0-based).
-    void TestGotoLevel(int stage);
-    // Puts a plant of `level` on slot `gridIndex`, or the first free slot when it is below 0.
-    // Returns whether a plant was placed; there is no board yet, so none is.
-    bool AddPlant(PlantShowUpType showType, int level, bool increase, PlantShowUpType sourceType, int gridIndex);
+    // Generation never runs faster than this, whatever the tables or a skill say.
+    static constexpr float MinSpawnPeriod = 0.2f;
+    static constexpr float FirstStageSpawnPeriod = 15;
+    static constexpr int SpawnPeriodSkillId = 100006;
+    static constexpr float GoldenPotEverySeconds = 120;
+    static constexpr int GoldenPotMinHighestLevel = 6;
+    static constexpr int GoldenPotAfterPlants = 5;
+    static constexpr float HintHandSeconds = 15;
+    static constexpr float DroneEverySeconds = 25;
+    static constexpr float DroneTutorialDelay = 3;
+    static constexpr double FirstStartDelay = 0.5;
+    static constexpr double BuyCountDelay = 0.1;
+    static constexpr double MergeAutoPause = 0.5;
 
-    // The twelve board slots in slot order.
-    std::vector<GridPlantController*> GridPlants;
+    // ---- scene references and state (scene data fills the references)
+    std::vector<GridPlantController*> GridPlants;  // the twelve board slots in slot order
+    std::vector<engine::Object*> Path;             // enemy path waypoints
+    double TotalDamage = 0;
+    bool TrashColling = false;  // a dragged plant is over the trash can
+    engine::Object* EnemyPool = nullptr;           // parent of spawned enemies
+    GridPlantController* CurrentGridPlant = nullptr;  // drop target of a dragged plant
+    engine::Object* currentPlantTemp = nullptr;    // parent of a plant while it is held
     // A chapter unlock is pending after a won stage (set and cleared by the stage-won popup).
     bool unlockNewChap = false;
+    std::vector<int> ListPercentUnlock;  // draw list of the skill draw
+    bool UILoaded = false;               // set once by the heads-up display's start routine
+    ::EnemyPool* enemyPool = nullptr;
+    bool isAttackLogicRange = true;
+    bool isPlantCanAttack = true;
+    bool isBoostAngryActive = false, isBoostFastGenActive = false, isBoostMergeActive = false;
+    int CurrentStage = 0;
+    int CurrentWave = 0;
+    int CurrentEnemySpawn = 0;
+    int _CurrentEnemyKilled = 0;
+    int WaveAdsCount = 0, RandomWaveCount = 0;
+    bool isCheckShowWaveAds = false;
+    std::vector<int> CurrentWaveData;
+    std::vector<EnemyController*> CurrentEnemySpawned;  // living enemies in spawn order
+    engine::RoutineHandle CSpawnPlantAuto, CSpawnEnemy, runCheckIndex, unlockChapter, CMergeAuto, CFastGen;
+    bool bossSpawned = false;
+    bool didShowGameOver = false;
+    float timeSinceDroneShown = 0;
+    bool tutShown = false;
+    float TimeShowHand = 0;  // since the last merge hint; the hub zeroes it when it cancels a hand
+    float TimeShowDrone = 0;
+    bool ShowDrone = false;  // the drone is on screen or its popup is open
+    int dropPrizePlant = -1;  // reward level parked for the next drone pickup; -1 none
+    bool mergingAuto = false;  // a merge partner is flying
+    bool FastGen = false;      // fast generation divides the period by 10
+    GridPlantController* TrashGridPlant = nullptr;  // slot-like target of the trash hint hand
+    engine::Tween TShowHandTrashTut;
+    bool MergingAuto = false;  // the automatic merge loop is running
 
-    // Booster effects in play. Placeholders until the match is built: each call is counted.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- start and scene flow
+    // Sets up the twelve slots, restores the saved board (after the first play), then runs the callback.
+    void StartGameplay(std::function<void()> completeCallBack);
+    // Half a second of real time later: the saved stage, the draw-order loop and plant generation.
+    void FirstStart();
+    void ShowHand();  // the merge hint
+    void RunCheckObject();
+    void CancelShowHandTrashTut();
+
+    // ---- buying and generating
+    // The first slot in slot order that is unlocked and has no occupant (a held plant keeps its slot).
+    GridPlantController* GetFreeGridPlant() const;
+    // Puts a new plant of `level` on slot `gridIndex`, or on the first free slot when it is below 0.
+    // `increase` counts it as a purchase; `sourceType` None tracks `showtype`. False when none was placed.
+    bool AddPlant(PlantShowUpType showtype, int level, bool increase, PlantShowUpType sourceType, int gridIndex);
+    // A plant on the given slot without tracking or saving (board restore, merge result, pot claim).
+    // Refuses, with a log line, a slot out of range or one that has an occupant.
+    PlantController* AddPlant(PlantShowUpType showtype, int level, int gridIndex, bool check);
+    void MergeAuto();
+    void StopMergeAuto();
+    bool CanMergePlant() const;
+    bool HasWorserPlant() const;
+    // The period of one generation cycle, in game seconds (never below MinSpawnPeriod).
+    float SpawnPeriod();
+
+    // ---- later work (waves, stage end, boosters, skills): placeholders that count their calls
+    void StartStage(int stage) { startStageCalls_.push_back(stage); }
+    void TrackingLevelStart() { ++trackingLevelStartCalls_; }
+    void SetListPercentUnlockSkill() { ++setListPercentUnlockSkillCalls_; }
+    void ResetShowDrone() {
+        ShowDrone = false;
+        TimeShowDrone = 0;
+    }
+    void CheckGetDrone() { ++checkGetDroneCalls_; }
+    void StartWave() { ++startWaveCalls_; }
+    // Resumes fast generation for the stored time (boosters in play). Placeholder: counted.
+    void StartFastGen(bool isStart) { startFastGenCalls_.push_back(isStart); }
+    // Developer hooks of the test buttons. Placeholders until waves and stage end: recorded.
+    void FinishTest(int stageOffset) { finishTestCalls_.push_back(stageOffset); }
+    void TestStopSpawEnemy() { ++testStopSpawEnemyCalls_; }
+    void GameOver() { ++gameOverCalls_; }
+    int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
+    void SetCurrentEnemyKilled(int value) { _CurrentEnemyKilled = value; }
+    const std::vector<bool>& StartFastGenCalls() const { return startFastGenCalls_; }
+    const std::vector<int>& FinishTestCalls() const { return finishTestCalls_; }
+    int TestStopSpawEnemyCalls() const { return testStopSpawEnemyCalls_; }
+    int GameOverCalls() const { return gameOverCalls_; }
+
+private:
+    std::vector<bool> startFastGenCalls_;
+    std::vector<int> finishTestCalls_;
+    int testStopSpawEnemyCalls_ = 0, gameOverCalls_ = 0;
+
+public:
+    const std::vector<int>& StartStageCalls() const { return startStageCalls_; }
+    int TrackingLevelStartCalls() const { return trackingLevelStartCalls_; }
+    int SetListPercentUnlockSkillCalls() const { return setListPercentUnlockSkillCalls_; }
+
+    // Jumps to the given stage (0-based). Recorded until stages are built.
+    void TestGotoLevel(int stage);
+
+    // Booster effects in play. Placeholders until the boosters are built: each call is counted.
     void StopAngry() { ++stopAngryCalls_; }
     void RunFastGen() { ++runFastGenCalls_; }
     void StopRunFastGen() { ++stopRunFastGenCalls_; }
@@ -38,10 +157,33 @@ public:
     int StopRunFastGenCalls() const { return stopRunFastGenCalls_; }
 
     const std::vector<int>& GotoLevelCalls() const { return gotoCalls_; }
+    // Every call of the five-argument AddPlant, placed or not.
     const std::vector<AddPlantCall>& AddPlantCalls() const { return addPlantCalls_; }
 
+protected:
+    // One generated plant (ordinary or golden pot) for a cycle of `period` seconds.
+    virtual void GeneratePlant(float period);
+
 private:
+    engine::Routine IStart();
+    engine::Routine RunCheckIndex();
+    engine::Routine ISpawnPlantAuto();
+    engine::Routine IMergeAutoNew();
+    bool MergeAutoNew();
+    void CheckQuickBuyTut();
+    bool CheckTrashTut();
+    // The slot's plant, held or not.
+    static PlantController* Occupant(const GridPlantController* slot);
+    bool IsSlotLocked(const GridPlantController* slot) const;
+    int PlantLevelCount() const;
+
+    engine::RoutineHandle startRoutine_;
     std::vector<int> gotoCalls_;
     std::vector<AddPlantCall> addPlantCalls_;
+    std::vector<int> startStageCalls_;
+    int trackingLevelStartCalls_ = 0, setListPercentUnlockSkillCalls_ = 0, checkGetDroneCalls_ = 0,
+        startWaveCalls_ = 0;
     int stopAngryCalls_ = 0, runFastGenCalls_ = 0, stopRunFastGenCalls_ = 0;
+    bool periodWarned_ = false;
+    float warnedPeriod_ = 0;
 };

@@ -1,15 +1,52 @@
 #pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/CallHandle.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
+#include "engine/Tween.h"
+#include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
+#include "foundation/IMessageHandle.h"
+#include "ui/QuickBuyPlantButton.h"
 
 namespace engine {
+class Animator;
+class CanvasScaler;
+class Image;
+class Material;
 class Object;
+class RectTransform;
 class SkeletonGraphic;
 class Text;
+class TrailRenderer;
 }  // namespace engine
+class ScaleButton;
+class SettingPanel;
+class ShopUIController;
+class DronePanel;
+class ClaimUnlockPlantPanel;
+class ClaimLosePanel;
+class AngryPanel;
+class FastGenPanel;
+class ShopPanel;
+class RatePanel;
+class UnlockSlotPanel;
+class GoldenPlantPanel;
+class DoubleGemPanel;
+class AutoMergePanel;
+class LoginRewardPanel;
+class MoneyTreePanel;
+class MapSelectPanel;
+class UnlockChapterPanel;
+class ValueWaterPanel;
+class GridPlantController;
 class PanelUIController;
 class ClaimWinPanel;
 class LoadingController;
@@ -19,9 +56,27 @@ class RewardPanel;
 class LabResearchPanel;
 
 // The interface hub: start-up of the heads-up display, popup registry and currency counters.
-// Members arrive with the work that needs them.
-class UIController : public engine::SceneSingleton<UIController, ComponentCore> {
+//
+// The gold and gem counters follow DataManager's change events: a decrease shows at once, an
+// increase flies 5 or 6 icons into the counter, which counts up icon by icon, shows the exact
+// balance when the last one lands and again 2 s of real time after the increase (so overlapping
+// payments always end on the true balance). AddGold and AddGem set where the next fly-in
+// starts (a world position) and whether it is seen.
+//
+// Scene references added with the hub are handles (they read as empty once their target is
+// gone); the older plain pointers are kept as they were.
+class UIController : public engine::SceneSingleton<UIController, ComponentCore>, public IMessageHandle {
+    using Base = engine::SceneSingleton<UIController, ComponentCore>;
+
 public:
+    static constexpr double StartAspect = 0.6;           // width / height from which the canvas matches height
+    static constexpr double SettleSeconds = 2;           // real time after an increase until the exact text
+    static constexpr float CounterFlySpeed = 1.5f;
+    static constexpr int FlyIconsMin = 5, FlyIconsMax = 6;
+    static constexpr int ArrivalVibrateMs = 20;
+    static constexpr double FloatingGoldSeconds = 2;
+    static constexpr int FreeGemsMin = 2, FreeGemsMax = 4;
+
     // ---- scene references
     engine::Object* TfHand = nullptr;                 // the hint hand; active while a hint runs
     engine::Text* TxtLabTime = nullptr;               // heads-up lab countdown
@@ -41,6 +96,104 @@ public:
     engine::Object* Canvas = nullptr;                   // interface canvas; its grandparent is the interface root
     ::LoadingController* LoadingController = nullptr;   // loading overlay of the game scene
 
+    template <class T>
+    using Ref = engine::Handle<T>;
+
+    bool isBusy = false;  // a tutorial holds the interface (slot-unlock tutorial)
+    Ref<engine::Object> mainCamera;
+    std::shared_ptr<engine::Material> grey;  // grey look of locked widgets
+    std::vector<Ref<NativeAdsController>> nativeAdsList;
+    Ref<engine::Object> bullets, texts, spawSomething;  // parents of bullets, floating texts, flying icons
+    Ref<engine::CanvasScaler> CanvasScaler;             // fitted to wide screens at start-up
+    Ref<engine::Text> TxtWater;                         // water counter; its parent is the counter group
+    Ref<engine::Object> gemObject, waterObject;         // share one place on screen
+    Ref<ScaleButton> BtnBird, BtnShop, BtnWatchGem, BtnShopPlant, BtnAddGem, BtnAddPlant, BtnAngry;
+    Ref<engine::Text> TxtQuickBuyPlantCost, TxtQuickBuyPlantLevel;
+    Ref<engine::Image> ImgQuickBuyPlantIcon;
+    Ref<engine::Object> AnimSuccess, AnimDefeat;
+    Ref<engine::SkeletonGraphic> AnimWarningBoss;
+    Ref<engine::TrailRenderer> TrHand;
+    Ref<engine::Object> TfDrone;
+    Ref<engine::Text> TxtAngryTime, TxtAutoMergeTime;
+    Ref<engine::Object> angryTimeBgObj;
+    std::vector<Ref<ScaleButton>> BtnsUI;  // every heads-up button, collected at start-up
+    Ref<engine::Object> GOHandTapQuickBuy;
+    Ref<engine::Text> TxtWave;
+    Ref<engine::RectTransform> RtBottomUI;  // bottom bar, moved around the banner
+
+    // ---- popup registry (one scene instance each)
+    Ref<::SettingPanel> SettingPanel;
+    Ref<::ShopUIController> ShopUIController;
+    Ref<::DronePanel> DronePanel;
+    Ref<::ClaimUnlockPlantPanel> ClaimUnlockPlantPanel;
+    Ref<::ClaimLosePanel> ClaimLosePanel;
+    Ref<::AngryPanel> AngryPanel;
+    Ref<::FastGenPanel> FastGenPanel;
+    Ref<::ShopPanel> ShopPanel;
+    Ref<::RatePanel> RatePanel;
+    Ref<::UnlockSlotPanel> UnlockSlotPanel;
+    Ref<::GoldenPlantPanel> GoldenPlantPanel;
+    Ref<::DoubleGemPanel> DoubleGemPanel;
+    Ref<::AutoMergePanel> AutoMergePanel;
+    Ref<::LoginRewardPanel> LoginRewardPanel;
+    Ref<::MoneyTreePanel> MoneyTreePanel;
+    Ref<::MapSelectPanel> MapSelectPanel;
+    Ref<::UnlockChapterPanel> UnlockChapterPanel;
+    Ref<::ValueWaterPanel> ValueWaterPanel;
+
+    // ---- booster and lab buttons
+    Ref<engine::Object> fastGenProgress;
+    Ref<engine::Image> PrgFastGen;
+    Ref<ScaleButton> BtnFastGen;
+    Ref<engine::Object> FastGenIcon;
+    Ref<engine::Text> TxtFastGenTimeLeft;
+    Ref<engine::Image> PrgFastGenActive;
+    Ref<engine::Text> TxtAngryBoostQty, TxtFastGenBoostQty, TxtAutoMergeBoostQty;
+    Ref<engine::Object> GOTextAngryQty, GOTextFastGenQty, GOTextAutoMergeQty;
+    Ref<engine::Object> GOAngryPlus, GOFastGenPlus, GOAutoMergePlus;
+    Ref<engine::Animator> AnimAngryBtn, AnimFastGenBtn;
+    Ref<engine::Object> GOEffectAngryBtn, GOEffectFastGenBtn;
+    Ref<engine::Object> angryFX, fasgenFX, AutoMergeFX;
+    Ref<ScaleButton> BtnAutoMerge, BtnLab;
+    Ref<engine::Image> iconLab, botLab;
+    Ref<engine::Text> TxtBtnLab;
+    Ref<engine::SkeletonGraphic> SkeLab;
+    Ref<engine::Object> GOBtnLabNotice, GOBtnSkillNotice;
+    Ref<engine::Image> imgBtnFastGen2, imgBtnFastGen3;
+    Ref<engine::SkeletonGraphic> SkeBtnFastGen1;
+    Ref<engine::Text> TxtBtnFastGenUnlock;
+    Ref<engine::Object> GOTextBtnFastGen;
+    Ref<engine::SkeletonGraphic> SkeBtnAutoMerge;
+    Ref<engine::Image> imgBotAutoMerge;
+    Ref<engine::Text> TxtBtnAutoMergeUnlock;
+    std::vector<Ref<engine::Object>> TfToFlip;  // mirrored by the "flip_flop" setting
+    Ref<engine::SkeletonGraphic> SkeCloud;       // cloud cover of a chapter change
+
+    // ---- stage timeline
+    Ref<engine::Object> stageTimeline, TfArrowCurrentStage, TfWaveTimeline;
+    std::array<Ref<engine::Text>, 5> TxtStagesTimeline;
+    std::array<Ref<engine::SkeletonGraphic>, 5> SkeStagesTimeline;
+    Ref<ScaleButton> BtnBossBattle;
+    Ref<engine::Image> ImgBossIcon;
+    Ref<engine::SkeletonGraphic> SkeTextBossIcon;
+    Ref<engine::RectTransform> ImgTimeline;
+
+    // ---- flying icons: sprite names, and the counters they fly to
+    std::string SrIconGold, SrIconGem, SrIconWater, SrIconAngry, SrIconFastGen, SrIconAutoMerge;
+    Ref<engine::Object> TfIconGold, TfIconGem, TfIconWater;
+    bool ShowGoldUI = true, ShowGemUI = true;  // the next gold / gem fly-in is seen and vibrates
+    engine::Vec2 ShowGoldPos{}, ShowGemPos{};  // where it starts (world position)
+
+    // ---- drone and breathing hint
+    engine::RoutineHandle CShowBird;
+    bool ShowingBtn = false;
+
+    // ---- developer test areas
+    Ref<engine::Object> GOTestZone, GOWinZone, GOLoseZone, GOGameplayTestZone;
+
+    // Recomputes the booster values that skills change; run at start-up and after a skill changes.
+    engine::Event<> CreateValueToSkill;
+
     // A popup holds the screen. Setting it true also cancels the hint hand.
     bool isShowUI() const { return _isShowUI; }
     void SetIsShowUI(bool value) {
@@ -51,22 +204,159 @@ public:
     // Lab cards add their timer refresh; the lab tick raises it every second of research.
     static inline engine::Event<> ChangeTextTimeInLab;
 
-    // Placeholders until the hub is built: each call is only counted.
+    // ---- heads-up buttons, drone, hint hand, timeline and quick-buy: placeholders until that
+    // work arrives; each call is only counted (OnAddPlant keeps its slot index).
     void CheckNotifyButtonSkill(bool onTurn) { ++calls_.checkNotifyButtonSkill; lastNotifySkill_ = onTurn; }
-    void OnUpdateBtnAddPlant() { ++calls_.onUpdateBtnAddPlant; }
+    void OnUpdateBtnAddPlant() {
+        ++calls_.onUpdateBtnAddPlant;
+        if (auto* q = QuickBuyPlantButton::Instance()) q->OnUpdateBtnAddPlant();
+    }
     void CheckButtons() { ++calls_.checkButtons; }
     void CancelShowHand() { ++calls_.cancelShowHand; }
+    void CheckFlip() { ++calls_.checkFlip; }
+    void UpdateAngryBtn() { ++calls_.updateAngryBtn; }
+    void UpdateFastGenBtn() { ++calls_.updateFastGenBtn; }
+    void UpdateAutoMergeBtn() { ++calls_.updateAutoMergeBtn; }
+    void UpdateDoubleRichBtn() {}
+    void CheckBtnFastGen() { ++calls_.checkBtnFastGen; }
+    void CheckBtnAutoMerge() { ++calls_.checkBtnAutoMerge; }
+    void ShowBtnFastGift() { ++calls_.showBtnFastGift; }
+    void DisableAllButtons() { ++calls_.disableAllButtons; }
+    void EnableAllButtons() { ++calls_.enableAllButtons; }
+    void SetProcessFastGen(float percent) { ++calls_.setProcessFastGen; lastFastGenPercent_ = percent; }
+    void ResetAllPlantPos() {
+        ++calls_.resetAllPlantPos;
+        if (auto* q = QuickBuyPlantButton::Instance()) q->ResetAllPlantPos();
+    }
+    void ShowDrone() { ++calls_.showDrone; }
+    void StopDrone() { ++calls_.stopDrone; }
+    void ShowHand(GridPlantController* g1, GridPlantController* g2) { ++calls_.showHand; (void)g1; (void)g2; }
+    void ShowBtn() { ++calls_.showBtn; }
+    void StopShowBtn() { ++calls_.stopShowBtn; }
+    void OpenNative() { ++calls_.openNative; }
+    void HideNative() { ++calls_.hideNative; }
+    void SetStageTimeline() { ++calls_.setStageTimeline; }
+    void GenerateBGChapter() { ++calls_.generateBGChapter; }
+    void OnAddPlant(int index) {
+        addPlantIndices_.push_back(index);
+        if (auto* q = QuickBuyPlantButton::Instance()) q->OnAddPlant(index);
+    }
+    void OnBuyPlantDisable() {
+        ++calls_.onBuyPlantDisable;
+        if (auto* q = QuickBuyPlantButton::Instance()) q->OnBuyPlantDisable();
+    }
 
     struct CallCounts {
         int checkNotifyButtonSkill = 0, onUpdateBtnAddPlant = 0, checkButtons = 0, cancelShowHand = 0;
+        int checkFlip = 0, updateAngryBtn = 0, updateFastGenBtn = 0, updateAutoMergeBtn = 0;
+        int checkBtnFastGen = 0, checkBtnAutoMerge = 0, showBtnFastGift = 0, disableAllButtons = 0,
+            enableAllButtons = 0, setProcessFastGen = 0, resetAllPlantPos = 0;
+        int showDrone = 0, stopDrone = 0, showHand = 0, showBtn = 0, stopShowBtn = 0, openNative = 0,
+            hideNative = 0;
+        int setStageTimeline = 0, generateBGChapter = 0, onBuyPlantDisable = 0;
     };
     const CallCounts& Calls() const { return calls_; }
     bool LastNotifySkill() const { return lastNotifySkill_; }
+    float LastFastGenPercent() const { return lastFastGenPercent_; }
+    const std::vector<int>& AddPlantIndices() const { return addPlantIndices_; }
+
+    // ---- life cycle and start-up
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // The heads-up display's start-up, once the match has built its board: fits the canvas, then
+    // one frame later fills the counters and starts the timers, a frame later the background,
+    // buttons, sound, ads and the offline settlement, and a frame later marks the interface loaded.
+    void StartUI();
+    // The start-up routine has set GameplayController.UILoaded.
+    bool StartUIDone() const { return startUIDone_; }
+
+    // ---- paying the player
+    // Adds gold through DataManager; the coins fly from `pos` (world) into the counter, seen when
+    // `show`. With `spawn` the sound "coin" plays and a floating amount shows at `posText` for 2 s.
+    void AddGold(double gold, const std::string& source, const std::string& sourceDetail, engine::Vec2 pos = {},
+                 bool show = true, bool spawn = false, engine::Vec2 posText = {});
+    // Adds gems; `endAction` replaces the last one (also when empty) and runs at every arriving
+    // gem icon of this and later gem increases, until the next AddGem.
+    void AddGem(int Gem, engine::Vec2 pos = {}, bool show = true, std::function<void()> endAction = nullptr);
+    // Price of the highest plant level for sale: CostBase x CostNext ^ bought. 0, logged, when the
+    // tables do not reach that level.
+    double HighestPlantCost() const;
+
+    // Flies `qty` pooled icons showing `sprite` from `pos` to `des` (world positions), one a frame;
+    // `itemCallback` runs at each landing and `callback` one frame after the last. Hidden icons
+    // (`show` false) still land; `particle` shows the trail instead of the picture. Returns at once.
+    // When the hub cannot run the flight (inactive) or has no icon template, every landing and the
+    // end run at once instead, so no payment waits forever.
+    void SpawnSomething(const std::string& sprite, int qty, float speed, engine::Vec2 pos, engine::Vec2 des,
+                        std::function<void()> callback = nullptr, std::function<void()> itemCallback = nullptr,
+                        bool show = true, bool particle = false);
+
+    // ---- free-gems video and the gem / water displays
+    void WatchGemAd();
+    void OnWatchDone();
+    void ActiveGemObject();
+    void ActiveWaterObject();
+
+    // Message 10 (language changed) refreshes the buttons; others are ignored.
+    void Handle(const Message& message) override;
+
+    // ---- developer test buttons
+    void TestAddGem();
+    void TestAddGold1Hour();
+    void TestCompleteWave();
+    void TestBackStage();
+    void TestAddGoldenPlant();
+    void TestAddPlant();
+    void TestWin();
+    void TestLose();
+    void TestSetTextDebug() {}
+    void TestResetText() {}
+    void CheckSettingButton() {}
+
+    // Values the counters show.
+    double LastGoldShown() const { return LastGold; }
+    int LastGemShown() const { return LastGem; }
+    int LastWaterShown() const { return LastWater; }
 
 private:
     bool _isShowUI = false;
     CallCounts calls_;
     bool lastNotifySkill_ = false;
+    float lastFastGenPercent_ = 0;
+    std::vector<int> addPlantIndices_;
+
+    engine::Routine IStartUI();
+    engine::Routine ISpawnSomething(std::string sprite, int qty, float speed, engine::Vec2 pos, engine::Vec2 des,
+                                    std::function<void()> callback, std::function<void()> itemCallback, bool show,
+                                    bool particle);
+    void OnGoldChange();
+    void OnGemChange();
+    void OnWaterChange();
+    void ShowGold(double gold);
+    void ShowGem(int gem);
+    // Writes the exact balance 2 s of real time from now, whatever the fly-ins did meanwhile.
+    void ScheduleSettle(bool gold);
+    // World position of a counter's icon; false without one.
+    static bool TargetOf(const Ref<engine::Object>& icon, engine::Vec2& out);
+    int StageNumber() const;
+
+    double LastGold = 0;
+    int LastGem = 0;
+    int LastWater = 0;
+    std::function<void()> endAction;
+    int plantIndexBtnQuickBuy = 0;     // quick-buy level
+    double plantPriceQuickBuy = 0;     // quick-buy price
+    engine::Tween TShowHand;           // hint-hand tween
+    float TimeShowBird = 0;            // drone flight time
+    float SpeedShowBird = 200;         // drone flight speed
+    engine::Vec2 fastGenSize{105, 16};  // fast-generation bar
+    engine::RoutineHandle CShowBtn;    // breathing hint
+    engine::RoutineHandle startUI_;
+    bool startUIDone_ = false;
+    bool noTemplateLogged_ = false;
+
+    engine::Subscription goldSub_, gemSub_, waterSub_, highestSub_, angryTextSub_, autoMergeTextSub_, busSub_;
 
 public:
 };

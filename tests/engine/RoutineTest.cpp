@@ -129,3 +129,28 @@ TEST(Routines, DestroyingOwnerStopsRoutines) {
     eng.RunFrames(3);
     EXPECT_EQ(eng.Routines().RunningCount(), 0u);
 }
+
+namespace {
+struct Owner : Component {
+    Routine HoldsSharedState(std::shared_ptr<bool> flag, long* seenUses) {
+        auto local = std::make_shared<int>(7);
+        // Predicates that own captures are named first (see CheckPredicateTemporary).
+        auto ready = [flag, local] { return *flag && *local == 7; };
+        co_await WaitUntil(ready);
+        *seenUses = local.use_count();
+    }
+};
+}  // namespace
+
+TEST(Routines, NamedPredicateKeepsItsCapturesAlive) {
+    Engine eng;
+    auto* o = eng.CreateObject("o")->AddComponent<Owner>();
+    auto flag = std::make_shared<bool>(false);
+    long uses = 0;
+    o->StartCoroutine(o->HoldsSharedState(flag, &uses));
+    eng.RunFrames(3);
+    *flag = true;
+    eng.RunFrames(2);
+    EXPECT_EQ(uses, 2);  // the local and the named predicate's copy
+    EXPECT_EQ(flag.use_count(), 1);
+}

@@ -1,0 +1,128 @@
+#include "gameplay/GameSceneLayout.h"
+
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/SkeletonPlayer.h"
+#include "engine/Text.h"
+#include "data/GamePlayResource.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/EllipseRange.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/TrashCan.h"
+#include "ui/QuickBuyPlantButton.h"
+#include "ui/UIController.h"
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+template <class T>
+T* FindInScene(const engine::Scene& scene) {
+    for (Object* root : scene.RootObjects())
+        if (T* t = root->GetComponentInChildren<T>(true)) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+Vec3 GameSceneLayout::SlotPosition(int index) {
+    const int col = index % Columns, row = index / Columns;
+    const float left = Width / 2 - (Columns - 1) * SlotWidth / 2;
+    const float top = 900;
+    return {left + float(col) * SlotWidth, top - float(row) * SlotHeight, 0};
+}
+
+Object* GameSceneLayout::BuildPlantTemplate() {
+    engine::Engine& eng = engine::Engine::Get();
+    eng.BeginBuild();
+    Object* pf = eng.CreateObject("PfPlant");
+    pf->SetActive(false);  // a template: only its pooled copies run
+    auto* col = pf->AddComponent<engine::Collider2D>();
+    col->SetBox({PlantSize, PlantSize});
+    col->SetSortingOrder(2);  // a press lands on the plant, not on the slot under it
+    auto* plant = pf->AddComponent<PlantController>();
+    plant->SkePlant = eng.CreateObject("SkePlant", pf)->AddComponent<engine::SkeletonPlayer>();
+    plant->SkePot = eng.CreateObject("SkePot", pf)->AddComponent<engine::SkeletonPlayer>();
+    plant->TxtLevel = eng.CreateObject("TxtLevel", pf)->AddComponent<engine::Text>();
+    plant->TfBullet = eng.CreateObject("TfBullet", pf);
+    plant->TfBullet2 = eng.CreateObject("TfBullet2", pf);
+    plant->TfBullet3 = eng.CreateObject("TfBullet3", pf);
+    eng.DontDestroyOnLoad(pf);  // the configuration holder outlives the game scene
+    eng.EndBuild();
+    return pf;
+}
+
+void GameSceneLayout::BuildBoard(engine::Scene& scene) {
+    engine::Engine& eng = engine::Engine::Get();
+    auto* gpc = FindInScene<GameplayController>(scene);
+    if (!gpc) {
+        engine::Log::Error("[GameSceneLayout] no match controller in scene " + scene.Name() + "; no board built");
+        return;
+    }
+    eng.BeginBuild();
+
+    // World units are screen pixels: the camera shows exactly the 1080 x 1920 screen.
+    if (!FindInScene<engine::Camera>(scene)) {
+        Object* camObj = eng.CreateObject("Main Camera");
+        camObj->SetPosition({Width / 2, Height / 2, -10});
+        auto* cam = camObj->AddComponent<engine::Camera>();
+        cam->SetOrthographicSize(Height / 2);
+    }
+
+    Object* path = eng.CreateObject("Path");
+    gpc->Path.clear();
+    for (size_t i = 0; i < PathPoints.size(); ++i) {
+        Object* w = eng.CreateObject("Waypoint" + std::to_string(i), path);
+        w->SetPosition(PathPoints[i]);
+        gpc->Path.push_back(w);
+    }
+    gpc->EnemyPool = eng.CreateObject("EnemyPool");
+
+    Object* board = eng.CreateObject("Board");
+    gpc->GridPlants.clear();
+    for (int i = 0; i < Columns * Rows; ++i) {
+        Object* s = eng.CreateObject("GridPlant" + std::to_string(i), board);
+        s->SetPosition(SlotPosition(i));
+        s->AddComponent<engine::Collider2D>()->SetBox({SlotWidth, SlotHeight});
+        auto* slot = s->AddComponent<GridPlantController>();
+        slot->ID = i;
+        slot->PlantHolder = eng.CreateObject("PlantHolder", s);
+        auto* range = s->AddComponent<EllipseRange>();
+        range->width = AttackWidth;
+        range->height = AttackHeight;
+        gpc->GridPlants.push_back(slot);
+    }
+    // Above the board, so a held plant is drawn over the others.
+    Object* temp = eng.CreateObject("CurrentPlantTemp");
+    temp->SetPosition({0, 0, -1});
+    gpc->currentPlantTemp = temp;
+
+    Object* trash = eng.CreateObject("TrashCan");
+    trash->SetPosition(TrashPosition);
+    auto* trashCol = trash->AddComponent<engine::Collider2D>();
+    trashCol->SetBox({180, 180});
+    trashCol->SetSortingOrder(1);  // over the slots it overlaps
+    auto* can = trash->AddComponent<TrashCan>();
+    can->Col = trashCol;
+    can->SkeTrash = eng.CreateObject("SkeTrash", trash)->AddComponent<engine::SkeletonPlayer>();
+    Object* trashTarget = eng.CreateObject("TrashGridPlant", trash);
+    auto* trashSlot = trashTarget->AddComponent<GridPlantController>();
+    trashSlot->ID = -1;
+    trashSlot->IsTrash = true;
+    gpc->TrashGridPlant = trashSlot;
+
+    if (auto* res = GamePlayResource::Instance(); res && !res->PfPlant) res->PfPlant = BuildPlantTemplate();
+
+    if (auto* ui = FindInScene<UIController>(scene)) {
+        if (!FindInScene<QuickBuyPlantButton>(scene)) ui->GetObject().AddComponent<QuickBuyPlantButton>();
+    }
+    eng.EndBuild();
+}

@@ -1,0 +1,12 @@
+#include "gameplay/InteractableButton.h"
+
+#include "ui/ScaleButton.h"
+
+void InteractableButton::SetInteractable(bool interactable) {
+    if (button) button->SetInteractable(interactable);
+    for (auto* img : images) {
+        if (!img) continue;
+        if (interactable) img->ClearMaterial();
+        else img->SetMaterial(grayMaterial);
+    }
+}
