@@ -5,6 +5,7 @@
 //   garden --seconds S                real-time clock for S seconds
 //   garden --headless --seconds S     simulated time, as fast as the CPU allows, then exit
 //   garden [--headless] --frames N    N frames of 1/60 s
+//   garden ... --autoplay             a scripted player buys and merges
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,6 +21,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "gameplay/AutoPlay.h"
+#include "gameplay/GameplayController.h"
 
 namespace {
 
@@ -27,10 +30,12 @@ struct Options {
     long frames = -1;     // below 0: no frame bound
     double seconds = -1;  // below 0: no time bound
     bool headless = false;
+    bool autoplay = false;  // a scripted player in the game scene
 };
 
 void Usage() {
-    std::printf("usage: garden [--headless] [--frames N | --seconds S]\n"
+    std::printf("usage: garden [--headless] [--autoplay] [--frames N | --seconds S]\n"
+                "  --autoplay   a scripted player buys and merges in the game scene\n"
                 "  --headless   simulated time (1/60 s per frame) as fast as the CPU allows\n"
                 "  --frames N   stop after N frames\n"
                 "  --seconds S  stop after S seconds (simulated when headless, else real)\n");
@@ -52,6 +57,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             o.seconds = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--realtime") {
@@ -116,6 +123,9 @@ int main(int argc, char** argv) {
             eng.Tick(std::min(dt, 0.25));
         }
         reportGame();
+        if (opt.autoplay && reported)
+            if (auto* gpc = GameplayController::Instance(); gpc && !gpc->GetObject().GetComponent<AutoPlay>())
+                gpc->GetObject().AddComponent<AutoPlay>();
     }
 
     std::string scenes;

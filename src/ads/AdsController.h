@@ -88,6 +88,9 @@ public:
     int HideBannerCalls() const { return hideBannerCalls_; }
     engine::Vec2 LastMrecPoint() const { return lastMrecPoint_; }
     int ShowInterstitialCalls() const { return showInterstitialCalls_; }
+    // An interstitial is loaded. Placeholder until the adapters arrive: `InterReady`.
+    bool InterReady = false;
+    bool IsInterAdsready() const { return InterReady; }
     const std::function<void()>& LastInterstitialClose() const { return lastInterstitialClose_; }
 
 private:

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "foundation/ComponentCore.h"
 
 // One native-ad view (the heads-up one, or one inside a popup).
@@ -12,6 +14,18 @@ public:
         ++setColliderCalls_;
     }
     bool ColliderOn() const { return colliderOn_; }
+    // Placeholders until native ads are built: each call is only counted.
+    void RequestNativeAd() { ++requestCalls_; }
+    // `up` and `down` lay the owner out with and without the ad.
+    void ShowNativeAdsPopup(std::function<void()> up, std::function<void()> down) {
+        (void)up;
+        (void)down;
+        ++showPopupCalls_;
+    }
+    void HideNativeAds() { ++hideCalls_; }
+    int RequestCalls() const { return requestCalls_; }
+    int ShowPopupCalls() const { return showPopupCalls_; }
+    int HideCalls() const { return hideCalls_; }
     int SetColliderCalls() const { return setColliderCalls_; }
 
     void OnDestroy() override;
@@ -19,4 +33,5 @@ public:
 private:
     bool colliderOn_ = true;
     int setColliderCalls_ = 0;
+    int requestCalls_ = 0, showPopupCalls_ = 0, hideCalls_ = 0;
 };

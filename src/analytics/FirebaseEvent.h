@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Events for the outside analytics service.
@@ -17,5 +18,20 @@ public:
         loggedEvents.push_back("BuyGoldenPlant " + type + " " + stage);
     }
     static void LogEventAdFullDefense(const std::string& source) { loggedEvents.push_back("AdFullDefense " + source); }
+    // Skill events. Placeholders: kept as "<event> <values>" like the others.
+    static void LogEventUnlockSkill(const std::string& skillName, const std::string& skill, const std::string& stage) {
+        loggedEvents.push_back(skillName + " " + skill + " " + stage);
+    }
+    static void LogEventUpgradeSkill(const std::string& skill, const std::string& stage) {
+        loggedEvents.push_back("Skill_upgrade " + skill + " " + stage);
+    }
     static inline std::vector<std::string> loggedEvents;
+
+    // The general event. Placeholder: kept as "<event> <name>=<value> ..." in loggedEvents.
+    static void LogEvent(const std::string& eventName,
+                         const std::vector<std::pair<std::string, std::string>>& parameters) {
+        std::string line = eventName;
+        for (const auto& [name, value] : parameters) line += " " + name + "=" + value;
+        loggedEvents.push_back(line);
+    }
 };

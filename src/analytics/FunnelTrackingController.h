@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/ComponentCore.h"
 
@@ -13,4 +15,13 @@ public:
     bool TrackFunnelEvent2(int priority, const std::string& funnelName);
     // Marks the second-series step `key` as recorded without sending anything; false when it was.
     bool TrackNull(const std::string& key);
+    // Funnel step of a wave won (1-based stage, waves won so far). Placeholder until the funnel
+    // table is built: the calls are kept.
+    void CheckWinWaveFunnel2(int stage, int wave) { winWaveCalls_.push_back({stage, wave}); }
+    const std::vector<std::pair<int, int>>& WinWaveCalls() const { return winWaveCalls_; }
+
+private:
+    std::vector<std::pair<int, int>> winWaveCalls_;
+
+public:
 };

@@ -10,6 +10,7 @@
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
 #include "sdk/AdActionType.h"
+#include "sdk/LevelTrackingStatus.h"
 
 // The game's typed wrappers of the publisher SDK's analytics.
 // Members arrive with the work that needs them.
@@ -38,6 +39,9 @@ public:
     void EarnBasePlant(int targetLevel, std::string_view source, int64_t amount) {
         Send("earn", "Plant_Level_1", targetLevel, source, "", amount);
     }
+    void EarnGem(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
+        Send("earn", "gem", targetLevel, source, sourceDetail, amount);
+    }
     void EarnWater(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
         if (amount > 0) Send("earn", "water", targetLevel, source, sourceDetail, amount);
     }
@@ -50,6 +54,10 @@ public:
         Send("spend", TypeBoosterName(type), targetLevel, source, sourceDetail, amount);
     }
 
+    // Gems spent; sent whatever the amount (0 included).
+    void SpendGem(int targetLevel, std::string_view sourceDetail, int64_t amount) {
+        Send("spend", "gem", targetLevel, "", sourceDetail, amount);
+    }
     // Until the SDK facade is wired in, the events are kept here.
     const std::vector<ResourceEvent>& SentResourceEvents() const { return sent_; }
 
@@ -64,8 +72,25 @@ public:
     }
     const std::vector<AdVideoLog>& AdVideoLogs() const { return adVideoLogs_; }
 
+    // Level progress ("level_log") and viewed interstitials. Kept here until the SDK facade is
+    // wired in.
+    struct LevelLogEntry {
+        int currentLevel = 0;
+        Rova::Models::LevelTrackingStatus status = Rova::Models::LevelTrackingStatus::start;
+    };
+    void LevelLog(int currentLevel, Rova::Models::LevelTrackingStatus status) {
+        levelLogs_.push_back({currentLevel, status});
+    }
+    const std::vector<LevelLogEntry>& LevelLogs() const { return levelLogs_; }
+    void AdViewedIntestitialAd(int targetLevel, std::string_view adWhere) {
+        interstitialViews_.push_back({targetLevel, Rova::Models::AdActionType::view, std::string(adWhere)});
+    }
+    const std::vector<AdVideoLog>& InterstitialViews() const { return interstitialViews_; }
+
 private:
     std::vector<AdVideoLog> adVideoLogs_;
+    std::vector<AdVideoLog> interstitialViews_;
+    std::vector<LevelLogEntry> levelLogs_;
 
 public:
 

@@ -27,7 +27,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "gameplay/CombatTemplates.h"
 #include "gameplay/GameSceneLayout.h"
+#include "gameplay/PlantController.h"
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
@@ -130,6 +132,12 @@ void BootScenes::BuildGame(engine::Scene& scene) {
     managers->AddComponent<TutorialController>();
     managers->AddComponent<NoticeUI>();
     GameSceneLayout::BuildBoard(scene);
+    // The enemy template outlives the scene, like the configuration holder that names it.
+    if (auto* res = GamePlayResource::Instance()) {
+        if (!res->PfEnemy) res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        auto* plant = res->PfPlant ? res->PfPlant->GetComponent<PlantController>() : nullptr;
+        if (plant && !plant->PfBullet) plant->PfBullet = CombatTemplates::BuildBulletTemplate();
+    }
 
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
     remover->destroyOnStart = true;

@@ -9,6 +9,7 @@
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/SmartPool.h"
 #include "localization/Language.h"
@@ -362,6 +363,41 @@ int GamePlayResource::GetStageWaterReward(int stage) const {
     return ConfigReader::ValueAt(EnemyDatabase.Water, stage / 5, "enemy water reward");
 }
 
+int GamePlayResource::StageDataIndex(int stage) {
+    if (stage < 10) return stage;
+    return (stage + 1) % 5 + 4;
+}
+
+const StageData* GamePlayResource::StageDataOf(int stage) const {
+    if (StageDatas.empty()) {
+        engine::Log::Error("[GamePlayResource] no stage table; stage " + std::to_string(stage) + " has no waves");
+        return nullptr;
+    }
+    return &ConfigReader::At(StageDatas, StageDataIndex(std::max(0, stage)), "stage_data");
+}
+
+double GamePlayResource::GetStageReward(int stage) const {
+    if (stage < 0) return 0;
+    if (stage % 5 == 4) {
+        double sum = 0;
+        for (int s = stage - 4; s < stage; ++s) sum += GetStageReward(s);
+        return sum / 2;
+    }
+    const StageData* data = StageDataOf(stage);
+    if (!data) return 0;
+    const int level = stage / 5;
+    const double enemy = ConfigReader::At(EnemyDatas, level, "enemy records").Reward;
+    const double miniBoss = ConfigReader::At(EnemyMBDatas, level, "mini-boss records").Reward;
+    double sum = 0;
+    for (int count : data->WaveData) sum += enemy * std::max(0, count) + miniBoss;
+    return sum;
+}
+
+int GamePlayResource::GetTotalWavePlay() const {
+    const int lo = std::max(0, collapsibeBannerConfig.minWave);
+    return engine::Random::RangeInclusive(lo, std::max(lo, collapsibeBannerConfig.maxWave));
+}
+
 // ---- pooled effects
 
 engine::Object* GamePlayResource::SpawnSomething(engine::Object* templ, engine::Vec3 position, float rotation,
@@ -378,15 +414,13 @@ engine::Object* GamePlayResource::SpawnSomething(engine::Object* templ, engine::
     auto* use = obj->GetComponent<SpawnUse>();
     if (!use) use = obj->AddComponent<SpawnUse>();
     const uint64_t generation = ++use->generation;  // a new use begins
-    engine::Handle<engine::Object> target(obj);
-    engine::Handle<SpawnUse> mark(use);
+    // The call is linked to the instance, so it is dropped if the instance goes; capturing only a
+    // pointer and the use number keeps it inside std::function's own storage (no heap per spawn).
     engine::Engine::Get().DelayCall(
         time,
-        [target, mark, generation] {
-            engine::Object* o = target.Get();
-            SpawnUse* m = mark.Get();
-            if (!o || !m || m->generation != generation) return;  // gone, or on a later use
-            if (auto* p = Tallwick::Tools::SmartPool::Instance()) p->Despawn(o);
+        [use, generation] {
+            if (use->generation != generation) return;  // on a later use
+            if (auto* p = Tallwick::Tools::SmartPool::Instance()) p->Despawn(&use->GetObject());
         },
         engine::TimeKind::Real, obj);
     return obj;

@@ -186,6 +186,16 @@ public:
     int GemMinUnlock() const;
     // Water of a stage: one entry per five stages (bounds-checked).
     int GetStageWaterReward(int stage) const;
+    // Entry of the stage table that a stage plays: stages 0 to 9 their own, later ones reuse
+    // entries 4 (boss stages) and 5 to 8.
+    static int StageDataIndex(int stage);
+    // The stage's table entry, bounds-checked (nearest entry, one log line); null without a table.
+    const StageData* StageDataOf(int stage) const;
+    // Gold of a won stage: every ordinary enemy and one mini-boss per wave at the stage's enemy
+    // level; a boss stage pays half of the four stages before it.
+    double GetStageReward(int stage) const;
+    // Waves until the collapsible banner shows again: uniform in the banner record's range.
+    int GetTotalWavePlay() const;
 
     // An instance of `templ` from the pool at the position and rotation, optionally under
     // `parent` with its local position and scale reset. Unless `isGoldPlant`, it goes back to

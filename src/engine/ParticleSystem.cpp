@@ -9,12 +9,20 @@ namespace engine {
 
 namespace {
 template <class Fn>
+void VisitSystems(Object& o, Fn& fn) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i)
+        if (auto* ps = dynamic_cast<ParticleSystem*>(o.ComponentAt(i))) fn(*ps);
+    for (size_t i = 0; i < o.ChildCount(); ++i) VisitSystems(*o.Child(i), fn);
+}
+
+// Walks the tree in place: a hit effect plays on every shot, so no list is built.
+template <class Fn>
 void ForSystems(ParticleSystem& self, bool withChildren, Fn&& fn) {
     if (!withChildren || !self.ObjectPtr()) {
         fn(self);
         return;
     }
-    for (auto* ps : self.GetObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+    VisitSystems(self.GetObject(), fn);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/SkeletonPlayer.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -9,18 +11,27 @@ namespace engine {
 
 namespace {
 constexpr size_t kMaxCalls = 256;
+constexpr size_t kCallChars = 40;  // room for most entries, so reused ones rarely grow
 // A huge step over a short loop must not spin for ever.
 constexpr int kMaxPassesPerStep = 10000;
 }  // namespace
 
-void SkeletonPlayer::Record(std::string call) {
+void SkeletonPlayer::Record(std::string_view a, std::string_view b, std::string_view c) {
     auto& calls = state_.calls;
-    if (calls.size() >= kMaxCalls) calls.erase(calls.begin());
-    calls.push_back(std::move(call));
+    std::string* entry = nullptr;
+    if (calls.size() >= kMaxCalls) {
+        std::rotate(calls.begin(), calls.begin() + 1, calls.end());
+        entry = &calls.back();
+        entry->clear();
+    } else {
+        entry = &calls.emplace_back();
+        entry->reserve(kCallChars);
+    }
+    entry->append(a).append(b).append(c);
 }
 
 bool SkeletonPlayer::Initialize() {
-    Record("Initialize " + state_.dataName);
+    Record("Initialize ", state_.dataName);
     ++generation_;
     state_.track = {};
     state_.data = SkeletonDataRegistry::Find(state_.dataName);
@@ -44,7 +55,7 @@ bool SkeletonPlayer::HasAnimation(std::string_view name) const {
 }
 
 bool SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop) {
-    Record("SetAnimation " + std::string(name) + (loop ? " loop" : " once"));
+    Record("SetAnimation ", name, loop ? " loop" : " once");
     if (track != 0) {
         Log::Warning("[Skeleton] Only track 0 plays; '" + std::string(name) + "' on track " + std::to_string(track) +
                      " of '" + Name() + "' was ignored");
@@ -75,7 +86,7 @@ void SkeletonPlayer::ClearTracks() {
 void SkeletonPlayer::SetToSetupPose() { Record("SetToSetupPose"); }
 
 bool SkeletonPlayer::SetSkin(std::string_view name) {
-    Record("SetSkin " + std::string(name));
+    Record("SetSkin ", name);
     if (!state_.data || !state_.data->HasSkin(name)) {
         Log::Warning("[Skeleton] No skin '" + std::string(name) + "' in '" + state_.dataName + "' of '" + Name() + "'");
         return false;

@@ -110,7 +110,9 @@ private:
         bool visible = true, realTime = false;
         std::vector<std::string> calls;
     };
-    void Record(std::string call);
+    // Appends "a" + "b" + "c" to the call log; once the log is full the oldest entry's buffer is
+    // reused, so a skeleton that keeps playing does not touch the heap.
+    void Record(std::string_view a, std::string_view b = {}, std::string_view c = {});
     State state_;
     uint64_t generation_ = 0;  // grows whenever the track is replaced, so a step can tell
 };

@@ -150,9 +150,12 @@ size_t TweenManager::ActiveCount() const {
 void TweenManager::Step() {
     const uint64_t frame = engine_.FrameCount();
     const double game = engine_.DeltaTime(), real = engine_.UnscaledDeltaTime();
-    auto batch = tweens_;  // callbacks may add or kill tweens
+    // Callbacks may add tweens (appended, stepped from the next frame) or kill them (erased only
+    // after the walk), so indices stay valid; walking by index keeps the frame free of copies.
     stepping_ = true;
-    for (auto& t : batch) {
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<TweenState> t = tweens_[i];
         if (t->killed || t->createdFrame >= frame) continue;
         bool hold = false;
         if (!t->CheckAlive(hold) || hold || !t->Playing()) continue;

@@ -128,12 +128,13 @@ engine::Routine Bullet::IMoveBullet() {
             ReturnToPool();
             co_return;
         }
-        distance = PlanarDistance();
         Object& self = GetObject();
         const Vec3 from{self.Position().x, self.Position().y, 0};
         const Vec3 to{aim->Position().x, aim->Position().y, 0};
-        const float speed = shot_.speed;
-        self.SetPosition(Vec3::MoveTowards(from, to, engine::Engine::Get().DeltaTime() * speed));
+        self.SetPosition(Vec3::MoveTowards(from, to, engine::Engine::Get().DeltaTime() * shot_.speed));
+        // Measured after the move: the walk steps after the routines, so a distance taken before
+        // the move never falls under the hit distance behind a target faster than that per frame.
+        distance = PlanarDistance();
         co_await engine::NextFrame();
     }
 }

@@ -321,8 +321,9 @@ void EnemyController::Die() {
 
     if (EnemyType != ::EnemyType::Enemy) Tallwick::Tools::Vibration::Vibrate(BossVibrateMs);
 
-    if (gpc) gpc->SetCurrentEnemyKilled(gpc->CurrentEnemyKilled() + 1);
+    // Back in the pool before the count: a wave that ends here may spawn again at once.
     ReturnToPool();
+    if (gpc) gpc->SetCurrentEnemyKilled(gpc->CurrentEnemyKilled() + 1);
 }
 
 void EnemyController::PlayDeathSound() {

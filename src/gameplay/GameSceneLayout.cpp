@@ -98,6 +98,7 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         auto* range = s->AddComponent<EllipseRange>();
         range->width = AttackWidth;
         range->height = AttackHeight;
+        slot->ellipseRange = range;
         gpc->GridPlants.push_back(slot);
     }
     // Above the board, so a held plant is drawn over the others.
@@ -123,6 +124,12 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
 
     if (auto* ui = FindInScene<UIController>(scene)) {
         if (!FindInScene<QuickBuyPlantButton>(scene)) ui->GetObject().AddComponent<QuickBuyPlantButton>();
+        // The bonus drone waits hidden on the heads-up display until the hub launches it.
+        if (!ui->TfDrone) {
+            Object* drone = eng.CreateObject("Drone", ui->Canvas);
+            drone->SetActive(false);
+            ui->TfDrone = drone;
+        }
     }
     eng.EndBuild();
 }

@@ -12,7 +12,7 @@ class Scene;
 // screen of 1080 x 1920 units (world units are screen pixels, origin at the bottom left): the
 // enemy path across the upper half, the twelve board slots in three rows of four below it, each
 // with its plant holder and attack ellipse, the holder of a dragged plant, the enemy parent, the
-// trash can beside the bottom row, and the quick-buy button's logic on the hub.
+// trash can beside the bottom row, and the quick-buy button's logic and the hidden drone on the hub.
 class GameSceneLayout {
 public:
     static constexpr float Width = 1080, Height = 1920;

@@ -27,6 +27,21 @@
 #include "ui/LoadingController.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ads/AdsController.h"
+#include "analytics/FirebaseEvent.h"
+#include "audio/SoundController.h"
+#include "data/ConfigReader.h"
+#include "engine/Random.h"
+#include "engine/SkeletonGraphic.h"
+#include "foundation/Constants.h"
+#include "localization/Localization.h"
+#include "sdk/LevelTrackingStatus.h"
+#include "ui/NoticeUI.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "engine/Text.h"
+#include "engine/Image.h"
 
 using engine::Log;
 
@@ -546,3 +561,539 @@ engine::Routine GameplayController::IMergeAutoNew() {
 // ---------------------------------------------------------------- tester hooks
 
 void GameplayController::TestGotoLevel(int stage) { gotoCalls_.push_back(stage); }
+
+// ---------------------------------------------------------------- boosters in play
+
+int GameplayController::TimeFastGen() const {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->TimeFastGen() : 0;
+}
+
+void GameplayController::SetTimeFastGen(int value) {
+    if (auto* dm = DataManager::Instance()) dm->SetTimeFastGen(value);
+}
+
+std::string GameplayController::FastGenTimeText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int minutes = (seconds / 60) % 60, secs = seconds % 60;
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(minutes) + ":" + two(secs);
+}
+
+void GameplayController::StartAngry() {
+    auto* dm = DataManager::Instance();
+    if (!dm || dm->GD().Angrying) return;
+    isBoostAngryActive = true;
+    auto* ui = UIController::Instance();
+    if (ui && ui->angryFX) ui->angryFX->SetActive(true);
+    dm->GD().Angrying = true;
+    if (ui) ui->UpdateAngryBtn();
+    for (auto* slot : GridPlants)
+        if (auto* p = Occupant(slot)) p->Angry();
+}
+
+void GameplayController::StopAngry() {
+    ++stopAngryCalls_;
+    isBoostAngryActive = false;
+    auto* ui = UIController::Instance();
+    if (ui && ui->angryFX) ui->angryFX->SetActive(false);
+    if (ui) ui->UpdateAngryBtn();
+    for (auto* slot : GridPlants)
+        if (auto* p = Occupant(slot)) p->Normal();
+}
+
+void GameplayController::StartFastGen(bool isStart) {
+    startFastGenCalls_.push_back(isStart);
+    auto* ui = UIController::Instance();
+    FastGenPanel* panel = ui ? ui->FastGenPanel.Get() : nullptr;
+    if (panel && panel->sec == 0) panel->CreateValue();
+    isBoostFastGenActive = true;
+    // A resume keeps the saved time; only a purchase extends a running countdown.
+    if (!isStart && TimeFastGen() > 0 && fastGenStarted_) {
+        if (panel) panel->AddFastGenTime();
+        else Log::Warning(std::string(kTag) + "no fast-generation popup: the booster is not extended");
+        UpdateTimeFastGenPanel();
+        return;
+    }
+    if (ui && ui->GOTextBtnFastGen) ui->GOTextBtnFastGen->SetActive(false);
+    FastGen = true;
+    if (IsActiveAndEnabled()) RestartCoroutine(CSpawnPlantAuto, ISpawnPlantAuto());
+    if (ui && ui->TxtFastGenTimeLeft) {
+        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(true);
+        ui->TxtFastGenTimeLeft->GetObject().SetActive(true);
+    }
+    if (ui && ui->FastGenIcon) ui->FastGenIcon->SetActive(false);
+    if (!isStart) {
+        if (panel) {
+            SetTimeFastGen(panel->sec);
+        } else {
+            auto* res = GamePlayResource::Instance();
+            const int fallback = res ? res->BoosterConfig.FastGenTime : 0;
+            Log::Warning(std::string(kTag) + "no fast-generation popup: the table's " + std::to_string(fallback) +
+                         " s used");
+            SetTimeFastGen(fallback);
+        }
+    }
+    if (IsActiveAndEnabled()) {
+        fastGenStarted_ = true;
+        RestartCoroutine(CFastGen, IFastGen());
+    } else {
+        Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
+    }
+    if (ui) ui->UpdateFastGenBtn();
+}
+
+void GameplayController::RunFastGen() {
+    ++runFastGenCalls_;
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
+        return;
+    }
+    fastGenStarted_ = true;
+    RestartCoroutine(CFastGen, IFastGen());
+}
+
+void GameplayController::StopRunFastGen() {
+    ++stopRunFastGenCalls_;
+    StopOneCoroutine(CFastGen);
+}
+
+void GameplayController::UpdateTimeFastGenPanel() {
+    if (auto* ui = UIController::Instance())
+        if (auto* panel = ui->FastGenPanel.Get()) panel->OnTextChange();
+}
+
+engine::Routine GameplayController::IFastGen() {
+    static constexpr engine::GameSecondsWait oneSecond{1.0};
+    auto* ui = UIController::Instance();
+    if (TimeFastGen() > 0) {
+        isBoostFastGenActive = true;
+        if (ui) ui->UpdateFastGenBtn();
+    }
+    while (TimeFastGen() > 0) {
+        ui = UIController::Instance();
+        if (ui && ui->fasgenFX && !ui->fasgenFX->ActiveSelf()) ui->fasgenFX->SetActive(true);
+        isBoostFastGenActive = true;
+        if (ui && ui->TxtFastGenTimeLeft) ui->TxtFastGenTimeLeft->SetText(FastGenTimeText(TimeFastGen()));
+        UpdateTimeFastGenPanel();
+        co_await oneSecond();
+        SetTimeFastGen(TimeFastGen() - 1);
+        if (TimeFastGen() == 0) DoneFastGen();
+    }
+}
+
+void GameplayController::DoneFastGen() {
+    isBoostFastGenActive = false;
+    FastGen = false;  // the period is normal again from the next cycle
+    auto* ui = UIController::Instance();
+    if (!ui) return;
+    if (ui->fasgenFX) ui->fasgenFX->SetActive(false);
+    if (ui->TxtFastGenTimeLeft) {
+        ui->TxtFastGenTimeLeft->GetObject().SetActive(false);
+        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(false);
+    }
+    ui->UpdateFastGenBtn();
+    if (ui->FastGenIcon) ui->FastGenIcon->SetActive(true);
+    if (ui->PrgFastGenActive) ui->PrgFastGenActive->GetObject().SetActive(false);
+}
+
+void GameplayController::SlowDownEnemies() {
+    for (auto* e : std::vector<EnemyController*>(CurrentEnemySpawned))
+        if (e) e->SlowBoost();
+}
+
+void GameplayController::UnslowDownEnemies() {
+    for (auto* e : std::vector<EnemyController*>(CurrentEnemySpawned))
+        if (e) e->UnslowBoost();
+}
+
+void GameplayController::CheckGetDrone() {
+    ++checkGetDroneCalls_;
+    auto* dm = DataManager::Instance();
+    if (!dm) return;
+    const int n = dm->DronePlantBought();
+    if (dropPrizePlant != -1 &&
+        AddPlant(PlantShowUpType::Auto, dropPrizePlant, false, PlantShowUpType::None, -1))
+        dropPrizePlant = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!AddPlant(PlantShowUpType::Drone, dm->DroneLevelPlant(), false, PlantShowUpType::None, -1)) break;
+        dm->SetDronePlantBought(dm->DronePlantBought() - 1);
+    }
+}
+
+// ---------------------------------------------------------------- skills
+
+void GameplayController::SetListPercentUnlockSkill() {
+    ++setListPercentUnlockSkillCalls_;
+    long long sum = 0;
+    if (auto* dm = DataManager::Instance())
+        for (const auto& s : dm->GD().skillInfor) sum += std::max(0, s.percentUnlock);
+    // Weights are small numbers; a broken save must not build a huge list.
+    static constexpr long long MaxDrawRange = 1'000'000;
+    if (sum > MaxDrawRange) {
+        Log::Warning(std::string(kTag) + "skill draw weights sum to " + std::to_string(sum) + "; cut to " +
+                     std::to_string(MaxDrawRange));
+        sum = MaxDrawRange;
+    }
+    ListPercentUnlock.resize(size_t(sum));
+    for (size_t i = 0; i < ListPercentUnlock.size(); ++i) ListPercentUnlock[i] = int(i);
+}
+
+// ---------------------------------------------------------------- stages and waves
+
+int GameplayController::WaveCount(int wave) const {
+    if (wave < 0 || wave >= WaveNumber()) return 0;
+    return CurrentWaveData[size_t(wave)];
+}
+
+void GameplayController::StartStage(int stage) {
+    startStageCalls_.push_back(stage);
+    bossSpawned = false;
+    didShowGameOver = false;
+    CurrentStage = stage;
+    TotalDamage = 0;
+    if (auto* ui = UIController::Instance()) ui->SetStageTimeline();
+
+    CurrentWaveData.clear();
+    auto* res = GamePlayResource::Instance();
+    if (const StageData* data = res ? res->StageDataOf(stage) : nullptr)
+        for (int count : data->WaveData) CurrentWaveData.push_back(std::max(0, count) + 1);
+    if (CurrentWaveData.empty()) {
+        // Without a table the stage still runs: one wave of a single mini-boss.
+        Log::Warning(std::string(kTag) + "stage " + std::to_string(stage) + " has no waves; one wave of one used");
+        CurrentWaveData.push_back(1);
+    }
+    CurrentWave = 0;
+    StartWave();
+}
+
+void GameplayController::StartWave() {
+    ++startWaveCalls_;
+    auto& eng = engine::Engine::Get();
+    Log::Info("Start Wave: " + std::to_string(CurrentWave + 1));
+    auto* ui = UIController::Instance();
+    auto* dm = DataManager::Instance();
+    if (ui) ui->OpenNative();
+
+    didShowGameOver = false;
+    CurrentEnemySpawn = 0;
+    _CurrentEnemyKilled = 0;
+    CurrentEnemySpawned.clear();
+    StopOneCoroutine(CSpawnEnemy);
+    // A break still pending from an earlier wave must not start this wave's spawner twice.
+    eng.KillCall(waveBreak_);
+    eng.KillCall(unlockSlotCheck_);
+
+    if (dm) {
+        const GameData& gd = dm->GD();
+        if (!gd.DoneAngryTut && CurrentWave == gd.AngryTutWave && CurrentStage == gd.AngryTutStage)
+            if (auto* tc = TutorialController::Instance()) tc->ShowAngryTut();
+    }
+
+    const int waves = WaveNumber();
+    if (CurrentWave >= waves) {
+        StageWon();
+        return;
+    }
+
+    auto waveText = [this, waves](int shown) {
+        if (auto* hub = UIController::Instance(); hub && hub->TxtWave)
+            hub->TxtWave->SetText(std::to_string(shown) + "/" + std::to_string(waves));
+    };
+    if (CurrentWave > 0) {
+        Log::Info("Wave won: " + std::to_string(CurrentWave) + "/" + std::to_string(waves) + " of stage " +
+                  std::to_string(CurrentStage + 1));
+        if (auto* track = RovaTracking::Instance(); track && track->funnelTrackingController)
+            track->funnelTrackingController->CheckWinWaveFunnel2((dm ? dm->CurrentStage() : 0) + 1, CurrentWave);
+        if (ui && ui->AnimSuccess) ui->AnimSuccess->SetActive(true);
+        if (auto* sound = SoundController::Instance()) sound->PlaySound("win_wave");
+        FirebaseEvent::SetUserProperty("stage_user", std::to_string(CurrentStage + 1));
+        if (ui && ui->ShowingBtn) ui->StopShowBtn();
+        waveBreak_ = eng.DelayCall(
+            WaveBreakSeconds,
+            [this, waveText] {
+                CheckAndShowWaveAds();
+                auto* hub = UIController::Instance();
+                if (hub && hub->AnimSuccess) hub->AnimSuccess->SetActive(false);
+                waveText(CurrentWave + 1);
+                RestartCoroutine(CSpawnEnemy, ISpawnEnemy());
+            },
+            engine::TimeKind::Real, &GetObject());
+    } else {
+        waveText(1);
+        waveBreak_ = eng.DelayCall(
+            WaveBreakSeconds, [this] { RestartCoroutine(CSpawnEnemy, ISpawnEnemy()); }, engine::TimeKind::Game,
+            &GetObject());
+    }
+
+    if (auto* factory = DataFactory::Instance()) {
+        if (--factory->totalPlayingWave < 0) {
+            if (auto* ads = AdsController::Instance()) ads->ShowBanner();
+            factory->totalPlayingWave = GamePlayResource::Instance() ? GamePlayResource::Instance()->GetTotalWavePlay() : 0;
+        }
+        factory->Save();
+    }
+    FirebaseEvent::LogEvent("StartPlay", {{"stage", "sg" + std::to_string(CurrentStage + 1) + "_" +
+                                                        std::to_string(CurrentWave + 1)}});
+}
+
+void GameplayController::SetCurrentEnemyKilled(int value) {
+    _CurrentEnemyKilled = value;
+    if (CurrentWave < WaveNumber() && value == WaveCount(CurrentWave)) {
+        ++CurrentWave;
+        StartWave();
+    }
+}
+
+float GameplayController::SpawnInterval() const {
+    auto* r = GamePlayResource::Instance();
+    auto* dm = DataManager::Instance();
+    float base = FallbackSpawnInterval;
+    if (r && !r->EnemyDatabase.TimeSpawn.empty())
+        base = ConfigReader::ValueAt(r->EnemyDatabase.TimeSpawn, std::max(0, CurrentStage) / 5, "enemy spawn intervals");
+    if (!std::isfinite(base) || base <= 0) {
+        Log::Warning(std::string(kTag) + "spawn interval " + std::to_string(base) + " unusable; " +
+                     std::to_string(FallbackSpawnInterval) + " s used");
+        base = FallbackSpawnInterval;
+    }
+    // The saved stage, not the played one, sets the speed-up (kept as tuned).
+    const int within = dm ? ((dm->CurrentStage() % 5) + 5) % 5 : 0;
+    return float(double(base) / std::pow(SpawnSpeedUpPerStage, within));
+}
+
+engine::Routine GameplayController::ISpawnEnemy() {
+    for (;;) {
+        if (!GetObject().ActiveInHierarchy()) co_return;
+        const int count = WaveCount(CurrentWave);
+        if (CurrentEnemySpawn >= count) co_return;
+        const bool bossWave = IsBossStage(CurrentStage) && CurrentWave == WaveNumber() - 1;
+        if (bossWave && !bossSpawned) {
+            bossSpawned = true;
+            auto* ui = UIController::Instance();
+            if (ui && ui->AnimWarningBoss) Constants::SetAnim(ui->AnimWarningBoss.Get(), "start");
+            if (auto* sound = SoundController::Instance()) sound->PlayWarning();
+            // Inside the routine, so a restart during the warning cancels the boss.
+            co_await engine::WaitGameSeconds(BossWarningSeconds);
+            if (!GetObject().ActiveInHierarchy()) co_return;
+            if (auto* dm = DataManager::Instance(); dm && !dm->GD().DidMeetBoss) dm->GD().DidMeetBoss = true;
+            SpawnEnemy(::EnemyType::Boss);
+            if (auto* sound = SoundController::Instance()) sound->PlayBGM("bgBoss", true);
+        } else if (bossWave) {
+            // A boss wave whose table lists more than the boss: the rest come as ordinary enemies.
+            SpawnEnemy(::EnemyType::Enemy);
+        } else {
+            SpawnEnemy(CurrentEnemySpawn == count - 1 ? ::EnemyType::MiniBoss : ::EnemyType::Enemy);
+        }
+        co_await engine::WaitGameSeconds(SpawnInterval());
+    }
+}
+
+void GameplayController::SpawnEnemy(::EnemyType type) {
+    auto* r = GamePlayResource::Instance();
+    engine::Object* obj = nullptr;
+    if (r && r->PfEnemy) obj = Tallwick::Tools::SmartPool::Instance()->Spawn(r->PfEnemy, engine::Vec3{});
+    auto* enemy = obj ? obj->GetComponent<EnemyController>() : nullptr;
+    if (!enemy) {
+        if (!noEnemyTemplateLogged_)
+            Log::Error(std::string(kTag) + "no enemy template with an EnemyController; the wave waits for its enemies");
+        noEnemyTemplateLogged_ = true;
+        if (obj) Tallwick::Tools::SmartPool::Instance()->Despawn(obj);
+        return;
+    }
+    enemy->SetupData(type, CurrentStage / 5);
+    CurrentEnemySpawned.push_back(enemy);
+    ++CurrentEnemySpawn;
+}
+
+void GameplayController::CheckAndShowWaveAds() {
+    if (isCheckShowWaveAds) return;
+    isCheckShowWaveAds = true;
+    ++WaveAdsCount;
+    auto* r = GamePlayResource::Instance();
+    auto draw = [r] { return r ? engine::Random::RangeInclusive(r->AdsConfig.MinNumberWave, std::max(r->AdsConfig.MinNumberWave, r->AdsConfig.MaxNumberWave)) : 0; };
+    if (RandomWaveCount == 0) {
+        RandomWaveCount = draw();
+        WaveAdsCount = RandomWaveCount;
+    } else if (WaveAdsCount < RandomWaveCount) {
+        isCheckShowWaveAds = false;
+        return;
+    }
+    auto* dm = DataManager::Instance();
+    auto* ads = AdsController::Instance();
+    if (dm && r && ads && dm->CurrentStage() >= r->AdsConfig.StageStartShowFullWave && dm->CanShowInterstitialAds() &&
+        ads->IsInterAdsready()) {
+        dm->ShowInterstitialAds([] {
+            FirebaseEvent::LogEventAdFullDefense("WaveSuccess");
+            auto* d = DataManager::Instance();
+            if (auto* track = RovaTracking::Instance())
+                track->AdViewedIntestitialAd((d ? d->CurrentStage() : 0) + 1, "WinWave");
+        });
+        WaveAdsCount = 0;
+        RandomWaveCount = draw();
+    }
+    isCheckShowWaveAds = false;
+}
+
+void GameplayController::TrackingLevelStart() {
+    ++trackingLevelStartCalls_;
+    auto* dm = DataManager::Instance();
+    const int shown = (dm ? dm->CurrentStage() : 0) + 1;
+    if (auto* track = RovaTracking::Instance()) track->LevelLog(shown, Rova::Models::LevelTrackingStatus::start);
+    Log::Info("Start Stage: " + std::to_string(shown));
+}
+
+// ---------------------------------------------------------------- stage end
+
+void GameplayController::StageWon() {
+    ++stageWonCount_;
+    auto* r = GamePlayResource::Instance();
+    auto* dm = DataManager::Instance();
+    auto* ui = UIController::Instance();
+    const double reward = r ? r->GetStageReward(CurrentStage) : 0;
+    Log::Info("Stage won: " + std::to_string(CurrentStage + 1) + ", reward " + std::to_string(reward));
+    if (ui && ui->ClaimWinPanel) ui->ClaimWinPanel->SetupData(reward, CurrentStage);
+    else Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
+    if (!dm) {
+        Log::Error(std::string(kTag) + "no DataManager: the won stage is not saved");
+        StartStage(CurrentStage + 1);
+        return;
+    }
+    // A boss stage stores the played stage + 1, also when it was a re-fight from the boss button.
+    dm->SetCurrentStage(IsBossStage(CurrentStage) ? CurrentStage + 1 : dm->CurrentStage() + 1);
+    if (ui) ui->CheckButtons();
+    FirebaseEvent::LogEvent("PlayPerStage", {{"stage", "st" + std::to_string(dm->CurrentStage())},
+                                             {"number", std::to_string(dm->GD().TrackingLoseCount)}});
+    StartStage(dm->CurrentStage());
+}
+
+void GameplayController::ReturnEnemiesToPool() {
+    // Copied first: a despawn may reach code that edits the list.
+    std::vector<EnemyController*> enemies;
+    enemies.swap(CurrentEnemySpawned);
+    auto* pool = Tallwick::Tools::SmartPool::Instance();
+    for (auto* e : enemies)
+        if (e && e->GetObject().ActiveSelf()) pool->Despawn(&e->GetObject());
+}
+
+void GameplayController::GameOver() {
+    ++gameOverCalls_;
+    if (didShowGameOver) return;
+    didShowGameOver = true;
+    auto* dm = DataManager::Instance();
+    auto* r = GamePlayResource::Instance();
+    auto* ui = UIController::Instance();
+    if (dm && r && !dm->GD().DoneAngryTut && CurrentStage >= r->UnlockButtonConfig.AngryUnlockStage) {
+        dm->GD().AngryTutWave = CurrentWave;
+        dm->GD().AngryTutStage = CurrentStage;
+    }
+    ReturnEnemiesToPool();
+    const int wave = CurrentWave, stage = CurrentStage;
+    SetCurrentEnemyKilled(_CurrentEnemyKilled);
+    // The kills already completed the wave: it was won, not lost.
+    if (wave != CurrentWave || stage != CurrentStage) return;
+
+    Log::Info("Wave lost: " + std::to_string(CurrentWave + 1) + "/" + std::to_string(WaveNumber()) + " of stage " +
+              std::to_string(CurrentStage + 1));
+    if (CurrentWave == WaveNumber() - 1) {
+        if (ui && ui->ClaimLosePanel) ui->ClaimLosePanel->SetupData(ui->HighestPlantCost());
+        else Log::Warning(std::string(kTag) + "no stage-lost popup; the stage waits");
+    } else {
+        if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(true);
+        auto& eng = engine::Engine::Get();
+        eng.KillCall(lostWave_);
+        lostWave_ = eng.DelayCall(WaveBreakSeconds, [this] { LostWaveFollowUp(); }, engine::TimeKind::Real, &GetObject());
+    }
+
+    if (dm) {
+        GameData& gd = dm->GD();
+        if (!(ui && ui->ShowingBtn)) {
+            if (gd.CountLoseShowBtn < INT_MAX) ++gd.CountLoseShowBtn;
+            if (gd.CountLoseShowBtn >= 1 && !isBoostAngryActive && !isBoostFastGenActive && !isBoostMergeActive) {
+                gd.CountLoseShowBtn = 0;
+                if (ui) ui->ShowBtn();
+            }
+        }
+    }
+    FirebaseEvent::LogEvent("Lose", {{"stage", "sg" + std::to_string(CurrentStage + 1) + "_" +
+                                                   std::to_string(CurrentWave + 1)}});
+    if (dm && dm->GD().TrackingLoseCount < INT_MAX) ++dm->GD().TrackingLoseCount;
+}
+
+void GameplayController::LostWaveFollowUp() {
+    CheckAndShowWaveAds();
+    auto* ui = UIController::Instance();
+    if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(false);
+    RestartStage();
+    auto* dm = DataManager::Instance();
+    auto* r = GamePlayResource::Instance();
+    auto* tc = TutorialController::Instance();
+    if (!dm || !r || !tc) return;
+    const GameData& gd = dm->GD();
+    if (!gd.DoneFastGenTut && gd.DoneAngryTut && gd.DoneAngryTutStage < dm->CurrentStage() &&
+        dm->CurrentStage() >= r->UnlockButtonConfig.FastGiftUnlockStage + 1 &&
+        !(tc->TutContent && tc->TutContent->ActiveSelf()))
+        tc->ShowFastGenTut();
+}
+
+void GameplayController::RestartStage() {
+    ReturnEnemiesToPool();
+    StopOneCoroutine(CSpawnEnemy);
+    auto* dm = DataManager::Instance();
+    StartStage(dm ? dm->CurrentStage() : CurrentStage);
+    TrackingLevelStart();
+}
+
+void GameplayController::UnlockChapter() {
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(std::string(kTag) + "inactive: the chapter change starts the stage at once");
+        ReturnEnemiesToPool();
+        StopOneCoroutine(CSpawnEnemy);
+        if (auto* ui = UIController::Instance()) ui->GenerateBGChapter();
+        auto* dm = DataManager::Instance();
+        StartStage(dm ? dm->CurrentStage() : CurrentStage);
+        return;
+    }
+    RestartCoroutine(unlockChapter, IUnlockChapter());
+}
+
+engine::Routine GameplayController::IUnlockChapter() {
+    ReturnEnemiesToPool();
+    StopOneCoroutine(CSpawnEnemy);
+    auto* ui = UIController::Instance();
+    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "in");
+    co_await engine::WaitRealSeconds(1);
+
+    for (auto* slot : GridPlants) {
+        auto* p = Occupant(slot);
+        if (!p) continue;
+        if (p->typePlant == PlantShowUpType::Gold) p->ThrowToTrash(true);
+        else p->GetObject().SetActive(false);
+    }
+    ui = UIController::Instance();
+    if (ui) ui->GenerateBGChapter();
+    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "out");
+
+    for (size_t i = 0; i < GridPlants.size(); ++i) {
+        auto* slot = GridPlants[i];
+        auto* p = Occupant(slot);
+        if (!p) continue;
+        p->GetObject().SetActive(true);
+        p->SetupData(p->Level, slot, p->typePlant);
+        co_await engine::WaitRealSeconds(0.15);
+    }
+    auto* dm = DataManager::Instance();
+    StartStage(dm ? dm->CurrentStage() : CurrentStage);
+}
+
+void GameplayController::StartFightBoss() {
+    auto* dm = DataManager::Instance();
+    if (dm && dm->GD().DidMeetBoss) {
+        ReturnEnemiesToPool();
+        StopOneCoroutine(CSpawnEnemy);
+        StartStage(CurrentStage + 1);
+        return;
+    }
+    const int next = (CurrentStage / 5) * 5 + 5;
+    if (auto* notice = NoticeUI::Instance())
+        notice->ShowNotice(Localization::Format("STAGE_BOSS", {next}));
+}

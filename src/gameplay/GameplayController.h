@@ -7,6 +7,8 @@
 #include "engine/SceneSingleton.h"
 #include "engine/Tween.h"
 #include "foundation/ComponentCore.h"
+#include "engine/CallHandle.h"
+#include "gameplay/EnemyType.h"
 #include "gameplay/PlantShowUpType.h"
 
 namespace engine {
@@ -113,23 +115,55 @@ public:
     float SpawnPeriod();
 
     // ---- later work (waves, stage end, boosters, skills): placeholders that count their calls
-    void StartStage(int stage) { startStageCalls_.push_back(stage); }
-    void TrackingLevelStart() { ++trackingLevelStartCalls_; }
-    void SetListPercentUnlockSkill() { ++setListPercentUnlockSkillCalls_; }
+    // ---- stages and waves
+    static constexpr double WaveBreakSeconds = 1.5;  // after a cleared or lost wave, before the first spawn
+    static constexpr double BossWarningSeconds = 1.5;
+    static constexpr float FallbackSpawnInterval = 2;
+    static constexpr double SpawnSpeedUpPerStage = 1.05;
+    // Starts `stage` (0-based) at its first wave; every call is also recorded (StartStageCalls).
+    void StartStage(int stage);
+    // Logs the start of the saved stage (recorded too: TrackingLevelStartCalls).
+    void TrackingLevelStart();
+    // Enemies in wave `wave` of the stage now played (0 past the last wave).
+    int WaveCount(int wave) const;
+    int WaveNumber() const { return int(CurrentWaveData.size()); }
+    // Boss stages: stage mod 5 = 4.
+    static bool IsBossStage(int stage) { return stage >= 0 && stage % 5 == 4; }
+    // Seconds between two spawns: the interval of the played stage's block, shortened by 1.05 per
+    // saved stage within its block of five.
+    float SpawnInterval() const;
+    // The between-waves interstitial check.
+    void CheckAndShowWaveAds();
+    // An enemy reached the end of the path (or the test lose command): the wave is lost.
+    // Every call is counted (GameOverCalls), also those that change nothing.
+    void GameOver();
+    // Puts the enemies of the wave back in the pool, stops the spawner and starts the saved stage again.
+    void RestartStage();
+    // The chapter change: clouds, gold pots thrown away, the new background, the plants again.
+    void UnlockChapter();
+    // Fights the next boss stage again once its boss has been met.
+    void StartFightBoss();
+    // Stages won since the controller started.
+    int StageWonCount() const { return stageWonCount_; }
+    // Rebuilds ListPercentUnlock: 0..S-1, S the sum of the saved skills' draw weights.
+    void SetListPercentUnlockSkill();
     void ResetShowDrone() {
         ShowDrone = false;
         TimeShowDrone = 0;
     }
-    void CheckGetDrone() { ++checkGetDroneCalls_; }
-    void StartWave() { ++startWaveCalls_; }
-    // Resumes fast generation for the stored time (boosters in play). Placeholder: counted.
-    void StartFastGen(bool isStart) { startFastGenCalls_.push_back(isStart); }
+    // Places the parked prize plant, then the drone plants bought, while slots are free.
+    void CheckGetDrone();
+    // Starts wave CurrentWave, or ends the stage when every wave is cleared.
+    void StartWave();
+    // Fast generation on, or extended by one purchase while it runs. `isStart`: resume with the
+    // saved time (never extends). Each call is also recorded.
+    void StartFastGen(bool isStart);
     // Developer hooks of the test buttons. Placeholders until waves and stage end: recorded.
     void FinishTest(int stageOffset) { finishTestCalls_.push_back(stageOffset); }
     void TestStopSpawEnemy() { ++testStopSpawEnemyCalls_; }
-    void GameOver() { ++gameOverCalls_; }
     int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
-    void SetCurrentEnemyKilled(int value) { _CurrentEnemyKilled = value; }
+    // Stores the kills; reaching the wave's count starts the next wave.
+    void SetCurrentEnemyKilled(int value);
     const std::vector<bool>& StartFastGenCalls() const { return startFastGenCalls_; }
     const std::vector<int>& FinishTestCalls() const { return finishTestCalls_; }
     int TestStopSpawEnemyCalls() const { return testStopSpawEnemyCalls_; }
@@ -148,10 +182,19 @@ public:
     // Jumps to the given stage (0-based). Recorded until stages are built.
     void TestGotoLevel(int stage);
 
-    // Booster effects in play. Placeholders until the boosters are built: each call is counted.
-    void StopAngry() { ++stopAngryCalls_; }
-    void RunFastGen() { ++runFastGenCalls_; }
-    void StopRunFastGen() { ++stopRunFastGenCalls_; }
+    // ---- boosters in play (each of the three below is also counted)
+    void StartAngry();
+    void StopAngry();
+    // Restarts / stops the fast-generation countdown (the booster timer follows popups).
+    void RunFastGen();
+    void StopRunFastGen();
+    void UpdateTimeFastGenPanel();
+    void SlowDownEnemies();
+    void UnslowDownEnemies();
+    int TimeFastGen() const;
+    void SetTimeFastGen(int value);
+    // "MM:SS" of a countdown; the hours are dropped.
+    static std::string FastGenTimeText(int seconds);
     int StopAngryCalls() const { return stopAngryCalls_; }
     int RunFastGenCalls() const { return runFastGenCalls_; }
     int StopRunFastGenCalls() const { return stopRunFastGenCalls_; }
@@ -178,12 +221,24 @@ private:
     int PlantLevelCount() const;
 
     engine::RoutineHandle startRoutine_;
+    engine::Routine ISpawnEnemy();
+    engine::Routine IUnlockChapter();
+    void SpawnEnemy(::EnemyType type);
+    void StageWon();
+    void LostWaveFollowUp();
+    void ReturnEnemiesToPool();
+    int stageWonCount_ = 0;
+    bool noEnemyTemplateLogged_ = false;
+    engine::CallHandle waveBreak_, unlockSlotCheck_, lostWave_;
     std::vector<int> gotoCalls_;
     std::vector<AddPlantCall> addPlantCalls_;
     std::vector<int> startStageCalls_;
     int trackingLevelStartCalls_ = 0, setListPercentUnlockSkillCalls_ = 0, checkGetDroneCalls_ = 0,
         startWaveCalls_ = 0;
     int stopAngryCalls_ = 0, runFastGenCalls_ = 0, stopRunFastGenCalls_ = 0;
+    bool fastGenStarted_ = false;  // the countdown was started in this scene
+    engine::Routine IFastGen();
+    void DoneFastGen();
     bool periodWarned_ = false;
     float warnedPeriod_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "foundation/ToolHelper.h"
+#include "gameplay/EllipseRange.h"
 #include "gameplay/GameplayController.h"
 #include "localization/Localization.h"
 #include "tutorial/TutorialController.h"
@@ -36,6 +37,7 @@ GridPlantController::GridPlantController(const GridPlantController& o)
       PlantHolder(o.PlantHolder),
       TfToFlip(o.TfToFlip),
       PlantRange(o.PlantRange),
+      ellipseRange(o.ellipseRange),
       ID(o.ID),
       IsTrash(o.IsTrash),
       GOLock(o.GOLock),
@@ -259,6 +261,14 @@ bool GridPlantController::IsInPlantRange(int waypoint) const {
     return std::find(PlantRange.begin(), PlantRange.end(), waypoint) != PlantRange.end();
 }
 
+bool GridPlantController::IsInRange(const EnemyController* e) const {
+    if (!e) return false;
+    EllipseRange* range = ellipseRange.Get();
+    if (!range) return IsInPlantRange(e->CurrentWaypoint);
+    const engine::Object* pivot = e->pivotAttack.Get();
+    return range->Contains(pivot ? pivot->Position() : e->GetObject().Position());
+}
+
 void GridPlantController::StartSuggetion() {
     StopOneCoroutine(focusCoroutine);
     if (!IsActiveAndEnabled()) return;
@@ -297,6 +307,7 @@ void GridPlantController::RemapReferences(const engine::CloneMap& map) {
     remap(GOSlotBGChapter1);
     remap(GOSlotBGChapter23);
     remap(PlantHolder);
+    remap(ellipseRange);
     for (auto& t : TfToFlip) remap(t);
     remap(GOLock);
     remap(TxtPrice);

@@ -13,6 +13,8 @@
 #include "gameplay/PlantController.h"
 #include "gameplay/UnlockType.h"
 
+class EllipseRange;
+
 // One board slot (index 0..11). Slot i is unlocked exactly when i < SlotUnlockedCount of the
 // save record; the slot at SlotUnlockedCount is the one for sale and shows the board's single
 // unlock timer. A slot holds at most one plant, kept as an explicit occupant: a plant that is
@@ -32,6 +34,7 @@ public:
     engine::Handle<engine::Object> PlantHolder;  // parent of the slot's plant (the slot itself when unset)
     std::vector<engine::Handle<engine::Object>> TfToFlip;
     std::vector<int> PlantRange;  // waypoints this slot's plant reaches
+    engine::Handle<EllipseRange> ellipseRange;  // the attack ellipse; without one PlantRange decides
     int ID = 0;                   // slot index 0..11
     bool Locked = false;
     bool IsTrash = false;  // the marker on the trash can: never a drop target
@@ -74,6 +77,9 @@ public:
     void ShowGlow(bool show);
     // The fallback reach test: whether the slot's plant reaches path waypoint `waypoint`.
     bool IsInPlantRange(int waypoint) const;
+    // Whether the slot's plant may shoot `e`: inside the attack ellipse, or without one, on a
+    // waypoint of PlantRange.
+    bool IsInRange(const EnemyController* e) const;
     void StartSuggetion();
     void StopSuggetion();
 

@@ -15,6 +15,8 @@
 #include "engine/TweenManager.h"
 #include "foundation/MessageManager.h"
 #include "foundation/SmartPool.h"
+#include "gameplay/Bullet.h"
+#include "gameplay/EnemyPool.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/TrashCan.h"
@@ -47,6 +49,21 @@ void SaveBoard() {
 
 void Later(double seconds, std::function<void()> fn) {
     engine::Engine::Get().DelayCall(seconds, std::move(fn), engine::TimeKind::Real);
+}
+
+// Attack animations by side and turn; plain literals, so an attack builds no text.
+constexpr const char* kAtkRight[] = {"atkR1", "atkR2", "atkR3"};
+constexpr const char* kAtkLeft[] = {"atkL1", "atkL2", "atkL3"};
+
+bool IsOneOf(const std::string& name, std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+engine::Vec3 AimPoint(const engine::Handle<engine::Object>& point, const engine::Object& fallback) {
+    if (auto* o = point.Get()) return o->Position();
+    return fallback.Position();
 }
 }  // namespace
 
@@ -105,6 +122,8 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
     Level = 0;
     CanTouch = true;
     SetAttackCountAnim(0);
+    CurrentTargetEnemy.Reset();
+    warnedMuzzle_ = warnedBullet_ = warnedSwing_ = false;
     ClickedOpenPot = IsPot = tapping = beginDrag = Angrying = false;
     lastTapTime = -1;  // no press yet: the first one is never a double tap
     timeBeginDrag = 0;
@@ -254,12 +273,22 @@ void PlantController::OnPotComplete(const std::string& name) {
 }
 
 void PlantController::OnPlantComplete(const std::string& name) {
-    if (name == "income")
-        if (auto* ske = SkePlant.Get()) ske->SetAnimation(0, "idleL", true);
+    auto* ske = SkePlant.Get();
+    if (!ske) return;
+    if (IsOneOf(name, {"atkL", "atkL1", "atkL2", "atkL3", "income"}))
+        ske->SetAnimation(0, "idleL", true);
+    else if (IsOneOf(name, {"atkR", "atkR1", "atkR2", "atkR3"}))
+        ske->SetAnimation(0, "idleR", true);
 }
 
-void PlantController::OnPlantEvent(const std::string&, const std::string&) {
-    // The shot released by "onatk" comes with the attack work.
+void PlantController::OnPlantEvent(const std::string&, const std::string& event) {
+    if (event != "onatk") return;
+    EnemyController* e = CurrentTargetEnemy.Get();
+    if (!e || !e->IsAlive()) {
+        CurrentTargetEnemy = GetAvailEnemy();  // the target went during the swing: no bullet
+        return;
+    }
+    ReleaseBullet();
 }
 
 void PlantController::SetupDataNew() {
@@ -276,10 +305,10 @@ void PlantController::SetupDataNew() {
 }
 
 engine::Routine PlantController::IShootEnemy() {
-    // Placeholder shot loop: keeps the plant's rhythm until the attack is built.
+    // The interval is read before every wait, so the angry booster acts from the next one.
     for (;;) {
-        const double rate = PlantData.Firerate > 0 ? PlantData.Firerate : 1;
-        co_await engine::WaitGameSeconds(Angrying ? rate / 2 : rate);
+        co_await engine::WaitGameSeconds(FireInterval());
+        ShootEnemy();
     }
 }
 
@@ -291,7 +320,121 @@ void PlantController::OnGoldenPotExpired() {
     FirebaseEvent::LogEventBuyGoldenPlant("notClick", "sg" + std::to_string(stage));
 }
 
-// ---------------------------------------------------------------- attack hooks
+// ---------------------------------------------------------------- attack
+
+bool PlantController::IsMultiShot(int level) {
+    return level == 29 || level == 44 || level == 69 || level == 77 || level == 80;
+}
+
+bool PlantController::HasNumberedAttack(int level) {
+    return level == 29 || level == 44 || level == 69 || level == 77;
+}
+
+double PlantController::FireInterval() const {
+    double rate = PlantData.Firerate;
+    if (!(rate > 0) || !std::isfinite(rate)) rate = 1;  // the set-up has logged it
+    return Angrying ? rate / 2 : rate;
+}
+
+bool PlantController::InReach(const EnemyController* e) const {
+    const GridPlantController* slot = GridPlantParent.Get();
+    if (!slot || !e) return false;
+    auto* g = GameplayController::Instance();
+    if (g && g->isAttackLogicRange) return slot->IsInRange(e);
+    return slot->IsInPlantRange(e->CurrentWaypoint);
+}
+
+EnemyController* PlantController::GetAvailEnemy() {
+    auto* g = GameplayController::Instance();
+    if (!g) return nullptr;
+    for (EnemyController* e : g->CurrentEnemySpawned)
+        if (e && e->IsAlive() && InReach(e)) return e;
+    if (g->enemyPool) return g->enemyPool->GetEnemyBackup(GridPlantParent.Get());
+    return nullptr;
+}
+
+void PlantController::ShootEnemy() {
+    auto* g = GameplayController::Instance();
+    if (g && !g->isPlantCanAttack) return;
+    EnemyController* e = CurrentTargetEnemy.Get();
+    if (!e || !e->IsAlive() || !InReach(e)) {
+        if (e && !e->IsActiveAndEnabled()) CurrentTargetEnemy.Reset();
+        CurrentTargetEnemy = GetAvailEnemy();
+        e = CurrentTargetEnemy.Get();
+    }
+    if (!e || !e->IsAlive()) return;
+
+    const bool right = AimPoint(e->TfBullet, e->GetObject()).x > AimPoint(TfBullet, GetObject()).x;
+    const char* name = right ? "atkR" : "atkL";
+    if (HasNumberedAttack(Level)) {
+        const int turn = std::clamp(AttackCountAnim(), 0, 2);
+        name = right ? kAtkRight[turn] : kAtkLeft[turn];
+    }
+    auto* ske = SkePlant.Get();
+    if (!ske || !ske->HasAnimation(name)) {
+        // Without the swing there is no "onatk" event: the shot leaves at once instead.
+        if (!warnedSwing_) {
+            Log::Warning(std::string(kTag) + "level " + std::to_string(Level) + " has no animation " + name +
+                         "; it shoots without it");
+            warnedSwing_ = true;
+        }
+        ReleaseBullet();
+        return;
+    }
+    ske->ClearTracks();
+    ske->SetToSetupPose();
+    ske->SetAnimation(0, name, true);
+}
+
+engine::Object* PlantController::NextMuzzle() {
+    engine::Object* muzzle = TfBullet.Get();
+    if (IsMultiShot(Level)) {
+        const int turn = AttackCountAnim();
+        if (turn == 1) muzzle = TfBullet2.Get();
+        else if (turn >= 2) muzzle = TfBullet3.Get();
+        SetAttackCountAnim(turn + 1);
+    }
+    if (!muzzle) {
+        muzzle = TfBullet ? TfBullet.Get() : ObjectPtr();
+        if (!warnedMuzzle_) {
+            Log::Warning(std::string(kTag) + "level " + std::to_string(Level) + " lacks a muzzle; " +
+                         (TfBullet ? "the first one" : "the plant itself") + " is used");
+            warnedMuzzle_ = true;
+        }
+    }
+    return muzzle;
+}
+
+void PlantController::ReleaseBullet() {
+    engine::Object* muzzle = NextMuzzle();
+    auto* pool = Tallwick::Tools::SmartPool::Instance();
+    engine::Object* bulletTemplate = PfBullet.Get();
+    if (!bulletTemplate || !pool) {
+        if (!warnedBullet_) {
+            Log::Warning(std::string(kTag) + (bulletTemplate ? "no object pool" : "no bullet template") +
+                         "; level " + std::to_string(Level) + " fires nothing");
+            warnedBullet_ = true;
+        }
+        return;
+    }
+    engine::Vec3 at = muzzle->Position();
+    at.z = 0;
+    engine::Object* o = pool->Spawn(bulletTemplate, at, 0);
+    if (!o) return;
+    auto* bullet = o->GetComponent<Bullet>();
+    if (!bullet) {
+        if (!warnedBullet_) {
+            Log::Warning(std::string(kTag) + "the bullet template has no bullet; level " + std::to_string(Level) +
+                         " fires nothing");
+            warnedBullet_ = true;
+        }
+        pool->Despawn(o);
+        return;
+    }
+    if (auto* ui = UIController::Instance(); ui && ui->bullets) o->SetParent(ui->bullets.Get(), true);
+    o->SetLocalScale({1, 1, 1});
+    bullet->SetupData(CurrentTargetEnemy.Get(), this);
+}
 
 void PlantController::Angry() {
     if (Angrying) return;

@@ -118,13 +118,26 @@ public:
     // so however the step ends, the plants answer again.
     bool AcceptsInput();
 
-    // ---- attack hooks (the shot itself comes with the attack work)
-    // The target to shoot, or none. Placeholder until enemies are targeted: none.
-    EnemyController* GetAvailEnemy() { return nullptr; }
+    // ---- attack
+    // The first living enemy in spawn order that the slot reaches, else the enemy pool's
+    // fallback search, else none.
+    EnemyController* GetAvailEnemy();
+    // Whether the slot reaches `e`: its ellipse while the match uses range logic, else its
+    // waypoint list.
+    bool InReach(const EnemyController* e) const;
+    // One attack: keeps or re-chooses the target and starts the attack animation towards it.
+    // The bullet leaves at the animation's "onatk" event.
+    void ShootEnemy();
+    // Seconds between two attacks: the fire rate, halved while angry.
+    double FireInterval() const;
     void Angry();
     void Normal();
     int AttackCountAnim() const { return _AttackCountAnim; }
     void SetAttackCountAnim(int value);
+    // Levels that shoot from two or three muzzles in turn, and those of them with numbered
+    // attack animations.
+    static bool IsMultiShot(int level);
+    static bool HasNumberedAttack(int level);
 
     // ---- input and messages
     void OnPointerDown(const engine::PointerEventData& e) override;
@@ -159,6 +172,9 @@ private:
     void BackToPool();
     void RefreshLevelText();
     void PointMuzzles();
+    // The muzzle of the next shot (advancing the turn on multi-shot levels).
+    engine::Object* NextMuzzle();
+    void ReleaseBullet();
     void Subscribe();
     engine::Vec3 PointerWorld(engine::Vec2 screen) const;
     bool BlockedByTrashTut() const;
@@ -177,4 +193,5 @@ private:
     engine::Vec2 lastPointer_{};
     bool held_ = false;
     uint64_t use_ = 0;
+    bool warnedMuzzle_ = false, warnedBullet_ = false, warnedSwing_ = false;  // one log line per set-up
 };

@@ -27,6 +27,9 @@ public:
     bool ShowingTrashTut = false;  // the trash step shows
     engine::Handle<PlantController> CurrentTrashTutPlant;  // the plant the trash step points at
     void StartHardTut() { ++hintCalls_.startHardTut; }
+    // Booster tutorials offered after lost waves. Placeholders: counted.
+    void ShowAngryTut() { ++hintCalls_.showAngryTut; }
+    void ShowFastGenTut() { ++hintCalls_.showFastGenTut; }
     void ShowFairyTut() { ++hintCalls_.showFairyTut; }
     // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
     void ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
@@ -38,6 +41,7 @@ public:
     bool CheckPassiveTutTrash() { ++hintCalls_.checkPassiveTutTrash; return false; }
     struct HintCalls {
         int startHardTut = 0, showFairyTut = 0, showTrashTut = 0, checkPassiveTutGrid = 0, checkPassiveTutTrash = 0;
+        int showAngryTut = 0, showFastGenTut = 0;
     };
     const HintCalls& HintCallCounts() const { return hintCalls_; }
 
@@ -50,6 +54,9 @@ public:
         ShowingTrashTut = false;
     }
     void HardTut3Done() { ++boardCalls_.hardTut3Done; }
+    // The free skill draw ended (skill tutorial). Placeholder: counted.
+    void ChangeSkillTut3() { ++changeSkillTut3Calls_; }
+    int ChangeSkillTut3Calls() const { return changeSkillTut3Calls_; }
     void HardTut5Done() { ++boardCalls_.hardTut5Done; }
     void StopPassiveTutGrid() { ++boardCalls_.stopPassiveTutGrid; }
     void StopTrashPassiveTUT() { ++boardCalls_.stopTrashPassiveTUT; }
@@ -61,6 +68,7 @@ public:
 private:
     HintCalls hintCalls_;
     BoardCalls boardCalls_;
+    int changeSkillTut3Calls_ = 0;
 
 public:
 };

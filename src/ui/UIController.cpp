@@ -39,6 +39,16 @@
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/DoubleGemPanel.h"
 #include "ui/popups/FastGenPanel.h"
+#include "ads/NativeAdsController.h"
+#include "data/SkillInfor.h"
+#include "engine/Animator.h"
+#include "engine/RectTransform.h"
+#include "engine/SkeletonGraphic.h"
+#include "engine/TrailRenderer.h"
+#include "engine/TweenManager.h"
+#include "foundation/Extensions.h"
+#include "gameplay/GridPlantController.h"
+#include "ui/popups/DronePanel.h"
 
 using engine::Log;
 using engine::Vec2;
@@ -467,4 +477,515 @@ void UIController::TestLose() {
     if (!g) return;
     g->TestStopSpawEnemy();
     g->GameOver();
+}
+
+// ---- heads-up buttons and gates
+
+namespace {
+void Show(const engine::Handle<engine::Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+template <class C>
+void ShowOwner(const engine::Handle<C>& c, bool on) {
+    if (c) c->GetObject().SetActive(on);
+}
+void Grey(const engine::Handle<engine::Image>& img, bool grey) {
+    if (!img) return;
+    if (grey)
+        img->SetMaterial(ScaleButton::GreyMaterial());
+    else
+        img->ClearMaterial();
+}
+void Loop(const engine::Handle<engine::SkeletonGraphic>& ske, const char* anim, bool loop) {
+    if (ske) ske->SetAnimation(0, anim, loop);
+}
+void SetText(const engine::Handle<engine::Text>& t, const std::string& text) {
+    if (t) t->SetText(text);
+}
+std::string UnlockAt(int stageNumber) { return Localization::Format("TEXT_UNLOCK_AT", {stageNumber}); }
+
+// A lab table entry at `level`, clamped to the last one; false for an empty table.
+bool LabEntry(const std::vector<int>& table, int level, int& out) {
+    if (table.empty()) return false;
+    out = table[size_t(std::clamp(level, 0, int(table.size()) - 1))];
+    return true;
+}
+}  // namespace
+
+void UIController::CheckNotifyButtonSkill(bool onTurn) {
+    ++calls_.checkNotifyButtonSkill;
+    lastNotifySkill_ = onTurn;
+    Show(GOBtnSkillNotice, onTurn);
+}
+
+void UIController::CheckButtons() {
+    ++calls_.checkButtons;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) {
+        Log::Warning("[UIController] CheckButtons without the game state or configuration: buttons left as they are");
+        return;
+    }
+    const int s = d->CurrentStage();
+    ShowOwner(BtnWatchGem, s > 2);
+    ShowOwner(BtnAngry, s >= res->UnlockButtonConfig.AngryUnlockStage);
+    ShowOwner(BtnAddPlant, true);
+    ShowOwner(BtnShopPlant, s > 2);
+    ShowOwner(BtnShop, s > 2);
+    OnUpdateBtnAddPlant();
+    ShowOwner(BtnLab, s > 2);
+    Grey(iconLab, !(s > 5));
+    if (BtnLab) BtnLab->SetInteractable(s > 5);
+    if (s < res->featureUnlockConfig.LabUnlockStage) {
+        Loop(SkeLab, "off", true);
+        if (botLab) botLab->SetMaterial(res->MtGrey ? res->MtGrey : ScaleButton::GreyMaterial());
+        SetText(TxtBtnLab, UnlockAt(7));  // the lab turns usable at a fixed stage (index 6)
+    } else {
+        Loop(SkeLab, "on", true);
+        if (botLab) botLab->ClearMaterial();
+        SetText(TxtBtnLab, Localization::Translate("LAB"));
+    }
+    const auto& lab = d->GD().LabResearch;
+    constexpr int Cooldown = 1;
+    const bool researching = lab.Auto.State == Cooldown || lab.Manual.State == Cooldown;
+    ShowOwner(TxtBtnLab, !researching);
+    if (TxtLabTime && TxtLabTime->GetObject().Parent()) TxtLabTime->GetObject().Parent()->SetActive(researching);
+    CheckBtnFastGen();
+    CheckBtnAutoMerge();
+    CheckBtnLab();
+}
+
+void UIController::CheckBtnFastGen() {
+    ++calls_.checkBtnFastGen;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    const int s = d->CurrentStage();
+    const int unlockAt = res->featureUnlockConfig.AutoGenUnlockStage;
+    const bool locked = (s < unlockAt && d->BoostFastGen() <= 0 && d->TimeFastGen() <= 0) || !d->GD().DoneFastGenTut;
+    if (locked) {
+        Loop(SkeBtnFastGen1, "off", false);
+        if (BtnFastGen) BtnFastGen->SetInteractable(false);
+        Grey(imgBtnFastGen2, true);
+        Grey(imgBtnFastGen3, true);
+        ShowOwner(PrgFastGen, true);
+        SetText(TxtBtnFastGenUnlock, UnlockAt(unlockAt + 1));
+        if (fastGenProgress) fastGenProgress->SetLocalPosition({0, -27, 0});
+        Show(GOTextBtnFastGen, false);
+    } else {
+        ShowBtnFastGift();
+        ShowOwner(PrgFastGen, true);
+        if (fastGenProgress) fastGenProgress->SetLocalPosition({0, -60, 0});
+    }
+    ShowOwner(BtnFastGen, s >= res->UnlockButtonConfig.FastGiftUnlockStage || engine::Prefs::GetInt("DoneAngryTUT") == 1);
+}
+
+void UIController::ShowBtnFastGift() {
+    ++calls_.showBtnFastGift;
+    Loop(SkeBtnFastGen1, "on", true);
+    if (BtnFastGen) BtnFastGen->SetInteractable(true);
+    Grey(imgBtnFastGen2, false);
+    Grey(imgBtnFastGen3, false);
+    SetText(TxtBtnFastGenUnlock, "");
+    DataManager* d = DataManager::Instance();
+    Show(GOTextBtnFastGen, !d || d->TimeFastGen() <= 0);
+}
+
+void UIController::CheckBtnAutoMerge() {
+    ++calls_.checkBtnAutoMerge;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    const int s = d->CurrentStage();
+    const int unlockAt = res->featureUnlockConfig.AutoMergeUnlockStage;
+    const bool locked =
+        (s < unlockAt && d->BoostAutoMerge() <= 0 && d->TimeAutoMerge() <= 0) || !d->GD().DoneFastGenTut;
+    Loop(SkeBtnAutoMerge, locked ? "off" : "on", true);
+    if (BtnAutoMerge) BtnAutoMerge->SetInteractable(!locked);
+    Grey(imgBotAutoMerge, locked);
+    SetText(TxtBtnAutoMergeUnlock, locked ? UnlockAt(unlockAt + 1) : std::string());
+    ShowOwner(BtnAutoMerge,
+              s >= res->UnlockButtonConfig.FastGiftUnlockStage || engine::Prefs::GetInt("DoneAngryTUT") == 1);
+}
+
+void UIController::CheckBtnLab() {
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res || !GOBtnLabNotice) return;
+    const auto& lab = d->GD().LabResearch;
+    const auto& db = res->LabResearchDatabase;
+    constexpr int Waiting = 0;
+    int autoCond = 0, autoWater = 0, manCond = 0, manWater = 0;
+    const bool autoTable = LabEntry(db.Auto.conditionLevel, lab.Auto.Level, autoCond) &&
+                           LabEntry(db.Auto.waterNeed, lab.Auto.Level, autoWater);
+    const bool manTable = LabEntry(db.Manual.conditionLevel, lab.Manual.Level, manCond) &&
+                          LabEntry(db.Manual.waterNeed, lab.Manual.Level, manWater);
+    if (!autoTable || !manTable) {
+        // A broken table closes that line rather than reading past it.
+        Log::Warning("[UIController] lab research table is empty: that line shows no notice");
+    }
+    const int shop = d->ShopLevelPlant(), highest = d->HighestPlantLevel(), water = d->Water();
+    const bool autoOpen = autoTable && shop >= autoCond - 1 && lab.Auto.State == Waiting;
+    const bool manOpen = manTable && highest >= manCond - 1 && lab.Manual.State == Waiting;
+    bool on = false;
+    if ((autoOpen || manOpen) && d->CurrentStage() >= 6 && !(lab.Auto.onMaxResearch && lab.Manual.onMaxResearch)) {
+        if (manTable && water >= manWater && highest >= manCond - 1)
+            on = true;
+        else if (autoTable && shop >= autoCond - 1 && water >= autoWater)
+            on = true;
+    }
+    GOBtnLabNotice->SetActive(on);
+}
+
+void UIController::UpdateAngryBtn() {
+    ++calls_.updateAngryBtn;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    auto* g = GameplayController::Instance();
+    const int n = d->BoostAngry();
+    Show(GOTextAngryQty, n > 0);
+    SetText(TxtAngryBoostQty, std::to_string(n));
+    Show(GOAngryPlus, n == 0 && d->CurrentStage() >= res->UnlockButtonConfig.AngryUnlockStage &&
+                          !(g && g->isBoostAngryActive));
+}
+
+void UIController::UpdateFastGenBtn() {
+    ++calls_.updateFastGenBtn;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    auto* g = GameplayController::Instance();
+    const int n = d->BoostFastGen();
+    Show(GOTextFastGenQty, n > 0);
+    SetText(TxtFastGenBoostQty, std::to_string(n));
+    Show(GOFastGenPlus, n == 0 && d->CurrentStage() >= res->featureUnlockConfig.AutoGenUnlockStage &&
+                            !(g && g->isBoostFastGenActive));
+}
+
+void UIController::UpdateAutoMergeBtn() {
+    ++calls_.updateAutoMergeBtn;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    auto* g = GameplayController::Instance();
+    const int n = d->BoostAutoMerge();
+    Show(GOTextAutoMergeQty, n > 0);
+    SetText(TxtAutoMergeBoostQty, std::to_string(n));
+    Show(GOAutoMergePlus, n == 0 && d->CurrentStage() >= res->featureUnlockConfig.AutoGenUnlockStage &&
+                              !(g && g->isBoostMergeActive));
+}
+
+void UIController::SetProcessFastGen(float percent) {
+    ++calls_.setProcessFastGen;
+    if (!(percent >= 0)) percent = 0;  // NaN too
+    percent = std::min(percent, 1.f);
+    lastFastGenPercent_ = percent;
+    fastGenSize.x = percent * 105;
+    fastGenSize.y = 16;
+    if (PrgFastGen)
+        if (auto* rt = PrgFastGen->GetObject().GetComponent<engine::RectTransform>()) rt->SetSizeDelta(fastGenSize);
+}
+
+void UIController::DisableAllButtons() {
+    ++calls_.disableAllButtons;
+    for (const auto& b : BtnsUI)
+        if (b && b->Btn && b->GetObject().Name() != "BtnMission") b->Btn->SetInteractable(false);
+}
+
+void UIController::EnableAllButtons() {
+    ++calls_.enableAllButtons;
+    for (const auto& b : BtnsUI)
+        if (b && b->Btn && b->GetObject().Name() != "BtnMission") b->Btn->SetInteractable(true);
+    CheckButtons();
+}
+
+void UIController::CheckFlip() {
+    ++calls_.checkFlip;
+    auto* res = GamePlayResource::Instance();
+    const bool flip = res && res->FlipFlop;
+    for (const auto& t : TfToFlip)
+        if (t) t->SetLocalScale({flip ? -1.f : 1.f, 1, 0});
+}
+
+// ---- drone
+
+void UIController::ShowDrone() {
+    ++calls_.showDrone;
+    int r = engine::Prefs::GetInt("RANDOM_DRONE", -1);
+    int v = 0;
+    if (auto* d = DataManager::Instance()) {
+        if (SkillInfor* skill = d->GetSkillInfor(100009))
+            v = std::isfinite(skill->value) ? int(std::clamp(skill->value, -1e6f, 1e6f)) : 0;
+        else
+            Log::Warning("[UIController] no drone skill 100009 in the save record: value 0 used");
+    }
+    bool gems = false;
+    switch (r) {
+        case 0: gems = true; r = 1; break;
+        case 1: gems = Extensions::OnCheckRandom(3 * v, 100); r = 2; break;
+        case 2: gems = Extensions::OnCheckRandom(3 * v, 100); r = 3; break;
+        default: gems = Extensions::OnCheckRandom(v, 100); break;
+    }
+    if (r != engine::Prefs::GetInt("RANDOM_DRONE", -1)) engine::Prefs::SetInt("RANDOM_DRONE", r);
+    if (engine::Prefs::GetInt("first_drone") == 0) {
+        gems = false;  // the very first drone of an install brings plants
+        engine::Prefs::SetInt("first_drone", 1);
+    }
+    engine::Prefs::Save();
+    droneGemReward_ = gems;
+    if (DronePanel) DronePanel->onGemReward = gems;
+
+    if (!TfDrone || !IsActiveAndEnabled()) {
+        Log::Warning("[UIController] no drone to fly: the match is told it has gone");
+        if (auto* g = GameplayController::Instance()) g->ResetShowDrone();
+        return;
+    }
+    TfDrone->SetActive(true);
+    TfDrone->SetLocalPosition({-670, 540, 0});
+    TimeShowBird = 0;
+    RestartCoroutine(CShowBird, IShowBird());
+}
+
+void UIController::StopDrone() {
+    ++calls_.stopDrone;
+    StopOneCoroutine(CShowBird);
+}
+
+engine::Routine UIController::IShowBird() {
+    constexpr float Y = 540, Exit = -670;
+    const float xL = float(engine::Random::Range(-420, -200));
+    const float xR = float(engine::Random::Range(200, 420));
+    auto step = [this](float x) {
+        const Vec3 p = TfDrone->LocalPosition();
+        const float d = SpeedShowBird * engine::Engine::Get().DeltaTime();
+        const float nx = x > p.x ? std::min(x, p.x + d) : std::max(x, p.x - d);
+        TfDrone->SetLocalPosition({nx, Y, 0});
+        return nx;
+    };
+    while (TfDrone) {
+        if (TimeShowBird >= 10) break;  // checked at the left turning point only: a pass is never cut short
+        TfDrone->SetLocalScale({1, 1, 1});
+        while (TfDrone && TfDrone->LocalPosition().x < xR) {
+            step(xR);
+            TimeShowBird += engine::Engine::Get().DeltaTime();
+            co_await engine::NextFrame{};
+        }
+        if (!TfDrone) break;
+        TfDrone->SetLocalScale({-1, 1, 1});
+        while (TfDrone && TfDrone->LocalPosition().x > xL) {
+            step(xL);
+            TimeShowBird += engine::Engine::Get().DeltaTime();
+            co_await engine::NextFrame{};
+        }
+    }
+    while (TfDrone && TfDrone->LocalPosition().x > Exit) {
+        step(Exit);
+        co_await engine::NextFrame{};
+    }
+    if (TfDrone) TfDrone->SetActive(false);
+    if (auto* g = GameplayController::Instance()) g->ResetShowDrone();
+}
+
+// ---- hint hand
+
+void UIController::ShowHand(GridPlantController* g1, GridPlantController* g2) {
+    ++calls_.showHand;
+    ShowHandLoop(engine::Handle<GridPlantController>(g1), engine::Handle<GridPlantController>(g2));
+}
+
+void UIController::ShowHandLoop(engine::Handle<GridPlantController> g1, engine::Handle<GridPlantController> g2) {
+    if (!TfHand) return;
+    if (!g1 || !g2) {
+        TShowHand.Kill();
+        TfHand->SetActive(false);
+        return;
+    }
+    constexpr Vec3 offset{0.5f, -1, 0};
+    TfHand->SetActive(true);
+    TfHand->SetPosition(g1->GetObject().Position() + offset);
+    TShowHand.Kill();
+    engine::Handle<UIController> self(this);
+    TShowHand = engine::TweenManager::Current()
+                    .Move(TfHand, g2->GetObject().Position() + offset, 1.0)
+                    .OnComplete([self, g1, g2] {
+                        UIController* hub = self.Get();
+                        if (!hub || !hub->TfHand) return;
+                        hub->TShowHand = engine::Tween();  // this tween is over; the next pass makes its own
+                        hub->TfHand->SetActive(false);
+                        if (hub->TrHand) hub->TrHand->Clear();
+                        hub->ShowHandLoop(g1, g2);
+                    });
+}
+
+void UIController::CancelShowHand() {
+    ++calls_.cancelShowHand;
+    if (TShowHand) TShowHand.Kill();
+    if (auto* g = GameplayController::Instance()) g->TimeShowHand = 0;
+    if (TfHand) TfHand->SetActive(false);
+}
+
+// ---- breathing buttons
+
+void UIController::ShowBtn() {
+    ++calls_.showBtn;
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res || d->CurrentStage() < res->UnlockButtonConfig.AngryUnlockStage) return;
+    RestartCoroutine(CShowBtn, IShowBtn());
+    ShowingBtn = true;
+}
+
+engine::Routine UIController::IShowBtn() {
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    const int s = d ? d->CurrentStage() : 0;
+    const int fastAt = res ? res->UnlockButtonConfig.FastGiftUnlockStage : 0;
+    const bool fast = s >= fastAt + 1 && engine::Random::Range(0, 2) == 1;
+    Ref<engine::Animator> anim = fast ? AnimFastGenBtn : AnimAngryBtn;
+    Ref<engine::Object> glow = fast ? GOEffectFastGenBtn : GOEffectAngryBtn;
+    if (anim) anim->Play("Breath");
+    Show(glow, true);
+    float t = 0;
+    for (;;) {
+        co_await engine::NextFrame{};
+        t += engine::Engine::Get().DeltaTime();
+        if (t >= 10 && t < 20) {
+            if (anim) anim->Play("Breath None");
+            if (fast) Show(glow, false);  // the angry glow stays through its rests
+            t = 20;
+        } else if (t >= 40) {
+            t = 0;
+            if (anim) anim->Play("Breath");
+            if (fast) Show(glow, true);
+        }
+    }
+}
+
+void UIController::StopShowBtn() {
+    ++calls_.stopShowBtn;
+    StopOneCoroutine(CShowBtn);
+    if (AnimAngryBtn) AnimAngryBtn->Play("Breath None");
+    if (AnimFastGenBtn) AnimFastGenBtn->Play("Breath None");
+    Log::Info("Start Angry End 1");
+    Show(GOEffectAngryBtn, false);
+    Show(GOEffectFastGenBtn, false);
+    ShowingBtn = false;
+}
+
+// ---- heads-up native ad
+
+bool UIController::NativeAllowed() const {
+    DataManager* d = DataManager::Instance();
+    GamePlayResource* res = GamePlayResource::Instance();
+    if (!d || !res) return false;
+    const GameData& gd = d->GD();
+    return res->AdsConfig.EnableNative && gd.CurrentStage >= res->AdsConfig.LevelEnableNative - 1 && !gd.PermRemoveAds;
+}
+
+void UIController::OpenNative() {
+    ++calls_.openNative;
+    DataManager* d = DataManager::Instance();
+    if (!NativeAllowed() || engine::Prefs::GetInt("DoneHardTut") != 1 || !d || !d->DoneHardTut()) return;
+    if (!IsActiveAndEnabled()) return;
+    RestartCoroutine(openNative_, IOpenNative());
+}
+
+engine::Routine UIController::IOpenNative() {
+    co_await engine::WaitRealSeconds(0.1);
+    // Read now: the view may have gone during the wait.
+    if (!nativeAd) co_return;
+    nativeAd->RequestNativeAd();
+    nativeAd->ShowNativeAdsPopup([] {}, [] {});  // the heads-up layout does not move for the ad
+}
+
+void UIController::HideNative() {
+    ++calls_.hideNative;
+    if (nativeAd) nativeAd->GetObject().SetActive(false);
+}
+
+void UIController::HideAllNative() {
+    for (const auto& n : nativeAdsList)
+        if (n) n->HideNativeAds();
+}
+
+// ---------------------------------------------------------------- stage timeline and chapter background
+
+void UIController::SetStageTimeline() {
+    ++calls_.setStageTimeline;
+    auto* g = GameplayController::Instance();
+    auto* d = DataManager::Instance();
+    const int s = g ? std::max(0, g->CurrentStage) : 0;
+    const int p = s % 5;
+    const int c = d ? d->Chapter() : 0;
+
+    std::string bossId;
+    if (c >= 2) {
+        int n = (s / 5) * 5;
+        if (n > 99) n -= 100;
+        bossId = std::to_string(n / 5);
+    } else {
+        bossId = "boss_" + std::to_string(c + 1) + "_" + std::to_string((d ? d->KeyByChap() : 0) / 5 + 1);
+    }
+    if (auto* img = ImgBossIcon.Get())
+        if (auto* r = GamePlayResource::Instance()) img->SetSprite(r->GetBossIcon(bossId));
+    if (auto* bar = ImgTimeline.Get()) bar->SetSize({TimelineWidths[size_t(p)], TimelineHeight});
+
+    auto play = [](engine::SkeletonGraphic* ske, float scale, const char* skin, const char* anim) {
+        if (!ske) return;
+        ske->GetObject().SetLocalScale({scale, scale, scale});
+        if (skin) Constants::SetSkin(ske, skin);
+        Constants::SetAnim(ske, anim, true);
+    };
+    for (int i = 0; i < 5; ++i) {
+        auto* ske = SkeStagesTimeline[size_t(i)].Get();
+        if (i == 4) {
+            play(ske, 1.2f, nullptr, "idle");
+            play(SkeTextBossIcon.Get(), 1, nullptr, "idle");
+        } else if (i == p) {
+            play(ske, 1.4f, "current", "star");
+        } else {
+            play(ske, 1.2f, "passed", "idle");
+        }
+        if (auto* t = TxtStagesTimeline[size_t(i)].Get()) t->SetText(std::to_string(s - p + 1 + i));
+    }
+    if (p == 4) {
+        play(SkeStagesTimeline[4].Get(), 1.4f, nullptr, "star");
+        if (auto* label = SkeTextBossIcon.Get()) Constants::SetAnim(label, "star", true);
+    }
+    if (auto* btn = BtnBossBattle.Get()) btn->SetInteractable(p != 4);
+    if (auto* t = TxtStagesTimeline[size_t(p)].Get()) {
+        const engine::Vec3 at = t->GetObject().Position();
+        if (auto* arrow = TfArrowCurrentStage.Get()) arrow->SetPosition(at);
+        if (auto* wave = TfWaveTimeline.Get()) wave->SetPosition(at);
+    }
+    if (auto* wave = TfWaveTimeline.Get()) wave->SetActive(p != 4);
+    if (auto* line = stageTimeline.Get()) line->SetActive(s > 0);
+}
+
+void UIController::GenerateBGChapter() {
+    ++calls_.generateBGChapter;
+    auto* d = DataManager::Instance();
+    const int chapter = d ? d->Chapter() : 0;
+    if (!BGHolder.empty()) {
+        int index = chapter;
+        if (index < 0 || index >= int(BGHolder.size())) {
+            index = std::clamp(index, 0, int(BGHolder.size()) - 1);
+            Log::Warning("[UIController] no background for chapter " + std::to_string(chapter) + "; background " +
+                         std::to_string(index) + " used");
+        }
+        for (size_t i = 0; i < BGHolder.size(); ++i)
+            if (auto* bg = BGHolder[i].Get()) bg->SetActive(int(i) == index);
+        BGGO = BGHolder[size_t(index)].Get();
+        if (BGGO) {
+            BGGO->SetLocalScale({1, 1, 1});
+            BGGO->SetLocalPosition({0, 0, 0});
+        }
+    }
+    if (auto* g = GameplayController::Instance())
+        for (auto* slot : g->GridPlants) {
+            if (!slot) continue;
+            if (auto* o = slot->GOSlotBGChapter1.Get()) o->SetActive(false);
+            if (auto* o = slot->GOSlotBGChapter23.Get()) o->SetActive(false);
+        }
 }

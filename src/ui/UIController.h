@@ -177,6 +177,10 @@ public:
     Ref<engine::Image> ImgBossIcon;
     Ref<engine::SkeletonGraphic> SkeTextBossIcon;
     Ref<engine::RectTransform> ImgTimeline;
+    static constexpr std::array<float, 5> TimelineWidths{0, 160, 320, 480, 640};
+    static constexpr float TimelineHeight = 50;
+    // The chapter backgrounds in chapter order; one shows at a time.
+    std::vector<Ref<engine::Object>> BGHolder;
 
     // ---- flying icons: sprite names, and the counters they fly to
     std::string SrIconGold, SrIconGem, SrIconWater, SrIconAngry, SrIconFastGen, SrIconAutoMerge;
@@ -206,37 +210,63 @@ public:
 
     // ---- heads-up buttons, drone, hint hand, timeline and quick-buy: placeholders until that
     // work arrives; each call is only counted (OnAddPlant keeps its slot index).
-    void CheckNotifyButtonSkill(bool onTurn) { ++calls_.checkNotifyButtonSkill; lastNotifySkill_ = onTurn; }
+    // Notice dot of the skill button.
+    void CheckNotifyButtonSkill(bool onTurn);
     void OnUpdateBtnAddPlant() {
         ++calls_.onUpdateBtnAddPlant;
         if (auto* q = QuickBuyPlantButton::Instance()) q->OnUpdateBtnAddPlant();
     }
-    void CheckButtons() { ++calls_.checkButtons; }
-    void CancelShowHand() { ++calls_.cancelShowHand; }
-    void CheckFlip() { ++calls_.checkFlip; }
-    void UpdateAngryBtn() { ++calls_.updateAngryBtn; }
-    void UpdateFastGenBtn() { ++calls_.updateFastGenBtn; }
-    void UpdateAutoMergeBtn() { ++calls_.updateAutoMergeBtn; }
+    // Heads-up buttons by stage (s = DataManager.CurrentStage): free gems, shop, plant shop and
+    // lab from s > 2 (lab usable from s > 5), angry from "unlock_button_config", then the
+    // fast-generation, auto-merge and lab gates.
+    void CheckButtons();
+    void CancelShowHand();  // kills the hand tween, zeroes the match's hint timer, hides the hand
+    void CheckFlip();
+    // Count badge and plus mark of one booster button.
+    void UpdateAngryBtn();
+    void UpdateFastGenBtn();
+    void UpdateAutoMergeBtn();
     void UpdateDoubleRichBtn() {}
-    void CheckBtnFastGen() { ++calls_.checkBtnFastGen; }
-    void CheckBtnAutoMerge() { ++calls_.checkBtnAutoMerge; }
-    void ShowBtnFastGift() { ++calls_.showBtnFastGift; }
-    void DisableAllButtons() { ++calls_.disableAllButtons; }
-    void EnableAllButtons() { ++calls_.enableAllButtons; }
-    void SetProcessFastGen(float percent) { ++calls_.setProcessFastGen; lastFastGenPercent_ = percent; }
+    void CheckBtnFastGen();
+    void CheckBtnAutoMerge();
+    void CheckBtnLab();  // the lab notice dot
+    void ShowBtnFastGift();
+    // Every BtnsUI button but "BtnMission" made unclickable (no grey look) / clickable again,
+    // after which every gate is re-applied.
+    void DisableAllButtons();
+    void EnableAllButtons();
+    // Width of the fast-generation fill: percent (clamped to 0..1) x 105.
+    void SetProcessFastGen(float percent);
     void ResetAllPlantPos() {
         ++calls_.resetAllPlantPos;
         if (auto* q = QuickBuyPlantButton::Instance()) q->ResetAllPlantPos();
     }
-    void ShowDrone() { ++calls_.showDrone; }
-    void StopDrone() { ++calls_.stopDrone; }
-    void ShowHand(GridPlantController* g1, GridPlantController* g2) { ++calls_.showHand; (void)g1; (void)g2; }
-    void ShowBtn() { ++calls_.showBtn; }
-    void StopShowBtn() { ++calls_.stopShowBtn; }
-    void OpenNative() { ++calls_.openNative; }
-    void HideNative() { ++calls_.hideNative; }
-    void SetStageTimeline() { ++calls_.setStageTimeline; }
-    void GenerateBGChapter() { ++calls_.generateBGChapter; }
+    // Decides the drone popup's prize (preferences "RANDOM_DRONE", "first_drone", skill 100009)
+    // and starts the fly-by; once the drone has flown off the match hears ResetShowDrone. Without
+    // a drone on screen the match is told at once, so its next drone still comes.
+    void ShowDrone();
+    void StopDrone();  // the drone stays where it is
+    // Glides the hint hand from g1 to g2 over 1 s of game time, again and again until CancelShowHand.
+    void ShowHand(GridPlantController* g1, GridPlantController* g2);
+    // Breathing hint on the angry or the fast-generation button (10 s on, 20 s rest), from the
+    // angry unlock stage on.
+    void ShowBtn();
+    void StopShowBtn();
+    // Requests and shows the heads-up native ad 0.1 s of real time later, when native ads are on
+    // for this stage, not removed, and the first-play tutorial is done.
+    void OpenNative();
+    void HideNative();
+    void HideAllNative();
+    bool DroneGemReward() const { return droneGemReward_; }  // the prize decided by the last ShowDrone
+    float TimeShowBirdValue() const { return TimeShowBird; }
+    engine::RoutineHandle ShowBtnRoutine() const { return CShowBtn; }
+    const engine::Tween& HandTween() const { return TShowHand; }
+    // Redraws the five-node timeline of the played stage's block (node 4 the boss). Counted too.
+    void SetStageTimeline();
+    // Shows the current chapter's background and hides the slots' chapter backgrounds. Counted too.
+    void GenerateBGChapter();
+    // The background now shown (null before the first switch or without backgrounds).
+    engine::Object* CurrentBackground() const { return BGGO; }
     void OnAddPlant(int index) {
         addPlantIndices_.push_back(index);
         if (auto* q = QuickBuyPlantButton::Instance()) q->OnAddPlant(index);
@@ -321,6 +351,7 @@ public:
 
 private:
     bool _isShowUI = false;
+    engine::Object* BGGO = nullptr;
     CallCounts calls_;
     bool lastNotifySkill_ = false;
     float lastFastGenPercent_ = 0;
@@ -352,6 +383,13 @@ private:
     float SpeedShowBird = 200;         // drone flight speed
     engine::Vec2 fastGenSize{105, 16};  // fast-generation bar
     engine::RoutineHandle CShowBtn;    // breathing hint
+    engine::RoutineHandle openNative_;  // the heads-up native ad's short wait
+    bool droneGemReward_ = false;
+    engine::Routine IShowBird();
+    engine::Routine IShowBtn();
+    engine::Routine IOpenNative();
+    void ShowHandLoop(engine::Handle<GridPlantController> g1, engine::Handle<GridPlantController> g2);
+    bool NativeAllowed() const;
     engine::RoutineHandle startUI_;
     bool startUIDone_ = false;
     bool noTemplateLogged_ = false;

@@ -355,6 +355,7 @@ TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
     gd().TimeAutoMerge = 1, gd().AutoMergeing = true;
     gd().TimeSlowDown = 1, gd().SlowDowning = true;
     gd().TimeFastGen = 10;  // counted by the match, not here
+    gpc->GetObject().SetActive(false);  // keep the match's own countdown out of this count
     dm->StartUpdateTimerBooster(true);
     EXPECT_EQ(gd().TimeDoubleRich, 1);  // waits a second first
     eng.RunFor(1.1);

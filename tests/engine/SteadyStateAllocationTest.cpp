@@ -54,3 +54,31 @@ TEST(SteadyState, FramesAllocateNothing) {
     g_counting = false;
     EXPECT_EQ(g_allocations.load(), 0);
 }
+
+namespace {
+struct Shooter : engine::Component {
+    int landed = 0;
+    engine::Routine Flight(double seconds) {
+        co_await engine::WaitGameSeconds(seconds);
+        ++landed;
+    }
+};
+}  // namespace
+
+TEST(SteadyState, ShortRoutinesReuseTheirFrames) {
+    engine::Engine eng;
+    auto* s = eng.CreateObject("s")->AddComponent<Shooter>();
+    auto volley = [&] {
+        for (int i = 0; i < 50; ++i) s->StartCoroutine(s->Flight(0.05));
+        eng.RunFrames(6);
+    };
+    volley();  // the first volley fills the frame pool
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 10; ++i) volley();
+    g_counting = false;
+    EXPECT_EQ(s->landed, 550);
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(g_allocations.load(), 0);
+#endif
+}

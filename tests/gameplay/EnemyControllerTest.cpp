@@ -76,8 +76,11 @@ TEST_F(EnemyTest, SetupPicksSkeletonRecordScaleAndFullBar) {
     EXPECT_EQ(e->BoneFollowHP->BoneName(), "HP");
     EXPECT_FLOAT_EQ(e->SpeedRate(), 1.2f);  // 4 / 4 x 1.2
 
+    c.dm->GD().KeyEarn = 0;
+    Log::Clear();
     EnemyController* boss = c.Spawn(EnemyType::Boss, 0);
     EXPECT_EQ(boss->SkeEnemy->SkeletonDataName(), "boss_1_1");
+    EXPECT_FALSE(Log::Contains("not found"));
     EXPECT_EQ(boss->GetObject().LocalScale().x, 1.f);
     EXPECT_DOUBLE_EQ(boss->WalkSeconds(), 4 * 18.75);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -243,6 +244,7 @@ TEST_F(MatchTest, AGeneratedPlantWaitsForTheFirstPlayToEndButABoughtOneDoesNot) 
 }
 
 TEST_F(MatchTest, APurchaseCountsTheLevelATenthOfASecondLater) {
+    ASSERT_TRUE(m.StartMatch());  // the interface's start-up refreshes the button too: count after it
     const int updates = m.ui->Calls().onUpdateBtnAddPlant;
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, true, PlantShowUpType::None, -1));
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, false, PlantShowUpType::None, -1));
@@ -328,6 +330,8 @@ TEST_F(MatchTest, GenerationNeverPlacesOnAHeldPlantsSlot) {
     eng.RunFrames(1);
     ASSERT_TRUE(held->IsHeld());
     EXPECT_EQ(m.gpc->GetFreeGridPlant(), m.Slot(1));
+    EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Straight, 0, true, PlantShowUpType::None, 0));  // a buy into it
+    EXPECT_EQ(m.gpc->AddPlant(PlantShowUpType::Straight, 0, 0, false), nullptr);
 
     ASSERT_TRUE(eng.RunUntil([&] { return m.At(1) != nullptr; }, 5));
     EXPECT_EQ(m.At(0), held);
@@ -470,4 +474,43 @@ TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage)
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
     EXPECT_EQ(m.ui->Calls().showDrone, 1);
+}
+
+// ---------------------------------------------------------------- automatic merge and draw order
+
+TEST_F(MatchTest, TheAutomaticMergeTakesOnePairEveryHalfSecondAndStopsByItself) {
+    ASSERT_TRUE(m.StartMatch());
+    for (int i = 0; i < 3; ++i) m.gpc->AddPlant(PlantShowUpType::Straight, 2, i, false);
+    m.gpc->MergeAuto();
+    EXPECT_TRUE(m.gpc->isBoostMergeActive);
+    EXPECT_TRUE(m.gpc->MergingAuto);
+    eng.RunFor(0.45);
+    int plants = 0;
+    for (int l : m.Levels()) plants += l >= 0;
+    EXPECT_EQ(plants, 2);  // one pair so far
+    eng.RunFor(1.5);
+    auto levels = m.Levels();
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(levels[size_t(GameData::GridSize) - 1], 3);
+    EXPECT_EQ(levels[size_t(GameData::GridSize) - 2], 2);
+    EXPECT_FALSE(m.gpc->MergingAuto);  // nothing left to merge
+    EXPECT_TRUE(m.gpc->isBoostMergeActive);  // the booster's own end clears it
+    m.gpc->StopMergeAuto();
+    EXPECT_FALSE(m.gpc->isBoostMergeActive);
+}
+
+TEST_F(MatchTest, EnemiesLowerOnTheScreenAreDrawnInFront) {
+    ASSERT_TRUE(m.StartMatch());
+    eng.RunFor(0.6);
+    std::vector<EnemyController*> enemies;
+    for (float y : {1200.f, 1500.f, 1350.f}) {
+        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyPool);
+        o->SetPosition({500, y, 0});
+        enemies.push_back(o->AddComponent<EnemyController>());
+    }
+    m.gpc->CurrentEnemySpawned = enemies;
+    eng.RunFrames(2);
+    EXPECT_EQ(enemies[1]->GetObject().SiblingIndex(), 0);  // highest: behind
+    EXPECT_EQ(enemies[2]->GetObject().SiblingIndex(), 1);
+    EXPECT_EQ(enemies[0]->GetObject().SiblingIndex(), 2);  // lowest: in front
 }

@@ -409,10 +409,10 @@ TEST_F(UIControllerTest, DeveloperButtons) {
     gpc->CurrentWaveData = {4, 9, 12};
     gpc->CurrentWave = 1;
     hub->TestWin();
-    EXPECT_EQ(gpc->CurrentEnemyKilled(), 9);
+    EXPECT_EQ(gpc->CurrentWave, 2);  // the wave's count reached: the next wave starts
     gpc->CurrentWave = 7;  // past the table: the count is left alone
     hub->TestWin();
-    EXPECT_EQ(gpc->CurrentEnemyKilled(), 9);
+    EXPECT_EQ(gpc->CurrentEnemyKilled(), 0);
     hub->TestLose();
     EXPECT_EQ(gpc->TestStopSpawEnemyCalls(), 3);
     EXPECT_EQ(gpc->GameOverCalls(), 1);

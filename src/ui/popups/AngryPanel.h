@@ -5,9 +5,11 @@
 // Members arrive with the work that needs them.
 class AngryPanel : public PanelUIController {
 public:
-    // Recomputes the seconds per use and the time cap (skills change them). Placeholder until
-    // the popup is built: counted.
-    void CreateValue() { ++createValueCalls_; }
+    static constexpr int SkillId = 100008;  // adds seconds to the time and the cap
+    int sec = 0;       // seconds added by one purchase; 0 until first computed
+    int totalsec = 0;  // cap of the booster time
+    // Recomputes `sec` and `totalsec` from the booster table and the skill (counted).
+    void CreateValue();
     // Refreshes the heads-up booster time text. Placeholder: counted.
     void OnTextChange() { ++onTextChangeCalls_; }
     int CreateValueCalls() const { return createValueCalls_; }

@@ -1,0 +1,562 @@
+// Plants choosing targets, keeping their rhythm on game time and shooting bullets whose hits
+// trigger the plants' skills.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The replacement pair below matches malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "data/SkillInfor.h"
+#include "engine/Animator.h"
+#include "engine/BoneFollower.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Random.h"
+#include "gameplay/Bullet.h"
+#include "gameplay/CombatTemplates.h"
+#include "gameplay/EllipseRange.h"
+#include "gameplay/EnemyController.h"
+#include "gameplay/EnemyPool.h"
+#include "support/BoardKit.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+// Counts heap allocations while a test asks for it (one replacement for this test program).
+// Every plain form is replaced, so no allocation made by one form is freed by another.
+namespace {
+void* Allocate(std::size_t n) noexcept {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n ? n : 1);
+}
+}  // namespace
+void* operator new(std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    if (void* p = Allocate(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using board_kit::Board;
+using engine::Log;
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kReach = 300;  // each slot's attack ellipse, 300 x 300 around the slot
+
+// Attack animations last 0.5 s (at time scale 1) and shoot at their middle.
+void RegisterAttackSkeleton() {
+    std::vector<engine::SkeletonData::EventKey> shot{{"onatk", 0.25f}};
+    engine::SkeletonData data("plant");
+    data.AddAnimation("idleL", 1.0f).AddAnimation("idleR", 1.0f).AddAnimation("income", 0.3f);
+    for (const char* n : {"atkR", "atkL", "atkR1", "atkR2", "atkR3", "atkL1", "atkL2", "atkL3"})
+        data.AddAnimation(n, 0.5f, shot);
+    data.AddBone("bullet", {0, 60, 0})
+        .AddBone("bullet1", {-30, 60, 0})
+        .AddBone("bullet2", {30, 60, 0})
+        .AddBone("bullet3", {60, 60, 0});
+    engine::SkeletonDataRegistry::Register(std::move(data));
+    engine::SkeletonDataRegistry::Register(engine::SkeletonData("zombie_1_1")
+                                               .AddAnimation("run", 1.0f)
+                                               .AddBone("HP", {0, 150, 0})
+                                               .AddBone("bullet", {0, 60, 0}));
+}
+
+struct AttackFixture : ::testing::Test {
+    engine::Engine eng;
+    Board b{eng, 12};
+    PlantController* tpl = nullptr;
+    engine::Object* pfBullet = nullptr;
+
+    AttackFixture() {
+        RegisterAttackSkeleton();
+        b.res->attackRangeConfig = {kReach, kReach, 1};
+        b.ui->bullets = eng.CreateObject("Bullets");
+        b.ui->texts = eng.CreateObject("Texts");
+
+        // Muzzles on the plant template, as the scene holds them.
+        tpl = b.pfPlant->GetComponent<PlantController>();
+        eng.BeginBuild();
+        engine::Handle<Object>* points[] = {&tpl->TfBullet, &tpl->TfBullet2, &tpl->TfBullet3};
+        engine::Handle<engine::BoneFollower>* follow[] = {&tpl->BulletFollowBone, &tpl->BulletFollowBone2,
+                                                          &tpl->BulletFollowBone3};
+        for (int i = 0; i < 3; ++i) {
+            Object* m = eng.CreateObject("TfBullet" + std::to_string(i + 1), b.pfPlant);
+            auto* f = m->AddComponent<engine::BoneFollower>();
+            f->SetSkeleton(tpl->SkePlant.Get());
+            f->SetBoneName("bullet");
+            *points[i] = m;
+            *follow[i] = f;
+        }
+        eng.EndBuild();
+        pfBullet = CombatTemplates::BuildBulletTemplate();
+        tpl->PfBullet = pfBullet;
+        tpl->SpeedBullet = 5000;
+
+        for (auto* slot : b.slots) {
+            auto* r = slot->GetObject().AddComponent<EllipseRange>();
+            slot->ellipseRange = r;
+        }
+        b.res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        b.res->PfEnemy->GetComponent<EnemyController>()->GOCritEffect->SetController(
+            engine::AnimatorController().AddState("Crit", 0.5f));
+        b.res->enermyList.push_back({"zombie_1_1", engine::SkeletonDataRegistry::Find("zombie_1_1")});
+        b.res->EnemyDatas.assign(3, EnemyData{1e9, 4, 10});
+        for (auto& s : b.gd().skillInfor) s.value = 0;
+        // The top levels of the game (up to 85), past the built-in table's end.
+        b.res->PlantDatas.resize(85, b.res->PlantDatas.back());
+        b.res->SkillChance.resize(85, 0);
+        eng.RunFrames(1);  // the ellipses start
+        Log::Clear();
+    }
+
+    // A plant whose attacks come every `firerate` seconds.
+    PlantController* Plant(int slot, int level, double firerate = 1) {
+        b.res->PlantDatas[size_t(level)].Firerate = firerate;
+        PlantController* p = b.Put(slot, level);
+        p->SkePlant->ClearCallLog();
+        return p;
+    }
+
+    // Counts the plant's shot events from now on.
+    engine::Subscription CountShots(PlantController* p, int& shots) {
+        return p->SkePlant->animationEvent.Subscribe([&shots](const std::string&, const std::string& ev) {
+            if (ev == "onatk") ++shots;
+        });
+    }
+
+    // An enemy from the pool standing at `at` (no path), or walking a short path around it.
+    EnemyController* Enemy(Vec3 at, bool walk = false, double hp = 1e9) {
+        for (auto& d : b.res->EnemyDatas) d.HP = hp;
+        std::vector<Object*> path;
+        if (walk)
+            for (int i = 0; i < 3; ++i) {
+                Object* w = eng.CreateObject("W");
+                w->SetPosition(at + Vec3{float(i) * 5, 0, 0});
+                path.push_back(w);
+            }
+        b.gpc->Path = path;
+        Object* o = Tallwick::Tools::SmartPool::Instance()->Spawn(b.res->PfEnemy, at);
+        auto* e = o->GetComponent<EnemyController>();
+        e->SetupData(EnemyType::Enemy, 0);
+        if (!walk) o->SetPosition(at);
+        b.gpc->CurrentEnemySpawned.push_back(e);
+        return e;
+    }
+
+    static Vec3 SlotAt(int i) { return Vec3(Board::SlotPoint(i)); }
+
+    // Attack animations started on the plant since it was put (a few dozen at most).
+    static int Attacks(const PlantController* p) {
+        const auto& calls = p->SkePlant->CallLog();
+        return int(std::count_if(calls.begin(), calls.end(),
+                                 [](const std::string& c) { return c.rfind("SetAnimation atk", 0) == 0; }));
+    }
+
+    void SetSkill(int id, float value) {
+        auto& skills = b.gd().skillInfor;
+        auto it = std::find_if(skills.begin(), skills.end(), [id](const SkillInfor& s) { return s.id == id; });
+        if (it == skills.end()) it = skills.insert(skills.end(), SkillInfor(id, 1, StateSkill::Unlock));
+        it->value = value;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- target choice
+
+TEST_F(AttackFixture, TheFirstLivingEnemyInSpawnOrderWithinReachIsChosen) {
+    PlantController* p = Plant(0, 3);
+    EnemyController* far = Enemy(SlotAt(0) + Vec3{400, 0, 0});
+    EnemyController* dead = Enemy(SlotAt(0) + Vec3{50, 0, 0});
+    dead->dead = true;
+    EnemyController* hidden = Enemy(SlotAt(0) + Vec3{60, 0, 0});
+    hidden->GetObject().SetActive(false);
+    EnemyController* near1 = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    EnemyController* near2 = Enemy(SlotAt(0) + Vec3{-20, 0, 0});
+    EXPECT_EQ(p->GetAvailEnemy(), near1);
+
+    // The boundary of the ellipse counts as inside.
+    far->GetObject().SetPosition(SlotAt(0) + Vec3{kReach / 2, 0, 0});
+    far->pivotAttack->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(p->GetAvailEnemy(), far);
+    EXPECT_TRUE(b.slots[0]->IsInRange(far));
+    EXPECT_FALSE(b.slots[1]->IsInRange(near2));
+}
+
+TEST_F(AttackFixture, WithoutRangeLogicTheSlotsWaypointsDecide) {
+    PlantController* p = Plant(0, 3);
+    b.gpc->isAttackLogicRange = false;
+    b.slots[0]->PlantRange = {4, 5};
+    EnemyController* close = Enemy(SlotAt(0));
+    close->CurrentWaypoint = 2;
+    EnemyController* listed = Enemy(SlotAt(8) + Vec3{0, 900, 0});
+    listed->CurrentWaypoint = 5;
+    EXPECT_EQ(p->GetAvailEnemy(), listed);
+    EXPECT_FALSE(p->InReach(close));
+
+    // A slot with no ellipse falls back on its waypoints even with range logic on.
+    b.gpc->isAttackLogicRange = true;
+    b.slots[0]->ellipseRange.Reset();
+    EXPECT_EQ(p->GetAvailEnemy(), listed);
+}
+
+TEST_F(AttackFixture, WhenNoneQualifiesTheEnemyPoolsBackupIsAsked) {
+    PlantController* p = Plant(0, 3);
+    b.slots[0]->PlantRange = {7};
+    auto* pool = eng.CreateObject("EnemyLookup")->AddComponent<EnemyPool>();
+    b.gpc->enemyPool = pool;
+    EXPECT_EQ(p->GetAvailEnemy(), nullptr);
+
+    EnemyController* listed = Enemy(SlotAt(11) + Vec3{0, 2000, 0});
+    b.gpc->CurrentEnemySpawned.clear();
+    listed->CurrentWaypoint = 7;
+    pool->enemyPool.push_back(listed);
+    EXPECT_EQ(p->GetAvailEnemy(), listed);
+    b.gpc->enemyPool = nullptr;
+}
+
+TEST_F(AttackFixture, NoEnemyInReachMeansNoAttackAndNoBullet) {
+    PlantController* p = Plant(0, 3, 0.5);
+    EnemyController* e = Enemy(SlotAt(3) + Vec3{0, 500, 0});
+    eng.RunFor(3);
+    EXPECT_EQ(Attacks(p), 0);
+    EXPECT_EQ(b.ui->bullets->ChildCount(), 0u);
+    EXPECT_EQ(e->HP, 1e9);
+    EXPECT_EQ(p->CurrentTargetEnemy.Get(), nullptr);
+}
+
+TEST_F(AttackFixture, ATargetLeavingReachIsDroppedAtTheNextAttack) {
+    PlantController* p = Plant(0, 3, 1);
+    EnemyController* first = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(1.1);
+    ASSERT_EQ(Attacks(p), 1);
+    EXPECT_EQ(p->CurrentTargetEnemy.Get(), first);
+
+    EnemyController* later = Enemy(SlotAt(0) + Vec3{-100, 0, 0});
+    EnemyController* latest = Enemy(SlotAt(0) + Vec3{50, 0, 0});
+    first->GetObject().SetPosition(SlotAt(0) + Vec3{1000, 0, 0});
+    eng.RunFor(1);
+    EXPECT_EQ(Attacks(p), 2);
+    EXPECT_EQ(p->CurrentTargetEnemy.Get(), later);  // spawned before `latest`
+    EXPECT_EQ(p->SkePlant->CurrentAnimation(), "atkL");
+    (void)latest;
+}
+
+TEST_F(AttackFixture, AttacksTurnTowardsTheTargetAndEndInTheMatchingIdle) {
+    struct Case { float dx; const char* attack; const char* idle; };
+    for (auto c : {Case{120, "atkR", "idleR"}, Case{-120, "atkL", "idleL"}}) {
+        PlantController* p = Plant(0, 3, 1);
+        EnemyController* e = Enemy(SlotAt(0) + Vec3{c.dx, 0, 0});
+        eng.RunFor(1.1);
+        EXPECT_EQ(p->SkePlant->CurrentAnimation(), c.attack);
+        EXPECT_TRUE(p->SkePlant->IsLooping());
+        const auto& calls = p->SkePlant->CallLog();
+        ASSERT_GE(calls.size(), 3u);
+        EXPECT_EQ(calls[calls.size() - 3], "ClearTracks");
+        EXPECT_EQ(calls[calls.size() - 2], "SetToSetupPose");
+        eng.RunFor(0.5);  // the attack (0.5 s at time scale 1) has completed
+        EXPECT_EQ(p->SkePlant->CurrentAnimation(), c.idle) << c.attack;
+        EXPECT_LT(e->HP, 1e9);
+        p->ThrowToTrash(false);
+        e->Die();
+    }
+}
+
+// ---------------------------------------------------------------- rhythm
+
+TEST_F(AttackFixture, FiresEveryIntervalOfGameTimeAndTwiceAsOftenWhileAngry) {
+    PlantController* p = Plant(0, 3, 1.2);
+    Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(1.1, 0.01);
+    EXPECT_EQ(Attacks(p), 0);
+    eng.RunFor(0.2, 0.01);  // 1.3
+    EXPECT_EQ(Attacks(p), 1);
+    eng.RunFor(1.2, 0.01);  // 2.5
+    EXPECT_EQ(Attacks(p), 2);
+    EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(1 / 1.2));
+
+    // Angry acts from the next wait on: attacks at 3.6, 4.2, 4.8.
+    p->Angry();
+    EXPECT_DOUBLE_EQ(p->FireInterval(), 0.6);
+    EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(2 / 1.2));
+    eng.RunFor(1.4, 0.01);  // 3.9
+    EXPECT_EQ(Attacks(p), 3);
+    eng.RunFor(0.6, 0.01);  // 4.5
+    EXPECT_EQ(Attacks(p), 4);
+    eng.RunFor(0.6, 0.01);  // 5.1
+    EXPECT_EQ(Attacks(p), 5);
+
+    p->Normal();
+    EXPECT_DOUBLE_EQ(p->FireInterval(), 1.2);
+    EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(1 / 1.2));
+    p->Normal();  // not angry: the speed stays
+    EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(1 / 1.2));
+    EXPECT_FALSE(p->GOEffectAngry->ActiveSelf());
+}
+
+TEST_F(AttackFixture, APopupThatStopsGameTimeStallsTheShots) {
+    PlantController* p = Plant(0, 3, 1);
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(0.5);
+    eng.SetTimeScale(0);
+    eng.RunFor(10);
+    EXPECT_EQ(Attacks(p), 0);
+    EXPECT_EQ(e->HP, 1e9);
+    eng.SetTimeScale(1);
+    eng.RunFor(0.6);
+    EXPECT_EQ(Attacks(p), 1);
+}
+
+TEST_F(AttackFixture, AnAngryMatchMakesNewPlantsAngryAndNoAttackWhilePlantsMayNotAttack) {
+    b.gd().Angrying = true;
+    PlantController* p = Plant(0, 3, 1);
+    EXPECT_TRUE(p->Angrying);
+    EXPECT_TRUE(p->GOEffectAngry->ActiveSelf());
+    Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(0.55);
+    EXPECT_EQ(Attacks(p), 1);
+
+    b.gpc->isPlantCanAttack = false;
+    eng.RunFor(3);
+    EXPECT_EQ(Attacks(p), 1);
+}
+
+// ---------------------------------------------------------------- muzzles
+
+TEST_F(AttackFixture, MultiShotLevelsTakeTheirMuzzlesInTurn) {
+    struct Case {
+        int level;
+        std::vector<const char*> attacks;
+        std::vector<float> muzzleX;  // offsets of the bones the bullets leave from
+    };
+    const std::vector<Case> cases{
+        {44, {"atkR1", "atkR2", "atkR3", "atkR1"}, {-30, 30, 60, -30}},
+        {80, {"atkR", "atkR", "atkR", "atkR"}, {0, 30, 0, 30}},
+        {29, {"atkR1", "atkR2", "atkR1", "atkR2"}, {-30, 30, -30, 30}},
+        {72, {"atkR", "atkR", "atkR", "atkR"}, {30, 30, 30, 30}},
+        {5, {"atkR", "atkR", "atkR", "atkR"}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        PlantController* p = Plant(0, c.level, 1);
+        p->SpeedBullet = 0.001f;  // the bullets stay where they left
+        EnemyController* e = Enemy(SlotAt(0) + Vec3{120, 0, 0});
+        std::vector<std::string> attacks;
+        std::vector<float> xs;
+        std::vector<Object*> known;
+        auto seen = p->SkePlant->animationEvent.Subscribe([&](const std::string& a, const std::string& ev) {
+            if (ev != "onatk") return;
+            attacks.push_back(a);
+            Object* layer = b.ui->bullets.Get();
+            for (size_t i = 0; i < layer->ChildCount(); ++i) {
+                Object* o = layer->Child(i);
+                if (!o->ActiveSelf() || std::find(known.begin(), known.end(), o) != known.end()) continue;
+                known.push_back(o);
+                xs.push_back(o->Position().x - SlotAt(0).x);
+            }
+        });
+        eng.RunFor(4.3);
+        ASSERT_EQ(attacks.size(), 4u) << c.level;
+        ASSERT_EQ(xs.size(), 4u) << c.level;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(attacks[i], c.attacks[i]) << c.level << " shot " << i;
+            EXPECT_NEAR(xs[i], c.muzzleX[i], 0.5f) << c.level << " shot " << i;
+        }
+        seen.Reset();
+        p->ThrowToTrash(false);
+        e->Die();
+        for (size_t i = b.ui->bullets->ChildCount(); i-- > 0;)
+            if (auto* bl = b.ui->bullets->Child(i)->GetComponent<Bullet>()) bl->BulletDone();
+    }
+}
+
+TEST_F(AttackFixture, ASetUpStartsTheTurnAgainAndTheTurnWraps) {
+    PlantController* p = Plant(0, 44);
+    for (int v : {1, 2}) {
+        p->SetAttackCountAnim(v);
+        EXPECT_EQ(p->AttackCountAnim(), v);
+    }
+    p->SetAttackCountAnim(3);
+    EXPECT_EQ(p->AttackCountAnim(), 0);
+    p->SetAttackCountAnim(2);
+    p->ThrowToTrash(false);
+    PlantController* q = Plant(1, 80);
+    EXPECT_EQ(q->AttackCountAnim(), 0);
+    q->SetAttackCountAnim(2);
+    EXPECT_EQ(q->AttackCountAnim(), 0);
+}
+
+// ---------------------------------------------------------------- hits and skills
+
+TEST_F(AttackFixture, ACertainSkillTriggersItsEffectOnTheTarget) {
+    struct Case { int level; PlantSkillType skill; };
+    for (auto c : {Case{3, PlantSkillType::Slow}, Case{4, PlantSkillType::Double}, Case{5, PlantSkillType::Freeze}}) {
+        PlantController* p = Plant(0, c.level, 1);
+        ASSERT_EQ(p->SkillType, c.skill);
+
+        p->SkillChance = 100;
+        p->PlantData.Damage = 100;
+        EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0}, true);
+        const int impacts = e->PSImpact->PlayCount();
+        eng.RunFor(1.4);
+        ASSERT_EQ(Attacks(p), 1);
+        switch (c.skill) {
+            case PlantSkillType::Slow:
+                EXPECT_FLOAT_EQ(e->TMove.TimeScale(), 0.5f);
+                EXPECT_FLOAT_EQ(e->SkeEnemy->TimeScale(), 0.5f);
+                EXPECT_DOUBLE_EQ(e->HP, 1e9 - 100);
+                break;
+            case PlantSkillType::Freeze:
+                EXPECT_FLOAT_EQ(e->TMove.TimeScale(), 0);
+                EXPECT_TRUE(e->GOStunEffect->ActiveSelf());
+                EXPECT_EQ(e->SkeEnemy->TintColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+                EXPECT_DOUBLE_EQ(e->HP, 1e9 - 100);
+                break;
+            case PlantSkillType::Double:
+                EXPECT_TRUE(e->GOCritEffect->GetObject().ActiveSelf());
+                EXPECT_DOUBLE_EQ(e->HP, 1e9 - 200);
+                break;
+        }
+        EXPECT_EQ(e->PSImpact->PlayCount(), impacts + 1);
+        p->ThrowToTrash(false);
+        e->Die();
+    }
+}
+
+TEST_F(AttackFixture, ACriticalHitAddsTheDamageSkillAndDoubles) {
+    SetSkill(100004, 20);
+    PlantController* p = Plant(0, 4, 1);  // Double
+    p->SkillChance = 100;
+    p->PlantData.Damage = 100;
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(1.4);
+    EXPECT_DOUBLE_EQ(e->HP, 1e9 - 240);
+
+    // A chance below zero never triggers: 120 a hit.
+    p->SkillChance = -5;
+    eng.RunFor(1);
+    EXPECT_DOUBLE_EQ(e->HP, 1e9 - 240 - 120);
+}
+
+TEST_F(AttackFixture, TheSkillChanceIsRolledOnceAHitWithTheSeededRandom) {
+    SetSkill(100003, 5);
+    PlantController* p = Plant(0, 4, 0.05);  // Double; chance int(5 + 3.7) = 8
+    p->SkillChance = 3.7f;
+    p->PlantData.Damage = 10;
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    engine::Random::Seed(1234);
+    eng.RunFor(30.02, 0.01);
+    const int hits = e->PSImpact->PlayCount();
+    ASSERT_GT(hits, 400);
+    const int crits = int(std::lround((1e9 - e->HP) / 10)) - hits;
+
+    engine::Random::Seed(1234);
+    int expected = 0;
+    for (int i = 0; i < hits; ++i) expected += 8 >= engine::Random::Range(0, 100);
+    EXPECT_EQ(crits, expected);
+    EXPECT_NEAR(double(crits) / hits, 0.09, 0.04);
+}
+
+TEST_F(AttackFixture, ATargetThatDiesBeforeTheShotLandsTakesNoHit) {
+    // Two plants on the same enemy; the first bullet kills it, the second one is in the air.
+    PlantController* killer = Plant(0, 3, 1);
+    PlantController* late = Plant(1, 3, 1);
+    killer->PlantData.Damage = 50;
+    late->SpeedBullet = 50;  // a slow bullet: 2 s or so to arrive
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0}, false, 50);
+    EnemyController* next = Enemy(SlotAt(1) + Vec3{0, 100, 0}, false, 1e9);
+    b.gpc->CurrentEnemySpawned = {e, next};
+    const uint64_t life = e->LifeId();
+    eng.RunFor(1.4);
+    EXPECT_NE(e->LifeId(), life);
+    EXPECT_TRUE(e->dead);
+    EXPECT_EQ(late->CurrentTargetEnemy.Get(), next);  // chose again when its target died
+    EXPECT_EQ(killer->CurrentTargetEnemy.Get(), nullptr);  // `next` is out of its reach
+
+    // The enemy comes back from the pool as another life on the late bullet's way.
+    EnemyController* again = Enemy(SlotAt(1) + Vec3{0, -400, 0}, false, 1e9);
+    ASSERT_EQ(again, e);
+    eng.RunFor(0.5);
+    EXPECT_EQ(again->HP, 1e9);
+    EXPECT_EQ(Log::Count("[PlantController]"), 0u);
+}
+
+TEST_F(AttackFixture, ATargetThatGoesDuringTheSwingGetsNoBulletAndIsReplaced) {
+    PlantController* p = Plant(0, 3, 1);
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    EnemyController* other = Enemy(SlotAt(0) + Vec3{-100, 0, 0});
+    eng.RunFor(1.05);  // swinging: the shot is due at 1.25
+    ASSERT_EQ(Attacks(p), 1);
+    e->GetObject().SetActive(false);
+    eng.RunFor(0.4);
+    EXPECT_EQ(b.ui->bullets->ChildCount(), 0u);
+    EXPECT_EQ(p->CurrentTargetEnemy.Get(), other);
+    EXPECT_EQ(other->HP, 1e9);
+}
+
+// ---------------------------------------------------------------- broken scene data
+
+TEST_F(AttackFixture, MissingBulletTemplateOrSwingIsLoggedOnceAndNothingBreaks) {
+    tpl->PfBullet.Reset();
+    PlantController* p = Plant(0, 3, 0.5);
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    eng.RunFor(3);
+    EXPECT_GE(Attacks(p), 5);
+    EXPECT_EQ(Log::Count("no bullet template"), 1u);
+    EXPECT_EQ(e->HP, 1e9);
+    p->ThrowToTrash(false);
+    e->Die();
+
+    // A skeleton without attack animations shoots without the swing.
+    tpl->PfBullet = pfBullet;
+    engine::SkeletonDataRegistry::Register(engine::SkeletonData("plant").AddAnimation("idleL", 1).AddBone("bullet", {0, 60, 0}));
+    Log::Clear();
+    PlantController* q = Plant(1, 3, 0.5);
+    q->PfBullet = pfBullet;  // a pooled plant keeps what it had
+    EnemyController* f = Enemy(SlotAt(1) + Vec3{100, 0, 0});
+    eng.RunFor(1.2);
+    EXPECT_EQ(Log::Count("has no animation atkR"), 1u);
+    EXPECT_LT(f->HP, 1e9);
+}
+
+// ---------------------------------------------------------------- steady state
+
+// The plant's side of a shot: the loop, target checks, attack animation, the "onatk" event and
+// the bullet taken from the pool and handed its target. The targets' aim points are hidden, so
+// every bullet goes straight back to the pool: its flight and the hit are not measured here.
+TEST_F(AttackFixture, TwelveShootingPlantsAllocateNothingOnceRunning) {
+    const int levels[] = {44, 80, 29, 69, 77, 44, 80, 29, 60, 61, 62, 70};
+    std::vector<PlantController*> plants;
+    for (int i = 0; i < 12; ++i) plants.push_back(Plant(i, levels[i], 0.3));
+    for (int i = 0; i < 12; ++i) Enemy(SlotAt(i) + Vec3{40, 10, 0})->TfBullet->SetActive(false);
+    int shots = 0;
+    engine::Subscription counted = CountShots(plants[0], shots);
+    eng.RunFor(30);  // long enough for every skeleton's call log to be full
+    ASSERT_GT(shots, 90);
+    const int before = shots;
+
+    g_allocations = 0;
+    g_counting = true;
+    eng.RunFor(5);
+    g_counting = false;
+    EXPECT_GT(shots, before + 15);
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(b.ui->bullets->ChildCount(), 1u);  // one pooled bullet serves them all
+}

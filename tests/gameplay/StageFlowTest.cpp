@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analytics/FirebaseEvent.h"
+#include "engine/SkeletonGraphic.h"
+#include "gameplay/CombatTemplates.h"
+#include "gameplay/EnemyController.h"
+#include "support/CombatKit.h"
+#include "support/MatchKit.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/UnlockChapterPanel.h"
+
+using engine::Engine;
+using engine::Log;
+using match_kit::Match;
+
+namespace {
+
+bool Logged(const std::string& text) {
+    for (const auto& line : Log::Lines())
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// A game scene with enemies: every stage has two waves of one ordinary enemy and the mini-boss
+// (a boss stage: one, then the boss alone), a spawn every 2 s, a 3 s walk, 100 HP, rewards by level.
+struct StageFlow : ::testing::Test {
+    Engine eng;
+    Match m{eng};
+    ClaimWinPanel* win = nullptr;
+    ClaimLosePanel* lose = nullptr;
+    engine::Object* defeat = nullptr;
+    engine::Object* success = nullptr;
+    bool killing = false;  // the scripted player shoots every enemy 0.5 s after it appears
+
+    void SetUp() override {
+        combat_kit::RegisterSkeletons();
+        auto* res = m.res;
+        res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        res->StageDatas.assign(10, StageData{{1, 1}});
+        for (int s : {4, 9}) res->StageDatas[size_t(s)] = StageData{{1, 0}};
+        for (auto* table : {&res->EnemyDatas, &res->EnemyMBDatas, &res->EnemyBDatas}) {
+            table->clear();
+            for (int level = 0; level < 3; ++level) table->push_back({100, 0.2f, 10.0 * level + 10});
+        }
+        res->EnemyMBDatas[0].Reward = 50;
+        res->EnemyDatabase.TimeSpawn = {2, 2, 2};
+        res->EnemySpeedStage2Multiplier = 1;
+        res->EnemySpeedMultiplier = 1;
+        eng.BeginBuild();
+        win = eng.CreateObject("ClaimWinPanel")->AddComponent<ClaimWinPanel>();
+        lose = eng.CreateObject("ClaimLosePanel")->AddComponent<ClaimLosePanel>();
+        defeat = eng.CreateObject("AnimDefeat");
+        success = eng.CreateObject("AnimSuccess");
+        eng.EndBuild();
+        defeat->SetActive(false);
+        success->SetActive(false);
+        m.ui->ClaimWinPanel = win;
+        m.ui->ClaimLosePanel = lose;
+        m.ui->AnimDefeat = defeat;
+        m.ui->AnimSuccess = success;
+    }
+
+    // Starts the scene with `stage` saved; the first wave is set up half a second after the interface.
+    void Play(int stage) {
+        m.gd().CurrentStage = stage;
+        ASSERT_TRUE(m.StartMatch());
+        ASSERT_TRUE(eng.RunUntil([this] { return !m.gpc->StartStageCalls().empty(); }, 2));
+        Log::Clear();
+    }
+    // Simulated time in frames; the scripted player kills what has walked for half a second.
+    void Run(double seconds) {
+        const double end = eng.RealTime() + seconds;
+        while (eng.RealTime() < end - 1e-9) {
+            eng.Tick(1.0 / 60);
+            if (!killing) continue;
+            for (auto* e : std::vector<EnemyController*>(m.gpc->CurrentEnemySpawned))
+                if (e && e->IsAlive() && e->TMove && e->TMove.Elapsed() >= 0.5) e->DealDamage(1000, false);
+        }
+    }
+    int Restarts() const { return int(m.gpc->StartStageCalls().size()); }
+};
+
+}  // namespace
+
+TEST(StageTables, StageDataIndexReusesTheLastBlocksEntries) {
+    struct Case {
+        int stage, index;
+    };
+    for (const Case& c : {Case{0, 0}, Case{9, 9}, Case{10, 5}, Case{12, 7}, Case{14, 4}, Case{15, 5}, Case{19, 4},
+                          Case{104, 4}})
+        EXPECT_EQ(GamePlayResource::StageDataIndex(c.stage), c.index) << c.stage;
+}
+
+TEST_F(StageFlow, StageRewardCountsEveryEnemyOfTheWaveAndABossStageHalfTheBlock) {
+    m.res->StageDatas[1] = StageData{{3, 0, 2}};
+    // Stage 1, level 0: ordinary 10 x (3 + 0 + 2), one mini-boss of 50 per wave.
+    EXPECT_DOUBLE_EQ(m.res->GetStageReward(1), 10 * 5 + 3 * 50);
+    const double block = m.res->GetStageReward(0) + m.res->GetStageReward(1) + m.res->GetStageReward(2) +
+                         m.res->GetStageReward(3);
+    EXPECT_DOUBLE_EQ(m.res->GetStageReward(4), block / 2);
+    // Level 1 from stage 5 on; a short enemy table reads its last record with a log line.
+    m.res->EnemyDatas.resize(1);
+    Log::Clear();
+    EXPECT_DOUBLE_EQ(m.res->GetStageReward(5), 10 * 2 + 2 * 20);
+    EXPECT_TRUE(Logged("enemy records"));
+}
+
+TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
+    Play(0);
+    killing = true;
+    EXPECT_EQ(m.gpc->CurrentWaveData, (std::vector<int>{2, 2}));
+    EXPECT_EQ(m.ui->TxtWave.Get(), nullptr);  // no wave text in this scene: nothing to write
+    const double gold = m.dm->Gold();
+    Run(1.4);
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // 1.5 s of game time before the first enemy
+    Run(0.2);
+    EXPECT_EQ(m.gpc->CurrentEnemySpawn, 1);
+    Run(2);  // killed; the mini-boss comes 2 s after the first
+    EXPECT_EQ(m.gpc->CurrentEnemySpawn, 2);
+    EXPECT_EQ(m.gpc->CurrentWave, 0);
+    Run(0.5);  // the mini-boss, killed: the wave is won
+    EXPECT_EQ(m.gpc->CurrentWave, 1);
+    EXPECT_TRUE(success->ActiveSelf());
+    EXPECT_TRUE(Logged("Wave won: 1/2"));
+    EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + 10 + 0);  // stage 0: the mini-boss pays nothing (every fifth stage)
+    Run(1.3);
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // a 1.5 s break
+    Run(0.2);
+    EXPECT_FALSE(success->ActiveSelf());
+    EXPECT_EQ(m.gpc->CurrentEnemySpawn, 1);
+    Run(2.5);
+    ASSERT_EQ(win->SetupCalls().size(), 1u);
+    EXPECT_DOUBLE_EQ(win->SetupCalls()[0].reward, m.res->GetStageReward(0));
+    EXPECT_EQ(win->SetupCalls()[0].stage, 0);
+    EXPECT_EQ(m.dm->CurrentStage(), 1);
+    EXPECT_EQ(m.gpc->CurrentStage, 1);
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 1);
+    EXPECT_TRUE(lose->SetupCalls().empty());
+    EXPECT_NE(std::find(FirebaseEvent::loggedEvents.begin(), FirebaseEvent::loggedEvents.end(), "PlayPerStage stage=st1 number=0"),
+              FirebaseEvent::loggedEvents.end());
+}
+
+TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLater) {
+    Play(2);
+    const int before = Restarts();
+    Run(1.5 + 3.1);  // the first enemy walks its 3 s to the end
+    EXPECT_EQ(m.gpc->GameOverCalls(), 1);
+    EXPECT_TRUE(defeat->ActiveSelf());
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // back in the pool
+    EXPECT_EQ(m.gd().TrackingLoseCount, 1);
+    Run(1.3);
+    EXPECT_EQ(Restarts(), before);
+    Run(0.3);
+    EXPECT_EQ(Restarts(), before + 1);
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 2);
+    EXPECT_EQ(m.gpc->CurrentWave, 0);
+    EXPECT_FALSE(defeat->ActiveSelf());
+    EXPECT_TRUE(lose->SetupCalls().empty());
+    EXPECT_GE(m.gpc->TrackingLevelStartCalls(), 1);
+}
+
+TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
+    Play(2);
+    killing = true;
+    Run(1.5 + 4.6);  // wave 1 cleared
+    ASSERT_EQ(m.gpc->CurrentWave, 1);
+    killing = false;
+    Run(1.5 + 3.2);
+    EXPECT_EQ(m.gpc->GameOverCalls(), 1);
+    ASSERT_EQ(lose->SetupCalls().size(), 1u);
+    EXPECT_DOUBLE_EQ(lose->SetupCalls()[0], m.ui->HighestPlantCost());
+    const int before = Restarts();
+    Run(3);  // the mini-boss reaches the end too: nothing more, and no restart without the popup
+    EXPECT_EQ(Restarts(), before);
+    EXPECT_EQ(lose->SetupCalls().size(), 1u);
+    EXPECT_FALSE(defeat->ActiveSelf());
+}
+
+TEST_F(StageFlow, ABossStageWarnsThenSpawnsItsBossAndAWinStoresTheNextStage) {
+    engine::SkeletonDataRegistry::Register(engine::SkeletonData("warning").AddAnimation("start", 1));
+    eng.BeginBuild();
+    auto* warn = eng.CreateObject("Warning")->AddComponent<engine::SkeletonGraphic>();
+    eng.EndBuild();
+    warn->SetSkeletonData("warning");
+    m.ui->AnimWarningBoss = warn;
+    Play(4);
+    killing = true;
+    Run(1.5 + 4.6);
+    ASSERT_EQ(m.gpc->CurrentWave, 1);
+    killing = false;
+    EXPECT_TRUE(m.gpc->bossSpawned);  // the break, then the spawner's first pass warns
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());
+    Run(1.0);
+    ASSERT_EQ(m.gpc->CurrentEnemySpawned.size(), 1u);
+    EXPECT_EQ(m.gpc->CurrentEnemySpawned[0]->EnemyType, EnemyType::Boss);
+    EXPECT_TRUE(m.gd().DidMeetBoss);
+    Run(2.1);
+    EXPECT_EQ(m.gpc->CurrentEnemySpawn, 1);  // nothing after the boss
+    m.gpc->CurrentEnemySpawned[0]->DealDamage(1e9, false);
+    ASSERT_EQ(win->SetupCalls().size(), 1u);
+    EXPECT_EQ(win->SetupCalls()[0].stage, 4);
+    EXPECT_EQ(m.dm->CurrentStage(), 5);
+}
+
+TEST_F(StageFlow, ARestartDuringTheBossWarningCancelsTheBoss) {
+    Play(4);
+    killing = true;
+    Run(1.5 + 4.6);
+    killing = false;
+    Run(2);  // warned, the boss is due
+    ASSERT_TRUE(m.gpc->bossSpawned);
+    m.gpc->RestartStage();
+    Run(1.2);
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());
+    EXPECT_EQ(m.gpc->CurrentWave, 0);
+    EXPECT_FALSE(m.gpc->bossSpawned);
+}
+
+TEST_F(StageFlow, ABossWaveListingMoreThanTheBossEndsWhenAllAreKilled) {
+    m.res->StageDatas[4] = StageData{{0, 2}};
+    Play(4);
+    killing = true;
+    Run(1.5 + 2);
+    ASSERT_EQ(m.gpc->CurrentWave, 1);
+    Run(1.5 + 1.5 + 6);
+    EXPECT_EQ(win->SetupCalls().size(), 1u);
+}
+
+TEST_F(StageFlow, SpawnIntervalByPlayedBlockAndSavedStageWithFallbacks) {
+    m.res->EnemyDatabase.TimeSpawn = {2, 4};
+    m.gd().CurrentStage = 7;
+    m.gpc->CurrentStage = 7;
+    EXPECT_FLOAT_EQ(m.gpc->SpawnInterval(), float(4 / (1.05 * 1.05)));
+    m.gpc->CurrentStage = 22;  // past the table: its last entry, logged
+    Log::Clear();
+    EXPECT_FLOAT_EQ(m.gpc->SpawnInterval(), float(4 / (1.05 * 1.05)));
+    EXPECT_TRUE(Logged("enemy spawn intervals"));
+    m.res->EnemyDatabase.TimeSpawn.clear();
+    EXPECT_FLOAT_EQ(m.gpc->SpawnInterval(), float(2 / (1.05 * 1.05)));
+}
+
+TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheStage) {
+    MapData first, second;
+    first.Key = 5;
+    second.Key = 10;
+    m.res->MapData = {first, second};
+    eng.BeginBuild();
+    engine::Object* bg0 = eng.CreateObject("BG0");
+    engine::Object* bg1 = eng.CreateObject("BG1");
+    auto* panel = eng.CreateObject("UnlockChapterPanel")->AddComponent<UnlockChapterPanel>();
+    eng.EndBuild();
+    m.ui->BGHolder = {bg0, bg1};
+    panel->iconMap = {"map1"};
+    panel->ImgMapUnlock = eng.CreateObject("ImgMap")->AddComponent<engine::Image>();
+    m.gd().GridPlant.assign(GameData::GridSize, -1);
+    m.gd().GridPlant[0] = 2;
+    Play(4);
+    EXPECT_TRUE(bg0->ActiveSelf());
+    m.gpc->AddPlant(PlantShowUpType::Gold, 1, 1, false);
+    killing = true;
+    Run(8);
+    ASSERT_EQ(win->SetupCalls().size(), 1u);  // the last stage of the first chapter is won
+    ASSERT_EQ(m.dm->Chapter(), 1);
+    killing = false;
+    eng.SetTimeScale(0);  // the stage-won popup holds game time
+    bool closed = false;
+    panel->SetupData([&closed] { closed = true; });
+    EXPECT_EQ(panel->ImgMapUnlock->Sprite(), "map1");
+    const int starts = Restarts();
+    Run(4.9);
+    EXPECT_FALSE(closed);
+    Run(0.2);
+    EXPECT_TRUE(closed);
+    Run(1.1);  // clouds for a second, then the new background
+    EXPECT_TRUE(bg1->ActiveSelf());
+    EXPECT_FALSE(bg0->ActiveSelf());
+    EXPECT_EQ(m.ui->CurrentBackground(), bg1);
+    EXPECT_EQ(win->CheckAchieCalls(), 1);
+    Run(0.5);
+    EXPECT_EQ(m.At(1), nullptr);  // the gold pot went to the trash
+    ASSERT_NE(m.At(0), nullptr);
+    EXPECT_TRUE(m.At(0)->GetObject().ActiveSelf());
+    EXPECT_EQ(Restarts(), starts + 1);
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 5);
+}
