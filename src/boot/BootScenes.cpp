@@ -16,6 +16,7 @@
 #include "boot/SceneNames.h"
 #include "boot/SplashLoading.h"
 #include "boot/StartEvent.h"
+#include "data/AssetCatalog.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
@@ -69,7 +70,7 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
 
     // Managers that live for the whole run; configuration must be there from the first scene on.
     Object* managers = eng.CreateObject("Managers");
-    managers->AddComponent<GamePlayResource>();
+    AssetCatalog::Load(*managers->AddComponent<GamePlayResource>());  // before it wakes and indexes them
     managers->AddComponent<DataFactory>();
     Object* tracking = eng.CreateObject("Tracking", managers);
     auto* rovaTracking = tracking->AddComponent<RovaTracking>();

@@ -1,0 +1,175 @@
+#include "data/AssetCatalog.h"
+
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/GamePlayResource.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SkeletonDataRegistry.h"
+
+using engine::Log;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kTag = "[AssetCatalog] ";
+
+std::string Fill(std::string pattern, int i, int c, int k) {
+    auto put = [&pattern](const std::string& key, int value) {
+        for (size_t at = pattern.find(key); at != std::string::npos; at = pattern.find(key, at))
+            pattern.replace(at, key.size(), std::to_string(value));
+    };
+    put("{i}", i);
+    put("{c}", c);
+    put("{k}", k);
+    return pattern;
+}
+
+// A string member, or `fallback` when it is missing or not a string.
+std::string Str(const Json& j, const char* key, std::string fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+float Num(const Json& j, float fallback = 0) { return j.is_number() ? j.get<float>() : fallback; }
+
+// Adds a shape's animations and bones (its base first, so the shape may override them).
+void AddShape(const Json& shapes, const std::string& name, engine::SkeletonData& data, int depth = 0) {
+    auto it = shapes.find(name);
+    if (it == shapes.end() || !it->is_object() || depth > 4) {
+        Log::Warning(std::string(kTag) + "unknown shape '" + name + "'");
+        return;
+    }
+    if (auto base = it->find("base"); base != it->end() && base->is_string())
+        AddShape(shapes, base->get<std::string>(), data, depth + 1);
+    if (auto anims = it->find("animations"); anims != it->end() && anims->is_array()) {
+        for (const auto& a : *anims) {
+            if (!a.is_array() || a.empty() || !a[0].is_string()) continue;
+            std::vector<engine::SkeletonData::EventKey> events;
+            if (a.size() > 2 && a[2].is_object())
+                for (const auto& [ev, at] : a[2].items()) events.push_back({ev, Num(at)});
+            data.AddAnimation(a[0].get<std::string>(), a.size() > 1 ? Num(a[1], 1) : 1.f, std::move(events));
+        }
+    }
+    if (auto bones = it->find("bones"); bones != it->end() && bones->is_object()) {
+        for (const auto& [bone, at] : bones->items()) {
+            const float x = at.is_array() && !at.empty() ? Num(at[0]) : 0;
+            const float y = at.is_array() && at.size() > 1 ? Num(at[1]) : 0;
+            data.AddBone(bone, {x, y, 0});
+        }
+    }
+}
+
+struct Item {
+    std::string id, skeleton, icon;
+    int number = 0;
+};
+
+// Expands one entry: "ids": [first, last], "list": [..], or "chapters" x "keys" ranges.
+std::vector<Item> Expand(const Json& entry) {
+    std::vector<Item> out;
+    const std::string idPat = Str(entry, "id", std::string("{i}"));
+    const std::string skePat = Str(entry, "skeleton", idPat);
+    const std::string iconPat = Str(entry, "icon", std::string());
+    auto add = [&](int i, int c, int k) {
+        out.push_back({Fill(idPat, i, c, k), Fill(skePat, i, c, k), Fill(iconPat, i, c, k), i});
+    };
+    auto range = [&entry](const char* key, int& lo, int& hi) {
+        auto r = entry.find(key);
+        if (r == entry.end() || !r->is_array() || r->size() != 2 || !(*r)[0].is_number_integer() ||
+            !(*r)[1].is_number_integer())
+            return false;
+        lo = (*r)[0].get<int>();
+        hi = (*r)[1].get<int>();
+        return hi >= lo && hi - lo < 10000;
+    };
+    int lo = 0, hi = 0, klo = 0, khi = 0;
+    if (range("ids", lo, hi)) {
+        for (int i = lo; i <= hi; ++i) add(i, 0, 0);
+    } else if (auto list = entry.find("list"); list != entry.end() && list->is_array()) {
+        for (const auto& v : *list)
+            if (v.is_number_integer()) add(v.get<int>(), 0, 0);
+    } else if (range("chapters", lo, hi) && range("keys", klo, khi)) {
+        for (int c = lo; c <= hi; ++c)
+            for (int k = klo; k <= khi; ++k) add(0, c, k);
+    }
+    return out;
+}
+
+std::shared_ptr<const engine::SkeletonData> Register(const Json& shapes, const std::string& shape,
+                                                     const std::string& name) {
+    engine::SkeletonData data(name);
+    AddShape(shapes, shape, data);
+    engine::SkeletonDataRegistry::Register(std::move(data));
+    return engine::SkeletonDataRegistry::Find(name);
+}
+
+const Json& Entries(const Json& root, const char* key) {
+    static const Json none = Json::array();
+    auto it = root.find(key);
+    return it != root.end() && it->is_array() ? *it : none;
+}
+
+}  // namespace
+
+bool AssetCatalog::Load(GamePlayResource& res) {
+    std::optional<std::string> text = engine::Resources::TryLoadText(ResourceName);
+    if (!text) {
+        Log::Error(std::string(kTag) + "missing resource \"" + std::string(ResourceName) + "\"; no asset records");
+        return false;
+    }
+    return LoadText(*text, res);
+}
+
+bool AssetCatalog::LoadText(const std::string& text, GamePlayResource& res) {
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("shapes") || !root["shapes"].is_object()) {
+        Log::Error(std::string(kTag) + "asset catalog is not valid; no asset records");
+        return false;
+    }
+    const Json& shapes = root["shapes"];
+
+    // Later entries replace earlier ones of the same id (a special shape for a few levels).
+    std::map<int, PlantDataSO> plants;
+    for (const auto& e : Entries(root, "plants")) {
+        if (!e.is_object()) continue;
+        const std::string shape = Str(e, "shape", std::string("plant"));
+        for (const Item& it : Expand(e)) plants[it.number] = {it.number, it.icon, Register(shapes, shape, it.skeleton)};
+    }
+    std::map<std::string, EnermyDataSO> enemies;
+    for (const auto& e : Entries(root, "enemies")) {
+        if (!e.is_object()) continue;
+        const std::string shape = Str(e, "shape", std::string("enemy"));
+        for (const Item& it : Expand(e)) enemies[it.id] = {it.id, Register(shapes, shape, it.skeleton)};
+    }
+    std::map<std::string, BossDataSO> bosses;
+    for (const auto& e : Entries(root, "bosses")) {
+        if (!e.is_object()) continue;
+        const std::string shape = Str(e, "shape", std::string("boss"));
+        for (const Item& it : Expand(e)) bosses[it.id] = {it.id, it.icon, Register(shapes, shape, it.skeleton)};
+    }
+    std::vector<std::shared_ptr<const engine::SkeletonData>> pots;
+    if (auto p = root.find("pots"); p != root.end() && p->is_object()) {
+        const std::string shape = Str(*p, "shape", std::string("pot"));
+        if (auto names = p->find("names"); names != p->end() && names->is_array())
+            for (const auto& n : *names)
+                if (n.is_string()) pots.push_back(Register(shapes, shape, n.get<std::string>()));
+    }
+    if (auto t = root.find("trash"); t != root.end() && t->is_object())
+        Register(shapes, Str(*t, "shape", std::string("trash")), Str(*t, "name", std::string(TrashSkeleton)));
+
+    res.plantList.clear();
+    for (auto& [id, p] : plants) res.plantList.push_back(std::move(p));
+    res.enermyList.clear();
+    for (auto& [id, e] : enemies) res.enermyList.push_back(std::move(e));
+    res.bossList.clear();
+    for (auto& [id, b] : bosses) res.bossList.push_back(std::move(b));
+    res.SkeDataAssetsPot = std::move(pots);
+    Log::Info(std::string(kTag) + std::to_string(res.plantList.size()) + " plants, " +
+              std::to_string(res.enermyList.size()) + " enemies, " + std::to_string(res.bossList.size()) +
+              " bosses, " + std::to_string(res.SkeDataAssetsPot.size()) + " pots");
+    return true;
+}
