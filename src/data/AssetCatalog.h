@@ -8,9 +8,10 @@ class GamePlayResource;
 // scene editor's asset lists would otherwise provide. Registers every skeleton with
 // engine::SkeletonDataRegistry and fills the holder's plantList, enermyList, bossList and
 // SkeDataAssetsPot. Call before the holder wakes (it builds its lookups from these lists then).
+// Kept apart from Json/, which holds only configuration keys.
 class AssetCatalog {
 public:
-    static constexpr std::string_view ResourceName = "Json/asset_catalog";
+    static constexpr std::string_view ResourceName = "Catalog/asset_catalog";
     static constexpr std::string_view TrashSkeleton = "trash_can";
 
     // Reads the built-in resource. A missing or broken resource logs one error and leaves the

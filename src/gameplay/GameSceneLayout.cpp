@@ -49,6 +49,7 @@ Object* GameSceneLayout::BuildPlantTemplate() {
     col->SetBox({PlantSize, PlantSize});
     col->SetSortingOrder(2);  // a press lands on the plant, not on the slot under it
     auto* plant = pf->AddComponent<PlantController>();
+    plant->SpeedBullet = BulletSpeed;  // world units are pixels here
     plant->SkePlant = eng.CreateObject("SkePlant", pf)->AddComponent<engine::SkeletonPlayer>();
     plant->SkePot = eng.CreateObject("SkePot", pf)->AddComponent<engine::SkeletonPlayer>();
     plant->TxtLevel = eng.CreateObject("TxtLevel", pf)->AddComponent<engine::Text>();

@@ -19,6 +19,7 @@ public:
     static constexpr int Columns = 4, Rows = 3;
     static constexpr float SlotWidth = 220, SlotHeight = 190;
     static constexpr float PlantSize = 160;
+    static constexpr float BulletSpeed = 2000;  // pixels per second
     static constexpr float AttackWidth = 1300, AttackHeight = 900;  // until the configuration sizes it
     static constexpr std::array<engine::Vec3, 6> PathPoints{
         engine::Vec3{-80, 1580, 0}, engine::Vec3{900, 1580, 0}, engine::Vec3{900, 1360, 0},
