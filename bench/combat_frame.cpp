@@ -2,6 +2,10 @@
 // path with their bullets in flight, and of a minute of such play.
 #include <benchmark/benchmark.h>
 
+#include "data/AssetCatalog.h"
+#include "engine/Text.h"
+#include "ui/TextGold.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -97,7 +101,16 @@ struct Scene {
 
         for (auto* slot : b.slots) slot->ellipseRange = slot->GetObject().AddComponent<EllipseRange>();
         b.res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        AssetCatalog::Load(*b.res);  // every enemy the stages name, as the game loads them
         b.res->enermyList.push_back({"zombie_1_1", engine::SkeletonDataRegistry::Find("zombie_1_1")});
+        b.res->BuildAssetDictionaries();
+        if (!b.res->PfTextGold) {
+            Object* t = eng.CreateObject("PfTextGold");
+            auto* tg = t->AddComponent<TextGold>();
+            tg->TxtGold = eng.CreateObject("Txt", t)->AddComponent<engine::Text>();
+            t->SetActive(false);
+            b.res->PfTextGold = t;
+        }
         b.res->EnemyDatas.assign(3, EnemyData{enemyHp, enemySpeed, 10});
         b.res->PlantDatas.resize(85, b.res->PlantDatas.back());
         b.res->SkillChance.resize(85, 0);

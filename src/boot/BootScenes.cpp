@@ -34,6 +34,8 @@
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
+#include "ui/SpawnableItem.h"
+#include "ui/TextGold.h"
 #include "ui/UIController.h"
 
 using engine::Engine;
@@ -138,6 +140,36 @@ void BootScenes::BuildGame(engine::Scene& scene) {
         if (!res->PfEnemy) res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
         auto* plant = res->PfPlant ? res->PfPlant->GetComponent<PlantController>() : nullptr;
         if (plant && !plant->PfBullet) plant->PfBullet = CombatTemplates::BuildBulletTemplate();
+        // Templates of the flying reward icons and the floating amounts, kept like the others.
+        if (!res->PfSpawnableItem) {
+            Object* t = eng.CreateObject("PfSpawnableItem");
+            auto* item = t->AddComponent<SpawnableItem>();
+            item->Img = eng.CreateObject("Img", t)->AddComponent<engine::Image>();
+            item->Particle = eng.CreateObject("Trail", t);
+            t->SetActive(false);
+            eng.DontDestroyOnLoad(t);
+            res->PfSpawnableItem = t;
+        }
+        if (!res->PfTextGold) {
+            Object* t = eng.CreateObject("PfTextGold");
+            auto* tg = t->AddComponent<TextGold>();
+            tg->IconGold = eng.CreateObject("Icon", t);
+            tg->TxtGold = eng.CreateObject("Txt", t)->AddComponent<engine::Text>();
+            t->SetActive(false);
+            eng.DontDestroyOnLoad(t);
+            res->PfTextGold = t;
+        }
+    }
+    // The counters' icons at the top of the screen: where flying coins, gems and water land.
+    if (auto* ui = managers->GetComponent<UIController>()) {
+        Object* top = eng.CreateObject("TopBar");
+        top->SetPosition({540, 1840, 0});
+        ui->TfIconGold = eng.CreateObject("IconGold", top);
+        ui->TfIconGold->SetLocalPosition({-390, 0, 0});
+        ui->TfIconGem = eng.CreateObject("IconGem", top);
+        ui->TfIconGem->SetLocalPosition({0, 0, 0});
+        ui->TfIconWater = eng.CreateObject("IconWater", top);
+        ui->TfIconWater->SetLocalPosition({360, 0, 0});
     }
 
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();

@@ -204,9 +204,10 @@ public:
                                           engine::Object* parent = nullptr, bool resetpos = false,
                                           bool resetscale = false, bool isGoldPlant = false);
 
+    // Rebuilds the lookups by id after the asset lists change (they are built on waking).
+    void BuildAssetDictionaries();
 private:
     engine::Routine IStart();
-    void BuildAssetDictionaries();
     std::string RemoteValue(const std::string& key);
     std::string BuiltInValue(const std::string& key);
     // Reads one key into `field`: remote value, else built-in value, else `whenEmpty`.

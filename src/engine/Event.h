@@ -39,7 +39,7 @@ public:
 
     Id Add(Handler h) {
         Id id = ++state_->nextId;
-        state_->entries.push_back({id, std::move(h), true});
+        state_->entries.push_back({id, std::make_shared<Handler>(std::move(h)), true});
         return id;
     }
     void Remove(Id id) {
@@ -78,8 +78,10 @@ public:
         const size_t n = keep->entries.size();
         for (size_t i = 0; i < n && i < keep->entries.size(); ++i) {
             if (!keep->entries[i].alive) continue;
-            Handler fn = keep->entries[i].fn;  // copy: the entry may go while it runs
-            fn(args...);
+            // Held by a shared pointer: the entry may go while it runs, and raising stays free of
+            // heap copies of the handler.
+            std::shared_ptr<Handler> fn = keep->entries[i].fn;
+            if (fn && *fn) (*fn)(args...);
         }
         --keep->depth;
         if (keep->depth == 0) CompactState(*keep);
@@ -89,7 +91,7 @@ public:
 private:
     struct Entry {
         Id id;
-        Handler fn;
+        std::shared_ptr<Handler> fn;
         bool alive;
     };
     struct State {
