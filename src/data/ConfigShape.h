@@ -31,26 +31,16 @@ public:
     }
 
 private:
-    struct Probe {
-        template <class U>
-        void operator()(const char*, U&) {}
-    };
     template <class T>
-    static constexpr bool IsRecord = requires(T& t, Probe& p) { t.Fields(p); };
+    static constexpr bool IsRecord = engine::json_traits::IsRecord<T>;
     template <class T>
-    struct IsVector : std::false_type {};
-    template <class U, class A>
-    struct IsVector<std::vector<U, A>> : std::true_type {};
+    using IsVector = engine::json_traits::IsVector<T>;
     template <class T>
-    struct IsOptional : std::false_type {};
-    template <class U>
-    struct IsOptional<std::optional<U>> : std::true_type {};
+    using IsOptional = engine::json_traits::IsOptional<T>;
     template <class T>
-    struct IsStringMap : std::false_type {};
-    template <class U, class C, class A>
-    struct IsStringMap<std::map<std::string, U, C, A>> : std::true_type {};
-    template <class>
-    static constexpr bool kUnsupported = false;
+    using IsStringMap = engine::json_traits::IsStringMap<T>;
+    template <class T>
+    static constexpr bool kUnsupported = engine::json_traits::kUnsupported<T>;
 
     static bool Bad(const std::string& path, std::string& where) {
         where = path;

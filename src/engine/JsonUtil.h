@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "engine/JsonTraits.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,26 +81,16 @@ public:
     static std::string Dump(const Json& json, int indent = -1);
 
 private:
-    struct Probe {
-        template <class U>
-        void operator()(const char*, U&) {}
-    };
     template <class T>
-    static constexpr bool IsRecord = requires(T& t, Probe& p) { t.Fields(p); };
+    static constexpr bool IsRecord = json_traits::IsRecord<T>;
     template <class T>
-    struct IsVector : std::false_type {};
-    template <class U, class A>
-    struct IsVector<std::vector<U, A>> : std::true_type {};
+    using IsVector = json_traits::IsVector<T>;
     template <class T>
-    struct IsOptional : std::false_type {};
-    template <class U>
-    struct IsOptional<std::optional<U>> : std::true_type {};
+    using IsOptional = json_traits::IsOptional<T>;
     template <class T>
-    struct IsStringMap : std::false_type {};
-    template <class U, class C, class A>
-    struct IsStringMap<std::map<std::string, U, C, A>> : std::true_type {};
-    template <class>
-    static constexpr bool kUnsupported = false;
+    using IsStringMap = json_traits::IsStringMap<T>;
+    template <class T>
+    static constexpr bool kUnsupported = json_traits::kUnsupported<T>;
 
     struct Writer {
         WriteOptions options;
