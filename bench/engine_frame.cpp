@@ -5,23 +5,11 @@
 #include <cstdlib>
 #include <new>
 
-// The replacement pair below matches malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#define ALLOCATION_COUNTER_ON  // a benchmark counts from the start
+#include "support/AllocationCounter.h"
 
 namespace {
 struct Spinner : engine::Component {

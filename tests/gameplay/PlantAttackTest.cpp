@@ -7,9 +7,6 @@
 #include <cstdlib>
 #include <new>
 
-// The replacement pair below matches malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 #include "data/SkillInfor.h"
 #include "engine/Animator.h"
 #include "engine/BoneFollower.h"
@@ -20,37 +17,9 @@
 #include "gameplay/EllipseRange.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/EnemyPool.h"
+#include "support/AllocationCounter.h"  // the one counter of this test program
 #include "support/BoardKit.h"
 
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts heap allocations while a test asks for it (one replacement for this test program).
-// Every plain form is replaced, so no allocation made by one form is freed by another.
-namespace {
-void* Allocate(std::size_t n) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-void* operator new(std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = Allocate(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return Allocate(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using board_kit::Board;
 using engine::Log;
