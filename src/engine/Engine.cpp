@@ -409,6 +409,8 @@ CallHandle Engine::DelayCall(double seconds, std::function<void()> fn, TimeKind 
     } else {
         index = uint32_t(calls_.size());
         calls_.emplace_back();
+        // Room to free every call, so ending one never allocates.
+        freeCalls_.reserve(calls_.capacity());
     }
     Call& c = calls_[index];
     c.due = (kind == TimeKind::Game ? gameTime_ : realTime_) + seconds;

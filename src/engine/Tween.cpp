@@ -2,8 +2,14 @@
 
 namespace engine {
 
-TweenState* Tween::Live() const {
+std::shared_ptr<TweenState> Tween::Lock() const {
     auto s = state_.lock();
+    if (s && s->generation != generation_) s.reset();
+    return s;
+}
+
+TweenState* Tween::Live() const {
+    auto s = Lock();
     return s && !s->killed ? s.get() : nullptr;  // the manager keeps it alive
 }
 
@@ -63,7 +69,7 @@ Tween& Tween::OnWaypoint(std::function<void(int)> fn) {
 }
 
 void Tween::Kill(bool complete) {
-    auto s = state_.lock();  // hold it: the completion may drop the manager's reference
+    auto s = Lock();  // hold it: the completion may drop the manager's reference
     if (!s || s->killed) return;
     if (complete && !s->finished) s->Complete();
     s->killed = true;
@@ -84,7 +90,7 @@ bool Tween::IsPlaying() const {
     return s && s->Playing();
 }
 bool Tween::IsComplete() const {
-    auto s = state_.lock();
+    auto s = Lock();
     return s && s->finished;
 }
 float Tween::TimeScale() const {
@@ -100,7 +106,7 @@ double Tween::Elapsed() const {
     return s ? s->elapsed : 0.0;
 }
 int Tween::CompletedLoops() const {
-    auto s = state_.lock();
+    auto s = Lock();
     return s ? s->passesDone : 0;
 }
 

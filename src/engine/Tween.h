@@ -14,7 +14,7 @@ class Object;
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<TweenState> s) : state_(std::move(s)) {}
+    explicit Tween(const std::shared_ptr<TweenState>& s) : state_(s), generation_(s ? s->generation : 0) {}
 
     // ---- options (set them right after creating the tween)
     Tween& SetEase(Ease ease);
@@ -55,7 +55,10 @@ public:
 
 private:
     TweenState* Live() const;
+    // The state while it still holds this handle's tween (the manager reuses ended ones).
+    std::shared_ptr<TweenState> Lock() const;
     std::weak_ptr<TweenState> state_;
+    uint32_t generation_ = 0;
 };
 
 }  // namespace engine

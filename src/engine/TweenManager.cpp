@@ -49,7 +49,16 @@ TweenManager::~TweenManager() {
 }
 
 std::shared_ptr<TweenState> TweenManager::Make(TweenState::Kind kind, double duration, Object* obj) {
-    auto s = std::make_shared<TweenState>();
+    // Paths take states that already hold path buffers; the others take the rest first.
+    auto& first = kind == TweenState::Kind::Path ? freePaths_ : free_;
+    auto& second = kind == TweenState::Kind::Path ? free_ : freePaths_;
+    std::shared_ptr<TweenState> s;
+    for (auto* list : {&first, &second})
+        if (!s && !list->empty()) {
+            s = std::move(list->back());
+            list->pop_back();
+        }
+    if (!s) s = std::make_shared<TweenState>();
     s->kind = kind;
     s->duration = duration > 0 ? duration : 0;
     s->createdFrame = engine_.FrameCount();
@@ -107,10 +116,11 @@ Tween TweenManager::MoveLocal(Object* obj, Vec3 localTo, double duration) {
     return Add(std::move(s));
 }
 
-Tween TweenManager::MovePath(Object* obj, std::vector<Vec3> localPoints, double duration) {
+Tween TweenManager::MovePath(Object* obj, const std::vector<Vec3>& localPoints, double duration) {
     if (!obj) return Missing("MovePath");
     auto s = Make(TweenState::Kind::Path, duration, obj);
     s->points.reserve(localPoints.size() + 1);
+    s->distances.reserve(localPoints.size() + 1);
     s->points.push_back(obj->LocalPosition());
     for (auto& p : localPoints) s->points.push_back(p);
     s->distances.push_back(0);
@@ -133,14 +143,14 @@ int TweenManager::KillTweensOf(const void* target, bool complete) {
     for (auto& t : tweens_)
         if (!t->killed && t->targetKey == target) hits.push_back(t);
     for (auto& t : hits) Tween(t).Kill(complete);
-    if (!stepping_) std::erase_if(tweens_, [](auto& t) { return t->killed; });
+    if (!stepping_) Sweep();
     return int(hits.size());
 }
 
 void TweenManager::KillAll(bool complete) {
     auto all = tweens_;
     for (auto& t : all) Tween(t).Kill(complete);
-    if (!stepping_) std::erase_if(tweens_, [](auto& t) { return t->killed; });
+    if (!stepping_) Sweep();
 }
 
 size_t TweenManager::ActiveCount() const {
@@ -162,7 +172,25 @@ void TweenManager::Step() {
         t->Advance((t->realTime ? real : game) * double(t->timeScale));
     }
     stepping_ = false;
-    std::erase_if(tweens_, [](auto& t) { return t->killed; });
+    Sweep();
+}
+
+void TweenManager::Sweep() {
+    constexpr size_t kMaxFree = 1024;
+    const size_t first = ended_.size();  // a sweep may run inside another (a callback's destructor)
+    for (auto& t : tweens_)
+        if (t->killed) ended_.push_back(std::move(t));
+    std::erase(tweens_, nullptr);
+    // Recycling drops the callbacks, whose destructors may kill or start tweens: the lists are
+    // consistent by now and only indices are kept across it.
+    for (size_t i = first; i < ended_.size(); ++i) {
+        std::shared_ptr<TweenState> t = std::move(ended_[i]);
+        auto& list = t && t->points.capacity() > 0 ? freePaths_ : free_;
+        if (t.use_count() != 1 || list.size() >= kMaxFree) continue;  // still held: it just goes
+        t->Recycle();
+        list.push_back(std::move(t));
+    }
+    if (first == 0) ended_.clear();
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
     Tween MoveLocal(Object* obj, Vec3 localTo, double duration);
     // From the current local position through `localPoints`, at even speed along the whole path.
     // OnWaypoint gets i as point i is reached (right away when the object already sits on it).
-    Tween MovePath(Object* obj, std::vector<Vec3> localPoints, double duration);
+    Tween MovePath(Object* obj, const std::vector<Vec3>& localPoints, double duration);
     Tween Scale(Object* obj, Vec3 to, double duration);
     Tween Scale(Object* obj, float to, double duration) { return Scale(obj, Vec3{to, to, to}, duration); }
 
@@ -54,9 +54,16 @@ public:
 private:
     Tween Add(std::shared_ptr<TweenState> s);
     std::shared_ptr<TweenState> Make(TweenState::Kind kind, double duration, Object* obj);
+    // Drops killed tweens; the ones nobody else holds are kept for reuse.
+    void Sweep();
 
     Engine& engine_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
+    // Ended states kept for reuse, so tweens started every few frames (walks, hit flashes, number
+    // pops) cost no heap once the game is running.
+    std::vector<std::shared_ptr<TweenState>> free_;
+    std::vector<std::shared_ptr<TweenState>> freePaths_;  // those with path buffers
+    std::vector<std::shared_ptr<TweenState>> ended_;  // Sweep's scratch list
     bool stepping_ = false;
 };
 

@@ -84,6 +84,18 @@ void TweenState::Restart() {
     lastWaypoint = -1;
 }
 
+void TweenState::Recycle() {
+    const uint32_t next = generation + 1;
+    std::vector<Vec3> keepPoints = std::move(points);
+    std::vector<float> keepDistances = std::move(distances);
+    keepPoints.clear();
+    keepDistances.clear();
+    *this = TweenState{};
+    generation = next;
+    points = std::move(keepPoints);
+    distances = std::move(keepDistances);
+}
+
 void TweenState::EndAll() {
     finished = true;
     if (autoKill) killed = true;

@@ -19,6 +19,9 @@ struct TweenState {
     enum class Kind { Value, Call, Move, MoveLocal, Path, Scale };
 
     Kind kind = Kind::Value;
+    // Bumped each time the manager takes the state back for reuse, so handles to an earlier
+    // tween in the same memory see it as gone.
+    uint32_t generation = 0;
     double duration = 0;
     double elapsed = 0;     // within the current pass
     int loops = 1;          // passes to play; -1 plays for ever
@@ -65,6 +68,9 @@ struct TweenState {
     void Restart();
     // Whether an object target or link has gone; kills the tween when it has.
     bool CheckAlive(bool& holdForLink);
+    // Back to a fresh tween of the next generation, keeping the path buffers' memory; drops the
+    // callbacks (and what they hold) now.
+    void Recycle();
 
 private:
     void Apply(float t);  // fraction of the current pass, before easing and direction

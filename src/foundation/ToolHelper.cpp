@@ -1,9 +1,11 @@
 #include "foundation/ToolHelper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -68,30 +70,31 @@ const std::array<std::string, ToolHelper::SuffixCount>& ToolHelper::TextFormat()
 std::string ToolHelper::FixedDecimals(double number, int decimals) {
     if (!std::isfinite(number)) return "0";
     decimals = std::max(0, std::min(decimals, 15));
-    // Forty exact digits decide the rounding digit; printf alone rounds ties to even.
-    const double a = std::fabs(number);
-    int n = std::snprintf(nullptr, 0, "%.40f", a);
-    std::vector<char> buf(size_t(n) + 1);
-    std::snprintf(buf.data(), buf.size(), "%.40f", a);
-    std::string s(buf.data());
-    size_t dot = s.find('.');
-    std::string digits = s.substr(0, dot) + s.substr(dot + 1, size_t(decimals));
-    if (s[dot + 1 + size_t(decimals)] >= '5') {
-        int i = int(digits.size()) - 1;
-        for (; i >= 0; --i) {
-            if (digits[size_t(i)] == '9') {
-                digits[size_t(i)] = '0';
-            } else {
-                ++digits[size_t(i)];
+    // Forty exact digits decide the rounding digit; printf alone rounds ties to even. Worked in a
+    // buffer on the stack: damage numbers are formatted every hit.
+    char buf[400];  // a carry digit, up to 309 integer digits, the point and forty decimals
+    buf[0] = '0';
+    const int n = std::snprintf(buf + 1, sizeof buf - 1, "%.40f", std::fabs(number));
+    if (n <= 0 || n >= int(sizeof buf) - 1) return "0";
+    char* dot = std::strchr(buf + 1, '.');
+    if (!dot) return "0";
+    char* last = dot + decimals;  // the last place kept (the point itself for none)
+    if (last[1] >= '5')
+        for (char* p = last;; --p) {  // buf[0] is a '0', so the carry always stops
+            if (*p == '.') continue;
+            if (*p != '9') {
+                ++*p;
                 break;
             }
+            *p = '0';
         }
-        if (i < 0) digits.insert(digits.begin(), '1');
-    }
-    std::string out = digits.substr(0, digits.size() - size_t(decimals));
-    if (decimals > 0) out += "." + digits.substr(digits.size() - size_t(decimals));
-    bool zero = digits.find_first_not_of('0') == std::string::npos;
-    return (std::signbit(number) && !zero ? "-" : "") + out;
+    const char* first = buf[0] == '0' ? buf + 1 : buf;
+    const char* end = decimals > 0 ? last + 1 : dot;
+    const bool zero = std::all_of(first, end, [](char c) { return c == '0' || c == '.'; });
+    std::string out;
+    if (std::signbit(number) && !zero) out += '-';
+    out.append(first, end);
+    return out;
 }
 
 std::string ToolHelper::FormatDouble(double number) {

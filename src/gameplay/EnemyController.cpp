@@ -119,7 +119,11 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     }
 
     self.SetLocalScale(type == ::EnemyType::Enemy ? Vec3{NormalScale, NormalScale, NormalScale} : Vec3::One());
-    Path = gpc ? gpc->Path : std::vector<Object*>{};
+    // Assigned in place: the pooled enemy keeps its list's memory from life to life.
+    if (gpc)
+        Path = gpc->Path;
+    else
+        Path.clear();
     dead = false;
     textShown_ = false;
     TimeShowTextDamage = 0;

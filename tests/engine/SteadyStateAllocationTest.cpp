@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/Engine.h"
+#include "engine/TweenManager.h"
 #include "support/AllocationCounter.h"  // the one counter of this test program
 
 
@@ -67,4 +68,29 @@ TEST(SteadyState, ShortRoutinesReuseTheirFrames) {
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_EQ(g_allocations.load(), 0);
 #endif
+}
+
+// Walks started every few frames (each enemy's path) and short pops reuse ended tweens' memory.
+TEST(SteadyState, TweensStartedAndEndedReuseTheirStates) {
+    engine::Engine eng;
+    auto& tw = engine::TweenManager::For(eng);
+    engine::Object* o = eng.CreateObject("walker");
+    const std::vector<engine::Vec3> path{{100, 0, 0}, {100, 100, 0}, {0, 100, 0}, {0, 0, 0}, {50, 50, 0}};
+    int reached = 0, popped = 0;
+    auto round = [&] {
+        for (int i = 0; i < 20; ++i) {
+            o->SetLocalPosition({0, 0, 0});
+            tw.MovePath(o, path, 0.05).OnWaypoint([&reached](int) { ++reached; });
+            tw.Value(0, 1, 0.05, [](float) {}).OnComplete([&popped] { ++popped; });
+        }
+        eng.RunFrames(6);
+    };
+    round();  // the first round makes the states
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 10; ++i) round();
+    g_counting = false;
+    EXPECT_EQ(popped, 220);
+    EXPECT_EQ(reached, 220 * 5);  // the five points of every walk
+    EXPECT_EQ(g_allocations.load(), 0);
 }

@@ -292,3 +292,48 @@ TEST_F(TweenFixture, DelayedCallKeepsItsFunctionWhenAnOnCompleteIsAdded) {
     eng.RunFrames(1, kDt);
     EXPECT_EQ(order, (std::vector<std::string>{"call", "complete"}));
 }
+
+// Ended tweens' memory serves new ones; a handle kept from before must not reach the new tween.
+TEST_F(TweenFixture, AHandleToAnEndedTweenNeverControlsTheTweenThatReusesItsMemory) {
+    auto held = std::make_shared<int>(1);
+    Tween old = Linear01(0.2).OnComplete([held] {});
+    eng.RunFrames(4, kDt);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(held.use_count(), 1);  // an ended tween lets go of its callbacks
+
+    values.clear();
+    Tween fresh = Linear01(1.0);
+    old.Kill();
+    old.Pause();
+    old.SetTimeScale(0);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_FALSE(old.IsComplete());
+    EXPECT_TRUE(fresh.IsPlaying());
+    eng.RunFrames(11, kDt);
+    EXPECT_FLOAT_EQ(Last(), 1.f);
+    EXPECT_FALSE(fresh.IsActive());
+}
+
+TEST_F(TweenFixture, AnEndingTweensCallbackMayStartAndKillTweensWhileItsStateIsTakenBack) {
+    // The completion's captured object starts a tween as it is destroyed, during the clean-up.
+    struct StartsOnDestroy {
+        TweenManager* tw;
+        std::vector<float>* out;
+        bool armed = false;
+        ~StartsOnDestroy() {
+            if (!armed) return;
+            tw->Value(0, 5, 0.1, [o = out](float v) { o->push_back(v); }).SetEase(Ease::Linear);
+            tw->KillTweensOf(this);  // nothing of its own: only the clean-up runs again, inside the first
+        }
+    };
+    auto guard = std::make_shared<StartsOnDestroy>(StartsOnDestroy{&tw, &values});
+    guard->armed = true;
+    Linear01(0.1).OnComplete([guard] {});
+    guard.reset();
+    eng.RunFrames(1, kDt);  // the tween ends; its callback goes and starts the next one
+    EXPECT_FLOAT_EQ(Last(), 1.f);
+    values.clear();
+    eng.RunFrames(2, kDt);
+    ASSERT_FALSE(values.empty());
+    EXPECT_FLOAT_EQ(Last(), 5.f);
+}

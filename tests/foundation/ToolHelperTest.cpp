@@ -191,3 +191,22 @@ TEST(VibrationTest, VibratesOnlyWithFocusAndTheSettingOn) {
     EXPECT_EQ(Device::Vibrations(), (std::vector<int>{20, 30}));
     Device::ClearVibrations();
 }
+
+TEST(ToolHelperFormat, FixedDecimalsRoundsHalfAwayFromZeroAndCarries) {
+    struct Case {
+        double in;
+        int decimals;
+        const char* out;
+    } cases[] = {
+        {0.125, 2, "0.13"}, {-0.125, 2, "-0.13"}, {2.5, 0, "3"},       {-2.5, 0, "-3"},
+        {9.999, 2, "10.00"}, {99.5, 0, "100"},    {-0.001, 2, "0.00"}, {0, 3, "0.000"},
+        {1.5, -4, "2"},      {0.1, 20, "0.100000000000000"},           {kNaN, 2, "0"},
+    };
+    for (auto& c : cases) EXPECT_EQ(ToolHelper::FixedDecimals(c.in, c.decimals), c.out) << c.in;
+
+    // The largest doubles print in full: 309 digits, no carry out of the buffer.
+    const std::string big = ToolHelper::FixedDecimals(std::numeric_limits<double>::max(), 15);
+    EXPECT_EQ(big.size(), 309u + 16u);
+    EXPECT_EQ(big.substr(0, 6), "179769");
+    EXPECT_EQ(ToolHelper::FixedDecimals(-1e300, 0).size(), 302u);
+}

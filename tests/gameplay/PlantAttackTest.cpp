@@ -18,7 +18,7 @@
 #include "gameplay/EnemyController.h"
 #include "gameplay/EnemyPool.h"
 #include "support/AllocationCounter.h"  // the one counter of this test program
-#include "support/BoardKit.h"
+#include "support/AttackKit.h"
 
 
 using board_kit::Board;
@@ -30,79 +30,23 @@ namespace {
 
 constexpr float kReach = 300;  // each slot's attack ellipse, 300 x 300 around the slot
 
-// Attack animations last 0.5 s (at time scale 1) and shoot at their middle.
-void RegisterAttackSkeleton() {
-    std::vector<engine::SkeletonData::EventKey> shot{{"onatk", 0.25f}};
-    engine::SkeletonData data("plant");
-    data.AddAnimation("idleL", 1.0f).AddAnimation("idleR", 1.0f).AddAnimation("income", 0.3f);
-    for (const char* n : {"atkR", "atkL", "atkR1", "atkR2", "atkR3", "atkL1", "atkL2", "atkL3"})
-        data.AddAnimation(n, 0.5f, shot);
-    data.AddBone("bullet", {0, 60, 0})
-        .AddBone("bullet1", {-30, 60, 0})
-        .AddBone("bullet2", {30, 60, 0})
-        .AddBone("bullet3", {60, 60, 0});
-    engine::SkeletonDataRegistry::Register(std::move(data));
-    engine::SkeletonDataRegistry::Register(engine::SkeletonData("zombie_1_1")
-                                               .AddAnimation("run", 1.0f)
-                                               .AddBone("HP", {0, 150, 0})
-                                               .AddBone("bullet", {0, 60, 0}));
-}
-
 struct AttackFixture : ::testing::Test {
     engine::Engine eng;
-    Board b{eng, 12};
-    PlantController* tpl = nullptr;
-    engine::Object* pfBullet = nullptr;
+    attack_kit::ShootingBoard kit{eng, kReach, 5000};
+    Board& b = kit.b;
+    PlantController* tpl = kit.tpl;
+    engine::Object* pfBullet = kit.pfBullet;
 
     AttackFixture() {
-        RegisterAttackSkeleton();
-        b.res->attackRangeConfig = {kReach, kReach, 1};
-        b.ui->bullets = eng.CreateObject("Bullets");
-        b.ui->texts = eng.CreateObject("Texts");
-
-        // Muzzles on the plant template, as the scene holds them.
-        tpl = b.pfPlant->GetComponent<PlantController>();
-        eng.BeginBuild();
-        engine::Handle<Object>* points[] = {&tpl->TfBullet, &tpl->TfBullet2, &tpl->TfBullet3};
-        engine::Handle<engine::BoneFollower>* follow[] = {&tpl->BulletFollowBone, &tpl->BulletFollowBone2,
-                                                          &tpl->BulletFollowBone3};
-        for (int i = 0; i < 3; ++i) {
-            Object* m = eng.CreateObject("TfBullet" + std::to_string(i + 1), b.pfPlant);
-            auto* f = m->AddComponent<engine::BoneFollower>();
-            f->SetSkeleton(tpl->SkePlant.Get());
-            f->SetBoneName("bullet");
-            *points[i] = m;
-            *follow[i] = f;
-        }
-        eng.EndBuild();
-        pfBullet = CombatTemplates::BuildBulletTemplate();
-        tpl->PfBullet = pfBullet;
-        tpl->SpeedBullet = 5000;
-
-        for (auto* slot : b.slots) {
-            auto* r = slot->GetObject().AddComponent<EllipseRange>();
-            slot->ellipseRange = r;
-        }
-        b.res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
         b.res->PfEnemy->GetComponent<EnemyController>()->GOCritEffect->SetController(
             engine::AnimatorController().AddState("Crit", 0.5f));
-        b.res->enermyList.push_back({"zombie_1_1", engine::SkeletonDataRegistry::Find("zombie_1_1")});
         b.res->EnemyDatas.assign(3, EnemyData{1e9, 4, 10});
         for (auto& s : b.gd().skillInfor) s.value = 0;
-        // The top levels of the game (up to 85), past the built-in table's end.
-        b.res->PlantDatas.resize(85, b.res->PlantDatas.back());
-        b.res->SkillChance.resize(85, 0);
         eng.RunFrames(1);  // the ellipses start
         Log::Clear();
     }
 
-    // A plant whose attacks come every `firerate` seconds.
-    PlantController* Plant(int slot, int level, double firerate = 1) {
-        b.res->PlantDatas[size_t(level)].Firerate = firerate;
-        PlantController* p = b.Put(slot, level);
-        p->SkePlant->ClearCallLog();
-        return p;
-    }
+    PlantController* Plant(int slot, int level, double firerate = 1) { return kit.Plant(slot, level, firerate); }
 
     // Counts the plant's shot events from now on.
     engine::Subscription CountShots(PlantController* p, int& shots) {
@@ -122,15 +66,12 @@ struct AttackFixture : ::testing::Test {
                 path.push_back(w);
             }
         b.gpc->Path = path;
-        Object* o = Tallwick::Tools::SmartPool::Instance()->Spawn(b.res->PfEnemy, at);
-        auto* e = o->GetComponent<EnemyController>();
-        e->SetupData(EnemyType::Enemy, 0);
-        if (!walk) o->SetPosition(at);
-        b.gpc->CurrentEnemySpawned.push_back(e);
+        EnemyController* e = kit.Spawn(at);
+        if (!walk) e->GetObject().SetPosition(at);
         return e;
     }
 
-    static Vec3 SlotAt(int i) { return Vec3(Board::SlotPoint(i)); }
+    static Vec3 SlotAt(int i) { return attack_kit::ShootingBoard::SlotAt(i); }
 
     // Attack animations started on the plant since it was put (a few dozen at most).
     static int Attacks(const PlantController* p) {
@@ -528,4 +469,28 @@ TEST_F(AttackFixture, TwelveShootingPlantsAllocateNothingOnceRunning) {
     EXPECT_GT(shots, before + 15);
     EXPECT_EQ(g_allocations.load(), 0);
     EXPECT_EQ(b.ui->bullets->ChildCount(), 1u);  // one pooled bullet serves them all
+}
+
+// The whole loop: spawns at the path's start, walks, target choice, bullets in flight, hits,
+// damage numbers, deaths paying gold and the pool round trips of enemies, bullets and numbers.
+TEST(BusyCombat, AFullWaveUnderTwelvePlantsAllocatesNothingOnceWarm) {
+    engine::Engine eng;
+    attack_kit::BusyCombat c(eng);
+    c.Play(60 * 20);
+    // The stand-in skeletons keep a log of their last calls for tests; fill it to its cap so only
+    // the game's own allocations are counted.
+    for (auto* ske : eng.FindObjectsOfType<engine::SkeletonPlayer>(true))
+        for (int i = 0; i < 300; ++i) ske->SetToSetupPose();
+    c.Play(60 * 40);  // the pools reach what the wave needs
+    const double goldBefore = c.b.gd().Gold;
+    const size_t spawnedBefore = c.enemies.size();
+
+    g_allocations = 0;
+    g_counting = true;
+    c.Play(60 * 20);
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_GT(c.enemies.size(), spawnedBefore + 40);  // about one kill every 0.3 s
+    EXPECT_GT(c.b.gd().Gold, goldBefore);
+    EXPECT_EQ(c.Alive(), attack_kit::BusyCombat::Wave);
 }
