@@ -7,7 +7,9 @@
 #include "analytics/FirebaseEvent.h"
 #include "engine/SkeletonGraphic.h"
 #include "gameplay/CombatTemplates.h"
+#include "ads/AdsController.h"
 #include "gameplay/EnemyController.h"
+#include "localization/Localization.h"
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
 #include "ui/popups/ClaimLosePanel.h"
@@ -287,4 +289,81 @@ TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheS
     EXPECT_TRUE(m.At(0)->GetObject().ActiveSelf());
     EXPECT_EQ(Restarts(), starts + 1);
     EXPECT_EQ(m.gpc->StartStageCalls().back(), 5);
+}
+
+TEST_F(StageFlow, AWaveInterstitialComesAtTheFirstCheckThenEverySecondOnceAllowed) {
+    auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
+    ads->InterReady = true;
+    m.res->AdsConfig.MinNumberWave = m.res->AdsConfig.MaxNumberWave = 2;
+    m.res->AdsConfig.StageStartShowFullWave = 3;
+    m.dm->SetCurrentStage(2);  // before the stage the ads start at: nothing, and the count keeps
+    m.gpc->CheckAndShowWaveAds();
+    EXPECT_EQ(ads->ShowInterstitialCalls(), 0);
+    EXPECT_EQ(m.gpc->RandomWaveCount, 2);
+    m.dm->SetCurrentStage(3);
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        m.gpc->CheckAndShowWaveAds();
+        shown.push_back(ads->ShowInterstitialCalls());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 1, 2, 2, 3}));
+    ads->InterReady = false;  // not loaded: the next due check shows nothing and the one after tries again
+    m.gpc->CheckAndShowWaveAds();
+    m.gpc->CheckAndShowWaveAds();
+    EXPECT_EQ(ads->ShowInterstitialCalls(), 3);
+    ads->InterReady = true;
+    m.gpc->CheckAndShowWaveAds();
+    EXPECT_EQ(ads->ShowInterstitialCalls(), 4);
+}
+
+TEST_F(StageFlow, TheBossButtonFightsTheNextStageOnlyOnceItsBossWasMet) {
+    Play(7);
+    m.gpc->StartFightBoss();
+    EXPECT_EQ(m.NoticeText(), Localization::Format("STAGE_BOSS", {10}));
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 7);
+    m.gd().DidMeetBoss = true;
+    m.gpc->StartFightBoss();
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 8);
+    EXPECT_EQ(m.dm->CurrentStage(), 7);  // the saved stage is not touched by the fight
+}
+
+TEST_F(StageFlow, ABossStageWonStoresThePlayedStagePlusOneAndANormalOneTheSavedPlusOne) {
+    Play(9);
+    killing = true;
+    m.dm->SetCurrentStage(6);  // fought again from the boss button while stage 6 is saved
+    Run(1.5 + 4.6 + 1.5 + 1.5 + 1);
+    ASSERT_EQ(win->SetupCalls().size(), 1u);
+    EXPECT_EQ(win->SetupCalls()[0].stage, 9);
+    EXPECT_EQ(m.dm->CurrentStage(), 10);
+
+    m.dm->SetCurrentStage(6);
+    m.gpc->StartStage(7);
+    Run(1.5 + 4.6 + 1.5 + 4.6);
+    ASSERT_EQ(win->SetupCalls().size(), 2u);
+    EXPECT_EQ(win->SetupCalls()[1].stage, 7);
+    EXPECT_EQ(m.dm->CurrentStage(), 7);
+}
+
+TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsWave) {
+    m.gd().DoneAngryTut = false;
+    Play(2);
+    m.gpc->isBoostAngryActive = true;  // a booster running holds the hint
+    Run(1.5 + 3.1);
+    ASSERT_EQ(m.gpc->GameOverCalls(), 1);
+    EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
+    EXPECT_EQ(m.ui->Calls().showBtn, 0);
+    EXPECT_EQ(m.gd().AngryTutWave, 0);
+    EXPECT_EQ(m.gd().AngryTutStage, 2);
+    m.gpc->GameOver();  // a second enemy at the end of the same wave
+    EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
+    EXPECT_EQ(m.gd().TrackingLoseCount, 1);
+
+    Run(1.6);  // the stage restarts at the recorded wave: the angry tutorial is offered
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    m.gpc->isBoostAngryActive = false;  // the next loss without a booster starts the hint
+    Run(1.5 + 3.1);
+    EXPECT_EQ(m.gpc->GameOverCalls(), 2 + 1);
+    EXPECT_EQ(m.ui->Calls().showBtn, 1);
+    EXPECT_EQ(m.gd().CountLoseShowBtn, 0);
+    EXPECT_EQ(m.gd().TrackingLoseCount, 2);
 }
