@@ -138,7 +138,9 @@ engine::Routine SplashLoader::IELoading() {
     const float base = bar_;
     while (!op->IsDone()) {
         float progress = op->Progress();
-        TweenBarTo(base + progress / 0.7f);
+        // A tween takes its first step on the frame after it is made: replacing it every frame
+        // would never let the bar move, so a new target waits until the last tween has stepped.
+        if (!barTween_.IsActive() || barTween_.Elapsed() > 0) TweenBarTo(base + progress / 0.7f);
         if (progress >= 0.7f) {
             TweenBarTo(1);
             co_await engine::WaitRealSeconds(0.5);

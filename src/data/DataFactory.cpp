@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/UserClassifyData.h"
 #include "analytics/FirebaseEvent.h"
 #include "data/GamePlayResource.h"
 #include "data/SlotDatabase.h"
@@ -18,7 +19,6 @@
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
 #include "engine/TweenManager.h"
 #include "engine/WallClock.h"
 #include "foundation/Constants.h"
@@ -160,8 +160,7 @@ void DataFactory::LoadDataGame() {
     GD.HandleData();
 
     if (GamePlayResource* res = GamePlayResource::Instance(); res && res->collapsibeBannerConfig.useCollapsibeBanner) {
-        const auto& banner = res->collapsibeBannerConfig;
-        totalPlayingWave = engine::Random::RangeInclusive(banner.minWave, banner.maxWave);
+        totalPlayingWave = res->GetTotalWavePlay();
     }
 
     Log::Info("Load data game done...");
@@ -248,4 +247,7 @@ void DataFactory::SetTotalWatchedVideoAds(int value) {
     Save();
 }
 
-std::string DataFactory::UserType() const { return {}; }
+std::string DataFactory::UserType() const {
+    auto* classify = UserClassifyData::Instance();
+    return classify ? classify->userType : std::string();
+}

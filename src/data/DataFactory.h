@@ -59,7 +59,7 @@ public:
     // Rewarded videos watched in total; setting it saves.
     int TotalWatchedVideoAds() const { return GD.totalWatchedVideoAds; }
     void SetTotalWatchedVideoAds(int value);
-    // The user classification's current type text ("" until that classification exists).
+    // The user classification's current type text ("" while there is no classification).
     std::string UserType() const;
     void SetUserType(std::string_view) {}
 

@@ -5,6 +5,7 @@
 
 #include "data/ConfigReader.h"
 #include "data/ConfigShape.h"
+#include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
@@ -14,6 +15,7 @@
 #include "foundation/SmartPool.h"
 #include "localization/Language.h"
 #include "localization/LocalizationController.h"
+#include "notifications/NotificationController.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
 
@@ -172,12 +174,12 @@ void GamePlayResource::OnMessageReceived(const services::CloudMessage& /*message
 // ---- synchronisation
 
 void GamePlayResource::SyncRemoteData(bool offline) {
-    (void)offline;  // only passed on to the notification data, which is not in the game yet
     GetAllConfig();
     InitDataPlants();
     InitDataLevelReward();
     InitDataEnemies();
     InitDataSkill();
+    if (auto* notifications = NotificationController::Instance()) notifications->LoadDataConfig(offline);
     Log::Info("SyncRemoteData");
     DataLoaded = true;
 }
@@ -312,6 +314,11 @@ void GamePlayResource::InitDataEnemies() {
 void GamePlayResource::InitDataSkill() { SkillGame::SortByIndexUnlock(SkillGames); }
 
 // ---- lookups
+
+bool GamePlayResource::canShowMREC() const {
+    const DataManager* data = DataManager::Instance();
+    return canShowMREC(data ? data->CurrentStage() : 0);
+}
 
 bool GamePlayResource::canShowMREC(int currentStage) const {
     return AdsConfig.EnableMREC && AdsConfig.LevelEnableMREC < currentStage + 1;

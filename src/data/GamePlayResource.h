@@ -109,6 +109,7 @@ public:
     std::vector<SpriteRef> SrBullet;
     // Grey look of locked buttons (a widget falls back to a grey material of its own without it).
     std::shared_ptr<engine::Material> MtGrey;
+    std::shared_ptr<engine::Material> MtGrey2, MtFreeze, MtGlow;
 
     // ---- asset lists set with the scene; looked up by id once the holder wakes
     std::vector<PlantDataSO> plantList;
@@ -176,6 +177,8 @@ public:
     // ---- lookups
     // Medium-rectangle ads are on and the shown stage number (currentStage + 1) is past their level.
     bool canShowMREC(int currentStage) const;
+    // The same at DataManager's current stage (stage 0 without a DataManager).
+    bool canShowMREC() const;
     // Icon sprite name; "" and a warning for an unknown id.
     std::string GetPlantIcon(int plantID) const;
     std::shared_ptr<const engine::SkeletonData> GetPlantSkeleton(int plantID) const;

@@ -4,14 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "foundation/Extensions.h"
 #include "foundation/PoolIdentify.h"
 
 namespace Tallwick::Tools {
-
-namespace {
-// Where idle pooled objects wait, far from anything on screen.
-constexpr engine::Vec3 kParked{9999, 9999, 9999};
-}  // namespace
 
 std::shared_ptr<Pool>& SmartPool::PoolFor(engine::Object* templateObject, int capacity) {
     auto& slot = pools[templateObject];
@@ -34,7 +30,7 @@ engine::Object* SmartPool::Spawn(engine::Object* templateObject, engine::Vec3 po
 
 void SmartPool::Despawn(engine::Object* obj, bool onSetParent) {
     if (!obj) return;
-    obj->SetPosition(kParked);
+    obj->SetPosition(Extensions::VecDis);
     auto* id = obj->GetComponent<PoolIdentify>();
     if (!id) {
         obj->SetActive(false);

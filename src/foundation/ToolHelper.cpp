@@ -99,11 +99,13 @@ std::string ToolHelper::FixedDecimals(double number, int decimals) {
 
 std::string ToolHelper::FormatDouble(double number) {
     if (!std::isfinite(number)) return "0";
-    if (number < 0) {
+    if (number < 1000) {
+        // The whole part in 64 bits; past that range a cast would print a wrong number, so the
+        // positive form is mirrored.
+        if (number >= -9223372036854775808.0) return std::to_string(static_cast<int64_t>(number));
         std::string s = FormatDouble(-number);
-        return (s.empty() || s == "0") ? s : "-" + s;
+        return s.empty() ? s : "-" + s;
     }
-    if (number < 1000) return std::to_string(static_cast<int64_t>(number));
     const auto& div = Divisors();
     int i = 1;
     while (i < SuffixCount && number >= div[size_t(i) + 1]) ++i;

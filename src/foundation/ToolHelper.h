@@ -25,9 +25,9 @@ public:
     // " ", " K", " M", " B", " T", " a".." z", " aa".." az"; entry i divides by 10^(3i).
     static const std::array<std::string, SuffixCount>& TextFormat();
 
-    // Below 1,000 the whole part ("999", "-5"); then two decimals and a suffix ("1.23 K"), with
-    // ".00" dropped ("1 K"); "" from 10^171 on. Negative amounts mirror positive ones ("-1.50 K");
-    // NaN and infinities give "0".
+    // Below 1,000 the whole part ("999", "-5", "-1500"); then two decimals and a suffix ("1.23 K"),
+    // with ".00" dropped ("1 K"); "" from 10^171 on. Amounts below the 64-bit range mirror positive
+    // ones (-1e20 gives "-100 b"); NaN and infinities give "0".
     static std::string FormatDouble(double number);
     // "0" for 0; the whole part for 0.001 < number < 1,000; otherwise FormatDouble.
     static std::string FormatDouble2(double number);

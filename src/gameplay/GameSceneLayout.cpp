@@ -13,6 +13,7 @@
 #include "data/GamePlayResource.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/EllipseRange.h"
+#include "gameplay/GamePlayCameraController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/TrashCan.h"
@@ -71,11 +72,18 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
     eng.BeginBuild();
 
     // World units are screen pixels: the camera shows exactly the 1080 x 1920 screen.
-    if (!FindInScene<engine::Camera>(scene)) {
+    auto* camera = FindInScene<engine::Camera>(scene);
+    if (!camera) {
         Object* camObj = eng.CreateObject("Main Camera");
         camObj->SetPosition({Width / 2, Height / 2, -10});
-        auto* cam = camObj->AddComponent<engine::Camera>();
-        cam->SetOrthographicSize(Height / 2);
+        camera = camObj->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(Height / 2);
+    }
+    if (!FindInScene<GamePlayCameraController>(scene)) {
+        Object& camObj = camera->GetObject();
+        auto* touch = camObj.GetComponent<engine::TouchCamera>();
+        if (!touch) touch = camObj.AddComponent<engine::TouchCamera>();
+        camObj.AddComponent<GamePlayCameraController>()->mobileTouchCamera = touch;
     }
 
     Object* path = eng.CreateObject("Path");

@@ -560,7 +560,46 @@ engine::Routine GameplayController::IMergeAutoNew() {
 
 // ---------------------------------------------------------------- tester hooks
 
-void GameplayController::TestGotoLevel(int stage) { gotoCalls_.push_back(stage); }
+void GameplayController::StopSpawnForTest() {
+    StopOneCoroutine(CSpawnEnemy);
+    ReturnEnemiesToPool();
+}
+
+void GameplayController::FinishTest(int stageOffset) {
+    finishTestCalls_.push_back(stageOffset);
+    StopSpawnForTest();
+    auto* dm = DataManager::Instance();
+    if (!dm) {
+        Log::Warning(std::string(kTag) + "FinishTest without DataManager; no stage skipped");
+        return;
+    }
+    const int chapter = dm->Chapter();
+    dm->GD().KeyEarn += stageOffset;
+    dm->SetCurrentStage(dm->CurrentStage() + stageOffset);
+    if (dm->Chapter() != chapter)
+        if (auto* ui = UIController::Instance()) ui->GenerateBGChapter();
+    StartStage(dm->CurrentStage());
+}
+
+void GameplayController::TestStopSpawEnemy() {
+    ++testStopSpawEnemyCalls_;
+    StopSpawnForTest();
+}
+
+void GameplayController::TestGotoLevel(int stage) {
+    gotoCalls_.push_back(stage);
+    StopSpawnForTest();
+    auto* dm = DataManager::Instance();
+    if (!dm) {
+        Log::Warning(std::string(kTag) + "TestGotoLevel without DataManager; stage " + std::to_string(stage) +
+                     " started unsaved");
+        StartStage(stage);
+        return;
+    }
+    dm->SetCurrentStage(stage);
+    dm->GD().KeyEarn = stage;
+    StartStage(dm->CurrentStage());
+}
 
 // ---------------------------------------------------------------- boosters in play
 

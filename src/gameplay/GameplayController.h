@@ -158,9 +158,10 @@ public:
     // Fast generation on, or extended by one purchase while it runs. `isStart`: resume with the
     // saved time (never extends). Each call is also recorded.
     void StartFastGen(bool isStart);
-    // Developer hooks of the test buttons. Placeholders until waves and stage end: recorded.
-    void FinishTest(int stageOffset) { finishTestCalls_.push_back(stageOffset); }
-    void TestStopSpawEnemy() { ++testStopSpawEnemyCalls_; }
+    // Developer hooks of the test buttons (each call is also recorded). All of them first stop the
+    // spawner and put the wave's enemies back in the pool. FinishTest skips `stageOffset` stages.
+    void FinishTest(int stageOffset);
+    void TestStopSpawEnemy();
     int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
     // Stores the kills; reaching the wave's count starts the next wave.
     void SetCurrentEnemyKilled(int value);
@@ -179,7 +180,7 @@ public:
     int TrackingLevelStartCalls() const { return trackingLevelStartCalls_; }
     int SetListPercentUnlockSkillCalls() const { return setListPercentUnlockSkillCalls_; }
 
-    // Jumps to the given stage (0-based). Recorded until stages are built.
+    // Jumps to the given stage (0-based); also recorded.
     void TestGotoLevel(int stage);
 
     // ---- boosters in play (each of the three below is also counted)
@@ -227,6 +228,7 @@ private:
     void StageWon();
     void LostWaveFollowUp();
     void ReturnEnemiesToPool();
+    void StopSpawnForTest();  // first step of the test commands
     int stageWonCount_ = 0;
     bool noEnemyTemplateLogged_ = false;
     engine::CallHandle waveBreak_, unlockSlotCheck_, lostWave_;

@@ -52,6 +52,12 @@ GridPlantController::GridPlantController(const GridPlantController& o)
       TxtIndex(o.TxtIndex),
       BtnBuy(o.BtnBuy) {}
 
+PlantController* GridPlantController::CurrentPlant() const {
+    if (!currentPlant_ && GetObject().ChildCount() > 0)
+        if (auto* found = GetObject().GetComponentInChildren<PlantController>()) currentPlant_ = found;
+    return currentPlant_.Get();
+}
+
 engine::Object* GridPlantController::Holder() const {
     if (auto* h = PlantHolder.Get()) return h;
     return ObjectPtr();

@@ -64,8 +64,9 @@ public:
     // The slot's buy button.
     void OnBuy();
 
-    // The plant standing on (or held from) the slot, or none.
-    PlantController* CurrentPlant() const { return currentPlant_.Get(); }
+    // The plant standing on (or held from) the slot, or none. Without a recorded occupant, a
+    // plant found under the slot is taken as it (and remembered).
+    PlantController* CurrentPlant() const;
     void SetCurrentPlant(PlantController* plant) { currentPlant_ = plant; }
     // Clears the occupant only when it is `plant`.
     void ReleasePlant(const PlantController* plant) {
@@ -99,7 +100,7 @@ private:
     void PlayEffect(const char* name, bool loop);
 
     std::vector<int> setupCalls_;
-    engine::Handle<PlantController> currentPlant_;
+    mutable engine::Handle<PlantController> currentPlant_;
     // Copies start unsubscribed.
     struct Sub {
         engine::Subscription s;

@@ -1,6 +1,7 @@
 #include "gameplay/SkillUpgrade.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <climits>
 #include <string>
@@ -29,8 +30,16 @@ using engine::Log;
 SkillGame* SkillUpgrade::skillGame() const { return skillElement ? skillElement->skillGame() : nullptr; }
 SkillInfor* SkillUpgrade::skillInfor() const { return skillElement ? skillElement->skillInfor() : nullptr; }
 
+std::string SkillUpgrade::ValueText(float value) {
+    if (!std::isfinite(value) || (value == std::trunc(value) && std::fabs(value) < 1e15f))
+        return Localization::NumberText(double(value));
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
 std::string SkillUpgrade::Numeral(float value, const std::string& unit) {
-    return (value >= 0 ? "+" : "") + Localization::NumberText(double(value)) + unit;
+    return (value >= 0 ? "+" : "") + ValueText(value) + unit;
 }
 
 void SkillUpgrade::SetUp(SkillElement* element) {
@@ -50,7 +59,7 @@ void SkillUpgrade::ShowValues(bool max) {
     auto* g = skillGame();
     level = s->level;
     num1 = g->ValueLevel1 + g->Raises * float(level - 1);
-    if (txtDes) txtDes->SetText(Localization::FormatText(g->Description, {std::fabs(num1)}));
+    if (txtDes) txtDes->SetText(Localization::FormatText(g->Description, {ValueText(std::fabs(num1))}));
     if (txtLevel) txtLevel->SetText(Localization::Format("LEVEL", {level}));
     if (max) {
         if (txtMaxStat) txtMaxStat->SetText(Numeral(num1, g->Unit));

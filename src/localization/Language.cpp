@@ -101,6 +101,8 @@ std::map<std::string, std::string> Language::ReadXML(const std::string& xml) {
         }
         std::string value;
         AppendInnerText(item, value);
+        // One trailing line break goes, whichever its ending: cutting two characters after a
+        // bare line feed would eat the last real character of the text.
         if (value.ends_with("\r\n"))
             value.resize(value.size() - 2);
         else if (value.ends_with('\n'))

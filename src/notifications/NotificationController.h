@@ -10,6 +10,10 @@ public:
     void CancelAllNotification() { ++cancelAllCount; }
     // Removes every shown notification. Placeholder: counts calls.
     void CancelDisplayed() { ++cancelDisplayedCount; }
+    // Reads the built-in push table after each configuration sync; the flag has no effect.
+    // Placeholder: counts calls.
+    void LoadDataConfig(bool /*offline*/) { ++loadDataConfigCount; }
+    int loadDataConfigCount = 0;
     int cancelAllCount = 0;
     int cancelDisplayedCount = 0;
 };

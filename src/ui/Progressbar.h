@@ -51,6 +51,8 @@ public:
     // Counter rule on the record: raise and wrap (a step past 5 gives 1), or with `isCheck`
     // empty a full counter (above 4 gives 0). `unset` (or any unknown kind) has no counter: 0.
     static int GetPoint(GameData& gd, TypeBooster type, int raise, bool isCheck);
+    // The same rule on the live record's counter of the strip's current kind.
+    int GetPoint(int raise, bool isCheck) { return Read(typeBooster, raise, isCheck); }
 
     void Start() override;
     void OnEnable() override;

@@ -102,6 +102,12 @@ void UIController::OnDestroy() {
     Base::OnDestroy();
 }
 
+QuickBuyPlantButton* UIController::QuickBuy() {
+    if (auto* q = QuickBuyPlantButton::Instance()) return q;
+    if (auto* q = GetObject().GetComponent<QuickBuyPlantButton>()) return q;  // added, not yet awake
+    return GetObject().AddComponent<QuickBuyPlantButton>();
+}
+
 // ---- start-up
 
 void UIController::StartUI() {

@@ -214,7 +214,7 @@ public:
     void CheckNotifyButtonSkill(bool onTurn);
     void OnUpdateBtnAddPlant() {
         ++calls_.onUpdateBtnAddPlant;
-        if (auto* q = QuickBuyPlantButton::Instance()) q->OnUpdateBtnAddPlant();
+        if (auto* q = QuickBuy()) q->OnUpdateBtnAddPlant();
     }
     // Heads-up buttons by stage (s = DataManager.CurrentStage): free gems, shop, plant shop and
     // lab from s > 2 (lab usable from s > 5), angry from "unlock_button_config", then the
@@ -239,7 +239,7 @@ public:
     void SetProcessFastGen(float percent);
     void ResetAllPlantPos() {
         ++calls_.resetAllPlantPos;
-        if (auto* q = QuickBuyPlantButton::Instance()) q->ResetAllPlantPos();
+        if (auto* q = QuickBuy()) q->ResetAllPlantPos();
     }
     // Decides the drone popup's prize (preferences "RANDOM_DRONE", "first_drone", skill 100009)
     // and starts the fly-by; once the drone has flown off the match hears ResetShowDrone. Without
@@ -269,11 +269,11 @@ public:
     engine::Object* CurrentBackground() const { return BGGO; }
     void OnAddPlant(int index) {
         addPlantIndices_.push_back(index);
-        if (auto* q = QuickBuyPlantButton::Instance()) q->OnAddPlant(index);
+        if (auto* q = QuickBuy()) q->OnAddPlant(index);
     }
     void OnBuyPlantDisable() {
         ++calls_.onBuyPlantDisable;
-        if (auto* q = QuickBuyPlantButton::Instance()) q->OnBuyPlantDisable();
+        if (auto* q = QuickBuy()) q->OnBuyPlantDisable();
     }
 
     struct CallCounts {
@@ -358,6 +358,9 @@ private:
     std::vector<int> addPlantIndices_;
 
     engine::Routine IStartUI();
+    // The quick-buy logic behind the hub's buy operations; added to the hub's object on first use
+    // when the scene brought none, so the hub's operations never silently do nothing.
+    QuickBuyPlantButton* QuickBuy();
     engine::Routine ISpawnSomething(std::string sprite, int qty, float speed, engine::Vec2 pos, engine::Vec2 des,
                                     std::function<void()> callback, std::function<void()> itemCallback, bool show,
                                     bool particle);

@@ -14,6 +14,7 @@
 #include "engine/Http.h"
 #include "engine/HttpEncoding.h"
 #include "engine/Log.h"
+#include <nlohmann/json.hpp>
 #include "support/LoopbackServer.h"
 #include "support/TempDataFolder.h"
 
@@ -140,6 +141,20 @@ TEST_F(GiftcodeTest, HandlerLogsFailuresOnly) {
     EXPECT_TRUE(Log::Lines().empty());
     Giftcode::HandleGiftcodeResponse({GiftcodeResponseType::Fail, "Code used"});
     EXPECT_TRUE(Log::Contains("Failed Code used"));
+}
+
+TEST_F(GiftcodeTest, AcceptedCodeLogsNothingWhateverItsResult) {
+    for (const char* result : {"", "Internet problem", "Failed", "{\"message\":\"Code used\"}"}) {
+        nlohmann::json reply = {{"code", 0}, {"result", result}};
+        LoopbackServer server([&](const RecordedRequest&) { return Reply::With(200, reply.dump()); });
+        GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
+        Log::Clear();
+        gift->SendGiftcodeRequest("CODE");
+        PumpUntil([&] { return server.RequestCount() == 1 && engine::Http::ActiveCount() == 0; });
+        eng.RunFrames(3);
+        EXPECT_EQ(server.RequestCount(), 1u) << result;
+        EXPECT_TRUE(Log::Lines().empty()) << result << ": " << (Log::Lines().empty() ? "" : Log::Lines()[0].text);
+    }
 }
 
 TEST_F(GiftcodeTest, PlainHttpIsRefusedOutsideThisMachine) {

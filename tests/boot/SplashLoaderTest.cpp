@@ -111,4 +111,18 @@ TEST_F(SplashLoaderTest, AppOpenWindowEndsFiveSecondsAfterTheMediationCall) {
     EXPECT_LE(eng.GameTime(), windowEnd + 0.1 + 4 * kFrame);
 }
 
+TEST_F(SplashLoaderTest, BarFollowsTheSceneLoadAtSevenTenthsOfTheWay) {
+    eng.Scenes().SetLoadFrames(3600);  // a slow load: 0.00025 of progress a frame
+    eng.Scenes().Load("Splash");
+    max->loaded = true;
+    ASSERT_TRUE(RunUntilLog("loading scene Next in the background", 15));
+    auto op = loader->Operation();
+    ASSERT_NE(op, nullptr);
+    float base = loader->BarValue();
+    ASSERT_TRUE(eng.RunUntil([&] { return op->Progress() >= 0.35f; }, 60, kFrame));
+    // The bar chases B + progress / 0.7 with half-second tweens, so it trails only a little.
+    EXPECT_NEAR(loader->BarValue(), base + 0.5f, 0.015f);
+    EXPECT_LE(loader->BarValue(), base + op->Progress() / 0.7f + 1e-4f);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "ads/UserClassifyData.h"
 #include "analytics/FirebaseEvent.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
@@ -322,6 +323,16 @@ TEST_F(FactoryFixture, WatchedVideoCountSaves) {
     df->SetTotalWatchedVideoAds(df->TotalWatchedVideoAds() + 1);
     Restart();
     EXPECT_EQ(df->TotalWatchedVideoAds(), 0);
+}
+
+TEST_F(FactoryFixture, UserTypeIsTheClassificationsText) {
+    EXPECT_EQ(df->UserType(), "");
+    auto* classify = eng.CreateObject("UserClassifyData")->AddComponent<UserClassifyData>();
+    eng.RunFrames(1);
+    classify->userType = "whale";
+    EXPECT_EQ(df->UserType(), "whale");
+    df->SetUserType("other");  // setting does nothing
+    EXPECT_EQ(df->UserType(), "whale");
 }
 
 TEST_F(FactoryFixture, CollapsibleBannerCountIsDrawnAtLoad) {

@@ -521,6 +521,17 @@ TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
     EXPECT_EQ(slots[7]->SetupCalls(), std::vector<int>{7});
 }
 
+TEST_F(DataManagerFixture, OfflineTimeThatEndsTheSlotWaitExactlyLeavesItToTheNextTick) {
+    gd().SlotUnlockedCount = 5;
+    gd().TimeUnlockSlot = 400;
+    dm->CalcOfflineTime(400);
+    EXPECT_EQ(gd().TimeUnlockSlot, 0);
+    EXPECT_TRUE(slots[5]->SetupCalls().empty());
+    dm->StartUpdateTimer();  // first tick at once
+    EXPECT_EQ(gd().TimeUnlockSlot, -2);
+    EXPECT_EQ(slots[5]->SetupCalls(), std::vector<int>{5});
+}
+
 TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     ads->ShowReward = true;  // the time away was a rewarded video
     dm->CalcOfflineTime(3600);

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
 #include "engine/JsonUtil.h"
@@ -16,6 +17,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "foundation/SmartPool.h"
+#include "notifications/NotificationController.h"
 #include "sdk/RovaUser.h"
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
@@ -393,6 +395,65 @@ TEST_F(HolderFixture, SmallLookups) {
     EXPECT_TRUE(Log::Contains("Plant with ID 77 not found in plantDict."));
     EXPECT_TRUE(Log::Contains("Boss with ID b1 not found in bossDict."));
     EXPECT_TRUE(Log::Contains("Enermy with ID e1 not found in enermyDict."));
+}
+
+TEST_F(HolderFixture, NoNetworkLoadsTheBuiltInsWithoutTheSuccessLine) {
+    rc->SetFetchOutcome(services::TaskOutcome::Failed);
+    GamePlayResource* h = Boot();
+    EXPECT_TRUE(h->DataLoaded);
+    EXPECT_FALSE(Log::Contains("Fetch completed successfully!"));
+    EXPECT_EQ(h->PlantDatas.size(), 60u);
+    EXPECT_EQ(h->GemMinUnlock(), 10);
+}
+
+TEST_F(HolderFixture, EverySyncLoadsTheNotificationTableWithTheFlag) {
+    auto* notifications = eng.CreateObject("NotificationController")->AddComponent<NotificationController>();
+    GamePlayResource* h = Boot();
+    EXPECT_EQ(notifications->loadDataConfigCount, 1);
+    h->SyncRemoteData(true);
+    EXPECT_EQ(notifications->loadDataConfigCount, 2);
+}
+
+TEST_F(HolderFixture, MediumRectangleFollowsTheCurrentStage) {
+    GamePlayResource* h = MakeHolder();
+    h->AdsConfig.EnableMREC = true;
+    h->AdsConfig.LevelEnableMREC = 0;
+    EXPECT_TRUE(h->canShowMREC()) << "no DataManager: stage 0, shown as 1";
+    auto* dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+    h->AdsConfig.LevelEnableMREC = 3;
+    struct Case {
+        bool enabled;
+        int stage;
+        bool want;
+    };
+    for (const Case& c : std::vector<Case>{
+             {false, 0, false}, {false, 3, false}, {false, 200, false},
+             {true, 0, false}, {true, 2, false}, {true, 3, true}, {true, 50, true}}) {
+        h->AdsConfig.EnableMREC = c.enabled;
+        dm->GD().CurrentStage = c.stage;
+        EXPECT_EQ(h->canShowMREC(), c.want) << c.enabled << " stage " << c.stage;
+    }
+}
+
+TEST_F(HolderFixture, RemoteRecordsMissingMembersKeepRecordDefaultsAndSkillsAreSorted) {
+    rc->SetServerValue("attack_range", R"({"baseVertical": 500, "baseHorizontal": 700})");
+    std::string lose = "[900";
+    for (int i = 1; i < 60; ++i) lose += ", 1.1";
+    rc->SetServerValue("level_reward_database", R"({"LoseReward": )" + lose + "]}");
+    rc->SetServerValue("skill_game", R"([{"Id": 7, "IndexUnlock": 2, "LevelMax": 1},
+                                         {"Id": 8, "IndexUnlock": 1, "LevelMax": 1}])");
+    GamePlayResource* h = Boot();
+    EXPECT_FALSE(Log::Contains("[Config]"));
+    EXPECT_EQ(h->attackRangeConfig.baseVertical, 500);
+    EXPECT_EQ(h->attackRangeConfig.multiflyer, 1) << "omitted: the record's default";
+    ASSERT_EQ(h->LevelRewardDatabase.WinReward.size(), 60u);
+    EXPECT_EQ(h->LevelRewardDatabase.WinReward, LevelRewardDatabase().WinReward);
+    ASSERT_EQ(h->LevelRewardDatas.size(), 60u);
+    EXPECT_EQ(h->LevelRewardDatas[1].WinReward, 1500 * double(1.7f));
+    EXPECT_NEAR(h->LevelRewardDatas[1].LoseReward, 990, 1e-9);
+    ASSERT_EQ(h->SkillGames.size(), 2u);
+    EXPECT_EQ(h->SkillGames[0].IndexUnlock, 1);
+    EXPECT_EQ(h->SkillGames[1].IndexUnlock, 2);
 }
 
 TEST_F(HolderFixture, AssetListsAreLookedUpById) {

@@ -47,18 +47,19 @@ TEST_F(CheatFixture, CommandsUseTheNumberOfTheField) {
     EXPECT_EQ(call.sourceType, PlantShowUpType::None);
     EXPECT_EQ(call.gridIndex, -1);
 
+    const int saves = dm->SaveCount();  // a stage change saves by itself
     field->SetText("2.5");
     cheat->OnClickAddGold();
     cheat->OnClickAddGold();
     EXPECT_DOUBLE_EQ(dm->Gold(), 5.0);
     EXPECT_EQ(goldEvents, 2);
-    EXPECT_EQ(dm->SaveCount(), 0);  // gold waits for the next save
+    EXPECT_EQ(dm->SaveCount(), saves);  // gold waits for the next save
 
     field->SetText(" 30 ");
     cheat->OnClickAddGem();
     EXPECT_EQ(dm->Gem(), 30);
     EXPECT_EQ(gemEvents, 1);
-    EXPECT_EQ(dm->SaveCount(), 1);
+    EXPECT_EQ(dm->SaveCount(), saves + 1);
 }
 
 TEST_F(CheatFixture, TextThatIsNotANumberChangesNothing) {

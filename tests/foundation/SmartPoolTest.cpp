@@ -82,6 +82,7 @@ TEST_F(PoolFixture, PreloadReusesIdleAndParksUnderContainer) {
     for (auto& h : idle) {
         EXPECT_EQ(h->Parent(), pool->Container());
         EXPECT_FALSE(h->ActiveSelf());
+        EXPECT_EQ(h->Position(), Vec3(9999, 9999, 9999));  // parked, also after re-parenting
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
+#include "gameplay/CombatTemplates.h"
+#include "gameplay/EnemyController.h"
+#include "support/CombatKit.h"
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
@@ -185,4 +188,46 @@ TEST_F(BoosterMatch, AngryBoosterTimeFollowsItsSkill) {
     m.ui->CreateValueToSkill.Invoke();
     EXPECT_EQ(angry->sec, 65);
     EXPECT_EQ(angry->totalsec, 605);
+}
+
+TEST_F(BoosterMatch, TestCommandsStopTheSpawnerEmptyTheWaveAndMoveTheStage) {
+    combat_kit::RegisterSkeletons();
+    m.res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+    m.res->StageDatas.assign(20, StageData{{5, 5}});
+    m.res->EnemyDatabase.TimeSpawn = {1, 1, 1, 1};
+    m.res->MapData = {{"one", 10, {}}, {"two", 20, {}}};
+    m.gd().CurrentStage = 8;
+    m.gd().KeyEarn = 8;
+    m.gpc->StartStage(8);
+    eng.RunFor(3.2);
+    ASSERT_GE(m.gpc->CurrentEnemySpawned.size(), 2u);
+    std::vector<EnemyController*> walking = m.gpc->CurrentEnemySpawned;
+
+    m.gpc->TestStopSpawEnemy();
+    EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());
+    for (auto* e : walking) EXPECT_FALSE(e->GetObject().ActiveSelf());
+    const int spawned = m.gpc->CurrentEnemySpawn;
+    eng.RunFor(5);
+    EXPECT_EQ(m.gpc->CurrentEnemySpawn, spawned);  // the spawner stays stopped
+
+    struct Case { int offset; int stage; bool newChapter; };
+    for (const Case c : {Case{3, 11, true}, Case{-1, 10, false}, Case{-1, 9, true}}) {
+        const int backgrounds = m.ui->Calls().generateBGChapter;
+        m.gpc->FinishTest(c.offset);
+        EXPECT_EQ(m.gd().CurrentStage, c.stage) << c.offset;
+        EXPECT_EQ(m.gd().KeyEarn, c.stage) << c.offset;
+        EXPECT_EQ(m.gpc->StartStageCalls().back(), c.stage) << c.offset;
+        EXPECT_EQ(m.ui->Calls().generateBGChapter, backgrounds + (c.newChapter ? 1 : 0)) << c.offset;
+    }
+
+    eng.RunFor(3.2);
+    ASSERT_FALSE(m.gpc->CurrentEnemySpawned.empty());
+    walking = m.gpc->CurrentEnemySpawned;
+    m.gd().KeyEarn = 2;
+    m.gpc->TestGotoLevel(15);
+    EXPECT_EQ(m.gd().CurrentStage, 15);
+    EXPECT_EQ(m.gd().KeyEarn, 15);
+    EXPECT_EQ(m.gpc->CurrentStage, 15);
+    EXPECT_EQ(m.gpc->StartStageCalls().back(), 15);
+    for (auto* e : walking) EXPECT_FALSE(e->GetObject().ActiveSelf());
 }

@@ -39,6 +39,14 @@ struct MatchTest : ::testing::Test {
     Engine eng;
     Match m{eng};
 
+    ScaleButton* MakeBirdButton() {
+        engine::Object* o = eng.CreateObject("BtnBird", m.ui->Canvas);
+        o->AddComponent<engine::Button>();
+        auto* b = o->AddComponent<ScaleButton>();
+        m.ui->BtnBird = b;
+        return b;
+    }
+
     int PlantsInScene() const {
         int n = 0;
         for (auto* p : eng.FindObjectsOfType<PlantController>())
@@ -449,11 +457,32 @@ TEST_F(MatchTest, QuickBuyHintAfterFifteenSecondsOnlyWithoutAPairAndWithRoom) {
     EXPECT_FALSE(m.hand->ActiveSelf());
 }
 
+TEST_F(MatchTest, QuickBuyHintNeedsRoomAndTheFirstPlayDone) {
+    m.gd().Gold = 1e9;
+    ASSERT_TRUE(m.StartMatch());
+    struct Case { const char* what; int plants; int pref; bool shown; };
+    for (const Case c : {Case{"full board, no pair", 5, 1, false}, Case{"room, first play not marked", 4, 0, false},
+                         Case{"room, first play marked", 4, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 5; ++i)
+            if (auto* p = m.At(i)) p->ThrowToTrash(false);
+        for (int i = 0; i < c.plants; ++i) m.gpc->AddPlant(PlantShowUpType::Straight, i, i, false);
+        engine::Prefs::SetInt("DoneHardTut", c.pref);
+        m.hand->SetActive(false);
+        ASSERT_TRUE(m.buyButton->interactable());
+        m.gpc->TimeShowHand = 14.95f;
+        eng.RunFor(0.1);
+        EXPECT_EQ(m.hand->ActiveSelf(), c.shown);
+    }
+}
+
 TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecondsLater) {
     m.gd().CurrentStage = m.res->featureUnlockConfig.FairyUnlockStage;
     m.gd().DoneFairyTut = false;
+    ScaleButton* bird = MakeBirdButton();
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
+    EXPECT_FALSE(bird->interactable());  // the tutorial taps it for the player
     EXPECT_EQ(m.ui->Calls().showDrone, 1);
     eng.RunFor(2.9);
     EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 0);
@@ -470,10 +499,13 @@ TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage)
     eng.RunFor(30);
     EXPECT_FALSE(m.gpc->ShowDrone);
     EXPECT_GT(m.gpc->TimeShowDrone, 29.f);
+    ScaleButton* bird = MakeBirdButton();
+    bird->SetInteractable(false);
     m.gd().CurrentStage += 2;
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
     EXPECT_EQ(m.ui->Calls().showDrone, 1);
+    EXPECT_TRUE(bird->interactable());
 }
 
 // ---------------------------------------------------------------- automatic merge and draw order

@@ -108,6 +108,35 @@ TEST_F(SlotFixture, TimedGemSlotPaysOnceThenUnlocksWhenReady) {
     EXPECT_EQ(s->SkeEffect->CurrentAnimation(), "unlock_now");
 }
 
+TEST_F(SlotFixture, ATimedGemSlotThatRanOutUnlocksWithoutPayingAgain) {
+    b.res->PriceSlot[8] = 50;
+    b.res->UnlockSlotCost.Time[8] = 60;
+    auto* s = b.slots[8];
+    s->SetupData(8);
+    b.gd().Gem = 80;
+    s->OnBuy();
+    EXPECT_EQ(b.gd().Gem, 30);
+    EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
+    b.gd().TimeUnlockSlot = DataManager::SlotUnlockReady;  // the timer ran out
+    s->OnBuy();
+    EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
+    EXPECT_EQ(b.gd().Gem, 30);
+    EXPECT_EQ(b.track->spendGem.size(), 1u);
+    EXPECT_EQ(b.gd().TimeUnlockSlot, DataManager::SlotUnlockIdle);
+}
+
+TEST_F(SlotFixture, UnlockingTheLastSlotLeavesNoneForSale) {
+    b.gd().SlotUnlockedCount = 11;
+    b.gd().Gold = 1e12;
+    b.gd().TimeUnlockSlot = DataManager::SlotUnlockReady;
+    for (auto* s : b.slots) s->SetupData(s->ID);
+    ASSERT_TRUE(b.slots[11]->CanBuy);
+    b.slots[11]->OnBuy();
+    EXPECT_EQ(b.gd().SlotUnlockedCount, 12);
+    EXPECT_FALSE(b.slots[11]->Locked);
+    for (auto* s : b.slots) EXPECT_FALSE(s->CanBuy) << s->ID;
+}
+
 TEST_F(SlotFixture, TapsThatBuyNothing) {
     b.gd().Gold = 1e12;
     b.slots[10]->OnBuy();  // locked, not next
@@ -174,6 +203,17 @@ TEST_F(SlotFixture, EnteringASlotMakesItTheDropTarget) {
     engine::Input::PointerMove({5, 5});
     engine::Input::PointerMove(Board::SlotPoint(6));
     EXPECT_EQ(b.gpc->CurrentGridPlant, b.slots[5]);
+}
+
+TEST_F(SlotFixture, APlantPutUnderASlotIsFoundAsItsPlant) {
+    PlantController* p = b.Put(0, 2);
+    b.slots[0]->ReleasePlant(p);
+    p->GetObject().SetParent(b.slots[3]->Holder(), false);  // placed by scene data, not by the board
+    EXPECT_EQ(b.slots[3]->CurrentPlant(), p);
+    EXPECT_EQ(b.slots[0]->CurrentPlant(), nullptr);
+    p->GetObject().SetActive(false);  // an inactive leftover is nobody's plant
+    b.slots[3]->ReleasePlant(p);
+    EXPECT_EQ(b.slots[3]->CurrentPlant(), nullptr);
 }
 
 TEST_F(SlotFixture, GlowIsMadeOnceAsTheSecondChild) {

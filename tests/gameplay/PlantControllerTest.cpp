@@ -307,6 +307,20 @@ TEST_F(PlantFixture, OtherTutorialStepsResetEveryDrop) {
     EXPECT_EQ(b.tut->BoardCallCounts().hardTut3Done, 1);
 }
 
+TEST_F(PlantFixture, TheFirstPlayMergeStepLetsMovesAndSwapsThrough) {
+    PlantController* p = b.Put(0, 3);
+    PlantController* q = b.Put(1, 5);
+    b.ShowStep("HardTut3");
+    b.Drag(0, 4);
+    EXPECT_EQ(b.At(4), p);
+    EXPECT_EQ(b.At(0), nullptr);
+    eng.RunFor(0.5);
+    b.Drag(4, 1);
+    EXPECT_EQ(b.At(1), p);
+    EXPECT_EQ(b.At(4), q);
+    EXPECT_EQ(b.Saved(), With({{1, 3}, {4, 5}}));
+}
+
 TEST_F(PlantFixture, PausingMidDragFinishesTheDropWhereThePointerWas) {
     PlantController* p = b.Put(0, 3);
     Input::PointerDown(Board::SlotPoint(0));

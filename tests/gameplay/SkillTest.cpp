@@ -3,6 +3,7 @@
 #include <map>
 
 #include "analytics/RovaTracking.h"
+#include "engine/Button.h"
 #include "engine/Random.h"
 #include "foundation/MessageManager.h"
 #include "gameplay/Skill.h"
@@ -11,6 +12,7 @@
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "ui/ScaleButton.h"
 #include "ui/popups/FastGenPanel.h"
 
 using engine::Engine;
@@ -41,6 +43,10 @@ struct SkillMatch : ::testing::Test {
         up->txtPrice = eng.CreateObject("Price", upgradeTemplate)->AddComponent<engine::Text>();
         up->txtDes = eng.CreateObject("Des", upgradeTemplate)->AddComponent<engine::Text>();
         up->txtNumeral1 = eng.CreateObject("N1", upgradeTemplate)->AddComponent<engine::Text>();
+        up->txtNumeral2 = eng.CreateObject("N2", upgradeTemplate)->AddComponent<engine::Text>();
+        engine::Object* upBtn = eng.CreateObject("BtnUpgrade", upgradeTemplate);
+        upBtn->AddComponent<engine::Button>();
+        up->btnUpgrade = upBtn->AddComponent<ScaleButton>();
         upgradeTemplate->SetActive(false);
         auto& table = m.res->SkillGames;
         for (int i = int(table.size()) - 1; i >= 0; --i) {
@@ -219,6 +225,47 @@ TEST_F(SkillMatch, UpgradesChangeGenerationPeriodAndBoosterTimesAndStopAtTheMaxi
     EXPECT_EQ(g.stateSkill, StateSkill::MaxLevel);
     EXPECT_EQ(last->State(), StateSkill::MaxLevel);
     EXPECT_EQ(last->txtPrice->GetText(), "");
+    EXPECT_FALSE(last->btnUpgrade->interactable());
+}
+
+TEST_F(SkillMatch, WithOneLockedSkillLeftTheDrawLandsOnItAtOnce) {
+    for (int i = 0; i < 8; ++i) popup->SetUpSkillWhenUnlockComplete(i);
+    m.gd().indexUnlockSkill = 8;
+    popup->SetUpData();
+    popup->CheckAndUpdateButtonUnLock();
+    ASSERT_EQ(popup->listIndex, std::vector<int>{8});
+    EXPECT_EQ(popup->ListIndexJump(), std::vector<int>{8});  // a run of one: no highlight
+    m.gd().Gem = 100000;
+    const int price = popup->gemUnlockNewSkill;
+    popup->UnlockNewSkill();
+    EXPECT_EQ(popup->choosenIndexGatcha, 8);
+    EXPECT_EQ(Saved(8).level, 1);  // landed before any time passed
+    EXPECT_EQ(Saved(8).stateSkill, StateSkill::Unlock);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Saved(i).stateSkill, StateSkill::Unlock) << i;
+    eng.RunFrames(3);
+    EXPECT_FALSE(popup->Drawing());
+    EXPECT_EQ(m.gd().Gem, 100000 - price);
+    EXPECT_EQ(popup->gemUnlockNewSkill, 0);  // nothing left to draw
+    EXPECT_TRUE(popup->listIndex.empty());
+}
+
+TEST_F(SkillMatch, SkillValuesReadAsTheirFloatNotItsDoubleWidening) {
+    for (auto [value, text] : std::vector<std::pair<float, std::string>>{
+             {1.2f, "1.2"}, {0.1f, "0.1"}, {-0.3f, "-0.3"}, {5, "5"}, {-30, "-30"}, {0.25f, "0.25"}})
+        EXPECT_EQ(SkillUpgrade::ValueText(value), text) << value;
+
+    const int gen = Position(GameplayController::SpawnPeriodSkillId);
+    auto& g = m.res->SkillGames[size_t(gen)];
+    g.ValueLevel1 = 0.1f;
+    g.Raises = 0.2f;
+    g.Unit = "s";
+    g.Description = "Plant generation {0}";
+    popup->SetUpSkillWhenUnlockComplete(gen);
+    auto* up = eng.Instantiate(*upgradeTemplate)->GetComponent<SkillUpgrade>();
+    up->SetUp(TileOf(g.Id));
+    EXPECT_EQ(up->txtDes->GetText(), "Plant generation 0.1");
+    EXPECT_EQ(up->txtNumeral1->GetText(), "+0.1s");
+    EXPECT_EQ(up->txtNumeral2->GetText(), "+0.3s");
 }
 
 TEST_F(SkillMatch, ANegativeValueReadsPositiveInTheTextAndSignedInTheNumerals) {

@@ -8,9 +8,13 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Prefs.h"
+#include "engine/SkeletonGraphic.h"
 #include "engine/TrailRenderer.h"
 #include "foundation/Extensions.h"
+#include "foundation/Message.h"
+#include "foundation/MessageManager.h"
 #include "gameplay/GridPlantController.h"
+#include "localization/Localization.h"
 #include "support/HubKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/DronePanel.h"
@@ -484,4 +488,195 @@ TEST_F(HeadsUpTest, NativeAdOnlyWhenAllowedAndAfterTheFirstTutorial) {
     }
     hub->HideNative();
     EXPECT_FALSE(view->GetObject().ActiveSelf());
+}
+
+// ---- lab, fast-generation looks, flip and language
+
+TEST_F(Gates, FreeGemsAndPlantShopWaitForStageThreeAndTheLabIconForStageSix) {
+    ScaleButton* watchGem = MakeButton("BtnWatchGem");
+    ScaleButton* shopPlant = MakeButton("BtnShopPlant");
+    ScaleButton* addPlant = MakeButton("BtnAddPlant");
+    hub->BtnWatchGem = watchGem;
+    hub->BtnShopPlant = shopPlant;
+    hub->BtnAddPlant = addPlant;
+    hub->iconLab = eng.CreateObject("IconLab")->AddComponent<engine::Image>();
+    struct Case {
+        int stage;
+        bool shown, labUsable;
+    } cases[] = {{0, false, false}, {2, false, false}, {3, true, false}, {5, true, false}, {6, true, true}};
+    for (const auto& c : cases) {
+        gd().CurrentStage = c.stage;
+        hub->CheckButtons();
+        EXPECT_EQ(Shown(watchGem), c.shown) << c.stage;
+        EXPECT_EQ(Shown(shopPlant), c.shown) << c.stage;
+        EXPECT_TRUE(Shown(addPlant)) << c.stage;  // the quick-buy button shows at every stage
+        EXPECT_EQ(hub->iconLab->IsGrey(), !c.labUsable) << c.stage;
+    }
+}
+
+TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
+    res->featureUnlockConfig.LabUnlockStage = 9;  // not 6: the locked text still says 7
+    auto* ske = eng.CreateObject("SkeLab")->AddComponent<engine::SkeletonGraphic>();
+    hub->SkeLab = ske;
+    hub->botLab = eng.CreateObject("BotLab")->AddComponent<engine::Image>();
+    hub->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
+    engine::Object* timeGroup = eng.CreateObject("LabTimeGroup");
+    hub->TxtLabTime = eng.CreateObject("TxtLabTime", timeGroup)->AddComponent<engine::Text>();
+
+    gd().CurrentStage = 8;
+    hub->CheckButtons();
+    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off loop");
+    EXPECT_TRUE(hub->botLab->IsGrey());
+    EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Format("TEXT_UNLOCK_AT", {7}));
+    EXPECT_TRUE(hub->TxtBtnLab->GetObject().ActiveSelf());
+    EXPECT_FALSE(timeGroup->ActiveSelf());  // no research runs
+
+    gd().CurrentStage = 9;
+    gd().LabResearch.Auto.State = 1;  // researching: the timer group replaces the label
+    hub->CheckButtons();
+    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_EQ(hub->botLab->GetMaterial(), nullptr);
+    EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Translate("LAB"));
+    EXPECT_FALSE(hub->TxtBtnLab->GetObject().ActiveSelf());
+    EXPECT_TRUE(timeGroup->ActiveSelf());
+
+    gd().LabResearch.Auto.State = 2;  // finished, waiting to be applied: not a countdown
+    gd().LabResearch.Manual.State = 1;
+    hub->CheckButtons();
+    EXPECT_TRUE(timeGroup->ActiveSelf());
+    gd().LabResearch.Manual.State = 0;
+    hub->CheckButtons();
+    EXPECT_FALSE(timeGroup->ActiveSelf());
+    EXPECT_TRUE(hub->TxtBtnLab->GetObject().ActiveSelf());
+}
+
+TEST_F(Gates, LabNoticeDot) {
+    engine::Object* dot = eng.CreateObject("LabNotice");
+    hub->GOBtnLabNotice = dot;
+    auto& db = res->LabResearchDatabase;
+    db.Auto.conditionLevel = {2, 4};
+    db.Auto.waterNeed = {10, 20};
+    db.Manual.conditionLevel = {3, 6};
+    db.Manual.waterNeed = {50, 80};
+    struct Case {
+        const char* what;
+        int stage, manualLevel, autoLevel, highest, water;
+        int autoState, manualState;
+        bool maxed, on;
+    } cases[] = {
+        {"neither line open", 6, 0, 0, 0, 1000, 0, 0, false, false},
+        {"manual open, water enough", 6, 0, 0, 2, 50, 0, 0, false, true},
+        {"manual open, water short", 6, 0, 0, 2, 49, 0, 0, false, false},
+        {"below stage 6", 5, 0, 0, 2, 50, 0, 0, false, false},
+        {"both lines at their last research", 6, 0, 0, 2, 50, 0, 0, true, false},
+        {"manual researching", 6, 0, 0, 2, 50, 0, 1, false, false},
+        // The manual line opens the check; the water then suits the automatic line, whose
+        // running research is not looked at again.
+        {"second check ignores the states", 6, 1, 0, 5, 10, 1, 0, false, true},
+        // Levels past the tables read their last entries (automatic: condition 4, water 20).
+        {"clamped level, water enough", 6, 3, 9, 0, 20, 0, 0, false, true},
+        {"clamped level, water short", 6, 3, 9, 0, 19, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gd().CurrentStage = c.stage;
+        gd().LabResearch.Manual.Level = c.manualLevel;  // also the shop's plant level
+        gd().LabResearch.Auto.Level = c.autoLevel;
+        gd().LabResearch.Auto.State = c.autoState;
+        gd().LabResearch.Manual.State = c.manualState;
+        gd().LabResearch.Auto.onMaxResearch = gd().LabResearch.Manual.onMaxResearch = c.maxed;
+        gd().HighestPlantLevel = c.highest;
+        gd().LabResearch.Water = c.water;
+        dot->SetActive(!c.on);
+        hub->CheckBtnLab();
+        EXPECT_EQ(dot->ActiveSelf(), c.on);
+    }
+}
+
+TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
+    auto* ske = eng.CreateObject("SkeFastGen")->AddComponent<engine::SkeletonGraphic>();
+    hub->SkeBtnFastGen1 = ske;
+    hub->imgBtnFastGen3 = eng.CreateObject("Img3")->AddComponent<engine::Image>();  // imgBtnFastGen2 left unset
+    engine::Object* bar = eng.CreateObject("FastGenProgress");
+    hub->fastGenProgress = bar;
+    engine::Object* label = eng.CreateObject("GOTextBtnFastGen");
+    hub->GOTextBtnFastGen = label;
+    auto* prg = eng.CreateObject("PrgFastGen")->AddComponent<engine::Image>();
+    prg->GetObject().SetActive(false);
+    hub->PrgFastGen = prg;
+
+    gd().CurrentStage = 4;  // below AutoGenUnlockStage 5, nothing owned
+    hub->CheckBtnFastGen();
+    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off once");
+    EXPECT_FALSE(fastGen->interactable());
+    EXPECT_TRUE(hub->imgBtnFastGen3->IsGrey());
+    EXPECT_TRUE(prg->GetObject().ActiveSelf());
+    EXPECT_EQ(hub->TxtBtnFastGenUnlock->GetText(), Localization::Format("TEXT_UNLOCK_AT", {6}));
+    EXPECT_EQ(bar->LocalPosition(), (Vec3{0, -27, 0}));
+    EXPECT_FALSE(label->ActiveSelf());
+
+    gd().CurrentStage = 5;
+    hub->CheckBtnFastGen();
+    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_TRUE(fastGen->interactable());
+    EXPECT_FALSE(hub->imgBtnFastGen3->IsGrey());
+    EXPECT_EQ(hub->TxtBtnFastGenUnlock->GetText(), "");
+    EXPECT_EQ(bar->LocalPosition(), (Vec3{0, -60, 0}));
+    EXPECT_TRUE(label->ActiveSelf());
+
+    gd().TimeFastGen = 30;  // running: its time shows instead of the label
+    hub->CheckBtnFastGen();
+    EXPECT_FALSE(label->ActiveSelf());
+
+    // Auto-merge: locked below its own stage with nothing owned, whatever fast generation does.
+    hub->imgBotAutoMerge = eng.CreateObject("BotMerge")->AddComponent<engine::Image>();
+    gd().CurrentStage = 6;
+    hub->CheckBtnAutoMerge();
+    EXPECT_FALSE(autoMerge->interactable());
+    EXPECT_TRUE(hub->imgBotAutoMerge->IsGrey());
+    EXPECT_EQ(hub->TxtBtnAutoMergeUnlock->GetText(), Localization::Format("TEXT_UNLOCK_AT", {8}));
+    gd().TimeAutoMerge = 5;  // time left unlocks it early
+    hub->CheckBtnAutoMerge();
+    EXPECT_TRUE(autoMerge->interactable());
+    EXPECT_EQ(hub->TxtBtnAutoMergeUnlock->GetText(), "");
+}
+
+TEST_F(HeadsUpTest, FlipFlopMirrorsTheListedWidgets) {
+    engine::Object* a = eng.CreateObject("A");
+    engine::Object* b = eng.CreateObject("B");
+    hub->TfToFlip = {a, b};
+    res->FlipFlop = true;
+    hub->CheckFlip();
+    EXPECT_EQ(a->LocalScale(), (Vec3{-1, 1, 0}));
+    EXPECT_EQ(b->LocalScale(), (Vec3{-1, 1, 0}));
+    res->FlipFlop = false;
+    hub->CheckFlip();
+    EXPECT_EQ(a->LocalScale(), (Vec3{1, 1, 0}));
+}
+
+TEST_F(HeadsUpTest, ALanguageChangeOnTheBusRetranslatesTheLabAndUnlockTexts) {
+    auto* bus = eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
+    // A hub that starts with the bus in the scene hears message 10.
+    auto* hub2 = eng.CreateObject("UIController2")->AddComponent<UIController>();
+    hub2->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
+    hub2->TxtBtnAutoMergeUnlock = eng.CreateObject("TxtAM")->AddComponent<engine::Text>();
+    eng.RunFrames(1);
+    gd().CurrentStage = 1;
+    gd().DoneFastGenTut = true;
+    res->featureUnlockConfig.LabUnlockStage = 6;
+    res->featureUnlockConfig.AutoMergeUnlockStage = 7;
+
+    bus->SendMessage(Message(QelMessageType::OnUpdateTranslateLanguage));
+    const std::string english = hub2->TxtBtnLab->GetText();
+    EXPECT_EQ(english, Localization::Format("TEXT_UNLOCK_AT", {7}));
+    ASSERT_TRUE(Localization::SetCurrentLanguage("vn"));
+    bus->SendMessage(Message(QelMessageType::OnUpdateTranslateLanguage));
+    EXPECT_NE(hub2->TxtBtnLab->GetText(), english);
+    EXPECT_EQ(hub2->TxtBtnLab->GetText(), Localization::Format("TEXT_UNLOCK_AT", {7}));
+    EXPECT_EQ(hub2->TxtBtnAutoMergeUnlock->GetText(), Localization::Format("TEXT_UNLOCK_AT", {8}));
+    const int seen = hub2->Calls().checkButtons;
+    bus->SendMessage(Message(QelMessageType::OnGameStart));  // other types are ignored
+    EXPECT_EQ(hub2->Calls().checkButtons, seen);
+    Localization::Reset();
+    Prefs::DeleteAll();
 }

@@ -8,6 +8,7 @@
 
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
+#include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
@@ -528,6 +529,31 @@ TEST_F(PanelUIControllerMrecTest, AnAdThatIsNotAllowedOrFailsLeavesTheSlotHidden
         EXPECT_EQ(engine::Log::Contains("Display MREC - not allowed"), !c.enabled && !c.manual);
         a->OnClose();
     }
+}
+
+TEST_F(PanelUIControllerMrecTest, WithAdsRemovedTheSlotStaysHiddenAndTheBannerIsRestored) {
+    auto* data = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+    data->GD().PermRemoveAds = true;
+    frame->SetActive(true);
+    const int bannerShows = ads->ShowBannerCalls();
+    a->OnOpen();
+    EXPECT_EQ(ads->ShowMrecCalls(), 0);
+    EXPECT_FALSE(frame->ActiveSelf());
+    EXPECT_EQ(ads->ShowBannerCalls(), bannerShows + 1);  // needHideBanner: the banner comes back
+    EXPECT_EQ(box->LocalPosition(), (engine::Vec3{0, 100, 2}));
+    EXPECT_TRUE(engine::Log::Contains("Hidden Mrec A"));
+    EXPECT_FALSE(engine::Log::Contains("Display MREC - not allowed"));
+}
+
+TEST_F(PanelUIControllerMrecTest, APopupThatDoesNotMoveItsBoxLeavesItWhereItIs) {
+    a->changePanelPos = false;
+    a->OnOpen();
+    EXPECT_EQ(ads->ShowMrecCalls(), 1);
+    EXPECT_EQ(box->LocalPosition(), (engine::Vec3{5, 100, 2}));
+    a->OnClose();
+    EXPECT_EQ(box->LocalPosition(), (engine::Vec3{5, 100, 2}));
+    EXPECT_FALSE(engine::Log::Contains("OnMrecShow"));
+    EXPECT_FALSE(engine::Log::Contains("OnMrecHide"));
 }
 
 }  // namespace

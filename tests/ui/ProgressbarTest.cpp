@@ -230,3 +230,13 @@ TEST_F(ProgressbarTest, AfterTheStripIsGoneTheHooksReachNothing) {
     EXPECT_EQ(gd().buyAngry, 4);
     EXPECT_EQ(dm->Gem(), 0);
 }
+
+TEST_F(ProgressbarTest, TheCounterRuleReadsTheKindOfTheLastOpenRequest) {
+    EXPECT_EQ(bar->GetPoint(1, false), 0);  // unset: no counter, nothing stored
+    gd().buyDouble = 5;
+    Open(TypeBooster::OnDouble, false, false);
+    EXPECT_EQ(bar->GetPoint(0, false), 5);
+    EXPECT_EQ(bar->GetPoint(0, true), 0);
+    EXPECT_EQ(gd().buyDouble, 0);
+    EXPECT_EQ(gd().buyAngry, 0);
+}

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "foundation/ToolHelper.h"
 #include "localization/Localization.h"
+#include "support/HubKit.h"
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
@@ -212,4 +216,48 @@ TEST_F(QuickBuyTest, TheGreyedButtonsTapOffersGold) {
     m.TapBuy();
     EXPECT_TRUE(tree->IsOpen);
     EXPECT_EQ(m.At(0), nullptr);
+}
+
+TEST_F(QuickBuyTest, APressHidesTheTapHint) {
+    engine::Object* hint = eng.CreateObject("GOHandTapQuickBuy");
+    m.ui->GOHandTapQuickBuy = hint;
+    eng.RunFrames(2);
+    EXPECT_TRUE(hint->ActiveSelf());
+    engine::Input::PointerDown({5, 5});
+    eng.RunFrames(1);
+    engine::Input::PointerUp({5, 5});
+    EXPECT_FALSE(hint->ActiveSelf());
+    hint->SetActive(true);  // shown again later: only a new press hides it
+    eng.RunFrames(3);
+    EXPECT_TRUE(hint->ActiveSelf());
+}
+
+// The hub's buy operations work in a scene that brought no quick-buy component of its own.
+TEST(QuickBuyOnTheHub, TheHubsOperationsBuyWithoutASceneComponent) {
+    Prefs::DeleteAll();
+    hubkit::HubScene s;
+    ASSERT_EQ(QuickBuyPlantButton::Instance(), nullptr);
+    auto* button = s.eng.CreateObject("BtnAddPlant");
+    button->AddComponent<engine::Button>();
+    button->AddComponent<engine::Image>();
+    s.hub->BtnAddPlant = button->AddComponent<ScaleButton>();
+    s.hub->TxtQuickBuyPlantLevel = s.eng.CreateObject("TxtLevel")->AddComponent<engine::Text>();
+    s.track->funnelTrackingController = s.track->GetObject().AddComponent<FunnelTrackingController>();
+    s.dm->GD().Gold = 0;
+    s.hub->OnUpdateBtnAddPlant();
+    s.eng.RunFor(0.1);
+    ASSERT_NE(QuickBuyPlantButton::Instance(), nullptr);
+    EXPECT_EQ(s.hub->TxtQuickBuyPlantLevel->GetText(), "Level 1");
+    EXPECT_FALSE(s.hub->BtnAddPlant->interactable());
+
+    s.hub->OnAddPlant(-1);  // too little gold: only the first funnel step
+    EXPECT_EQ(Prefs::GetInt("ftue_3_buy1", 0), 1);
+    s.dm->GD().Gold = 1e12;
+    s.hub->OnAddPlant(-1);  // no board: no space, nothing charged
+    EXPECT_EQ(s.dm->Gold(), 1e12);
+    EXPECT_EQ(s.notice->TxtContent->GetText(), Localization::Translate("NOT_SPACE"));
+    s.hub->OnBuyPlantDisable();
+    EXPECT_EQ(s.notice->TxtContent->GetText(), Localization::Translate("ENOUGH_GOLD"));
+    EXPECT_EQ(s.hub->GetObject().GetComponent<QuickBuyPlantButton>(), QuickBuyPlantButton::Instance());
+    Prefs::DeleteAll();
 }

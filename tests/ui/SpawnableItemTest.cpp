@@ -112,6 +112,24 @@ TEST_F(SpawnableItemTest, FlightsAreCountedInFramesAndGoOnWhileGameTimeStands) {
     EXPECT_EQ(landings.size(), 1u);
 }
 
+TEST_F(SpawnableItemTest, AnIconLandsAsSoonAsItIsNearTheTargetBeforeTheCurveEnds) {
+    // At speed 0.5 the curve would need 100 steps to reach its end; the last stretch of it lies
+    // within the landing distance, so the icon lands a few steps early, short of the target.
+    const Vec2 to{4, 3};
+    float landedAt = -1;
+    int waited = 0;
+    hub->SpawnSomething("gem", 1, 0.5f, {0, 0}, to, nullptr, [&] {
+        const Vec3 p = flyLayer->Child(0)->Position();
+        landedAt = Vec2::Distance({p.x, p.y}, to);
+    });
+    for (; landedAt < 0 && waited < 400; ++waited) Frames(1);
+    ASSERT_GE(landedAt, 0.f);
+    EXPECT_LE(landedAt, SpawnableItem::LandReach);
+    EXPECT_GT(landedAt, 0.01f);  // not placed on the target itself (t stayed below 1)
+    // Burst (at most ~8 frames at 0.1 a step) plus fewer than the 101 curve steps to t = 1.
+    EXPECT_LT(waited, 8 + 101);
+}
+
 TEST_F(SpawnableItemTest, EveryFlightEndsWhateverItsSpeed) {
     // A step that jumps past the landing distance, no speed at all, and a broken speed.
     const float speeds[] = {60, 1000, 0, -3, std::numeric_limits<float>::quiet_NaN(), 0.01f};
