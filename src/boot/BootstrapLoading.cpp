@@ -13,6 +13,7 @@
 namespace MyLoading {
 
 void BootstrapLoading::Awake() {
+    engine::Engine::Get().Scenes().SetBackgroundLoadingPriority(engine::SceneManager::LoadingPriority::High);
     if (TimeScale() != 1) SetTimeScale(1);
 }
 

@@ -64,6 +64,11 @@ public:
 
     // Frames a load takes to reach 0.9.
     void SetLoadFrames(int frames) { loadFrames_ = frames < 1 ? 1 : frames; }
+    // How much of a frame background loads may take on a device; kept for what reads it, loads
+    // here take their frames either way.
+    enum class LoadingPriority { Low, BelowNormal, Normal, High };
+    void SetBackgroundLoadingPriority(LoadingPriority p) { loadingPriority_ = p; }
+    LoadingPriority BackgroundLoadingPriority() const { return loadingPriority_; }
 
     Event<Scene&, LoadMode> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
@@ -78,6 +83,7 @@ private:
     std::vector<std::string> order_;
     std::vector<std::shared_ptr<SceneLoadOperation>> ops_;
     int loadFrames_ = 3;
+    LoadingPriority loadingPriority_ = LoadingPriority::Normal;
 };
 
 }  // namespace engine

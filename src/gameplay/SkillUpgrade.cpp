@@ -30,13 +30,7 @@ using engine::Log;
 SkillGame* SkillUpgrade::skillGame() const { return skillElement ? skillElement->skillGame() : nullptr; }
 SkillInfor* SkillUpgrade::skillInfor() const { return skillElement ? skillElement->skillInfor() : nullptr; }
 
-std::string SkillUpgrade::ValueText(float value) {
-    if (!std::isfinite(value) || (value == std::trunc(value) && std::fabs(value) < 1e15f))
-        return Localization::NumberText(double(value));
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
-}
+std::string SkillUpgrade::ValueText(float value) { return Localization::FloatText(value); }
 
 std::string SkillUpgrade::Numeral(float value, const std::string& unit) {
     return (value >= 0 ? "+" : "") + ValueText(value) + unit;

@@ -132,4 +132,12 @@ std::string Localization::NumberText(double value) {
     return std::string(buf, res.ptr);
 }
 
+std::string Localization::FloatText(float value) {
+    if (!std::isfinite(value) || (value == std::trunc(value) && std::fabs(value) < 1e15f))
+        return NumberText(double(value));
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
 void Localization::Reset() { S() = State{}; }

@@ -34,7 +34,7 @@ public:
         Arg(T v) : text(std::to_string(v)) {}
         template <class T>
             requires std::floating_point<T>
-        Arg(T v) : text(NumberText(double(v))) {}
+        Arg(T v) : text(std::same_as<T, float> ? FloatText(float(v)) : NumberText(double(v))) {}
     };
 
     static constexpr const char* kPrefKey = "LocalizationLanguage";
@@ -65,6 +65,8 @@ public:
     static std::string FormatText(std::string_view format, const std::vector<std::string>& args);
     // Shortest text that reads back as `value`, '.' as the decimal mark; whole values without one.
     static std::string NumberText(double value);
+    // A float by its own shortest text (0.1f reads "0.1", not its widened double).
+    static std::string FloatText(float value);
 
     // Test hook: the built-in language list and default, and no tables read yet.
     static void Reset();

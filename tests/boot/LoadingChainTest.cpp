@@ -111,6 +111,7 @@ struct LoadingChain : ::testing::Test {
 
 TEST_F(LoadingChain, StepsRunInOrderAndEndInTheGameSceneAlone) {
     Boot();
+    EXPECT_EQ(eng.Scenes().BackgroundLoadingPriority(), engine::SceneManager::LoadingPriority::High);
     ASSERT_TRUE(RunToGame());
 
     const std::vector<std::string> order = {

@@ -79,6 +79,7 @@ TEST_F(LocalizationFixture, FormatsFillPlaceholdersWithPointDecimals) {
     EXPECT_EQ(Localization::Format("REDUCE", {90 / 60.0}), "Reduce 1.5 min");
     EXPECT_EQ(Localization::Format("ADD_10_MINUTES", {1.0}), "+1 min");
     EXPECT_EQ(Localization::Format("SKILL_DES_1", {12.25f}), "Slow chance: 12.25%");
+    EXPECT_EQ(Localization::Format("SKILL_DES_1", {0.1f}), "Slow chance: 0.1%");  // not the widened double
     EXPECT_EQ(Localization::Format("STAGE", {int64_t{10}}), "Stage 10");
     EXPECT_EQ(Localization::NumberText(0.1), "0.1");
     EXPECT_EQ(Localization::NumberText(-3), "-3");
