@@ -20,12 +20,11 @@ public:
     int segments = 64;
     engine::Color gizmoColor{1, 0, 0, 1};
 
+    engine::Vec3 c{};              // work value
+    float a = 0, b = 0;            // half axes of the last test
+    float dx = 0, dy = 0;          // local offset of the last tested point
+
     void Start() override;
     // Whether `worldPos` lies inside the ellipse around the object; the boundary counts as inside.
     bool Contains(engine::Vec3 worldPos);
-
-private:
-    engine::Vec3 c{};
-    float a = 0, b = 0;
-    float dx = 0, dy = 0;
 };

@@ -284,7 +284,7 @@ void PlantController::OnPlantComplete(const std::string& name) {
 void PlantController::OnPlantEvent(const std::string&, const std::string& event) {
     if (event != "onatk") return;
     EnemyController* e = CurrentTargetEnemy.Get();
-    if (!e || !e->IsAlive()) {
+    if (!e || !e->IsActiveAndEnabled()) {
         CurrentTargetEnemy = GetAvailEnemy();  // the target went during the swing: no bullet
         return;
     }

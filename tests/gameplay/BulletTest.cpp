@@ -99,6 +99,29 @@ TEST_F(BulletTest, SkillChanceAddsAndCutsTowardsZero) {
     EXPECT_NEAR(double(frozen) / shots, 0.09, 0.02);
 }
 
+TEST_F(BulletTest, AChanceOf99OrMoreAlwaysTriggersAndABelowZeroOneNever) {
+    struct Case { float chance; bool always; };
+    EnemyController* e = StandingEnemy();
+    e->HP = e->Data.HP = 1e9;
+    PlantController* p = c.Shooter(2, 1);
+    p->SkillType = PlantSkillType::Freeze;
+    for (auto k : {Case{99, true}, Case{99.9f, true}, Case{100, true}, Case{250, true}, Case{-0.5f, false},
+                   Case{-1, false}, Case{-40, false}}) {
+        p->SkillChance = k.chance;
+        engine::Random::Seed(11);
+        int frozen = 0;
+        for (int i = 0; i < 300; ++i) {
+            e->Normal();
+            c.Fire(e, p, Aim(e));
+            eng.RunFrames(1);
+            if (e->GOStunEffect->ActiveSelf()) ++frozen;
+        }
+        // -0.5 cuts to 0, which still triggers on a roll of 0.
+        if (k.chance > -1 && k.chance < 0) EXPECT_NEAR(frozen, 3, 6) << k.chance;
+        else EXPECT_EQ(frozen, k.always ? 300 : 0) << k.chance;
+    }
+}
+
 TEST_F(BulletTest, ATargetKilledOnTheWayIsNeverHit) {
     EnemyController* e = StandingEnemy();
     Bullet* b = c.Fire(e, c.Shooter(0, 10, 600), Aim(e) + Vec3{0, -300, 0});

@@ -297,6 +297,24 @@ TEST_F(AttackFixture, MultiShotLevelsTakeTheirMuzzlesInTurn) {
     }
 }
 
+TEST_F(AttackFixture, MuzzleBonesFollowTheLevelAndUnnamedFollowersKeepTheirBone) {
+    struct Case { int level; const char* b1; const char* b2; const char* b3; };
+    // The template's followers all start on "bullet".
+    for (auto c : {Case{29, "bullet1", "bullet2", "bullet"}, Case{69, "bullet1", "bullet2", "bullet"},
+                   Case{77, "bullet1", "bullet2", "bullet"}, Case{44, "bullet1", "bullet2", "bullet3"},
+                   Case{80, "bullet", "bullet2", "bullet"}, Case{70, "bullet1", "bullet", "bullet"},
+                   Case{72, "bullet2", "bullet", "bullet"}, Case{5, "bullet", "bullet", "bullet"}}) {
+        PlantController* p = Plant(0, c.level);
+        EXPECT_EQ(p->BulletFollowBone->BoneName(), c.b1) << c.level;
+        EXPECT_EQ(p->BulletFollowBone2->BoneName(), c.b2) << c.level;
+        EXPECT_EQ(p->BulletFollowBone3->BoneName(), c.b3) << c.level;
+        p->ThrowToTrash(false);
+        // Put the pooled plant's followers back on the scene's bone for the next case.
+        for (auto* f : {p->BulletFollowBone.Get(), p->BulletFollowBone2.Get(), p->BulletFollowBone3.Get()})
+            f->SetBoneName("bullet");
+    }
+}
+
 TEST_F(AttackFixture, ASetUpStartsTheTurnAgainAndTheTurnWraps) {
     PlantController* p = Plant(0, 44);
     for (int v : {1, 2}) {
