@@ -100,20 +100,22 @@ Tween Missing(const char* what) {
 }
 }  // namespace
 
-Tween TweenManager::Move(Object* obj, Vec3 worldTo, double duration) {
-    if (!obj) return Missing("Move");
-    auto s = Make(TweenState::Kind::Move, duration, obj);
-    s->from = obj->Position();
-    s->to = worldTo;
+Tween TweenManager::FromTo(TweenState::Kind kind, const char* what, Object* obj, Vec3 to, double duration) {
+    if (!obj) return Missing(what);
+    auto s = Make(kind, duration, obj);
+    s->from = kind == TweenState::Kind::Move        ? obj->Position()
+              : kind == TweenState::Kind::MoveLocal ? obj->LocalPosition()
+                                                    : obj->LocalScale();
+    s->to = to;
     return Add(std::move(s));
 }
 
+Tween TweenManager::Move(Object* obj, Vec3 worldTo, double duration) {
+    return FromTo(TweenState::Kind::Move, "Move", obj, worldTo, duration);
+}
+
 Tween TweenManager::MoveLocal(Object* obj, Vec3 localTo, double duration) {
-    if (!obj) return Missing("MoveLocal");
-    auto s = Make(TweenState::Kind::MoveLocal, duration, obj);
-    s->from = obj->LocalPosition();
-    s->to = localTo;
-    return Add(std::move(s));
+    return FromTo(TweenState::Kind::MoveLocal, "MoveLocal", obj, localTo, duration);
 }
 
 Tween TweenManager::MovePath(Object* obj, const std::vector<Vec3>& localPoints, double duration) {
@@ -130,11 +132,7 @@ Tween TweenManager::MovePath(Object* obj, const std::vector<Vec3>& localPoints, 
 }
 
 Tween TweenManager::Scale(Object* obj, Vec3 to, double duration) {
-    if (!obj) return Missing("Scale");
-    auto s = Make(TweenState::Kind::Scale, duration, obj);
-    s->from = obj->LocalScale();
-    s->to = to;
-    return Add(std::move(s));
+    return FromTo(TweenState::Kind::Scale, "Scale", obj, to, duration);
 }
 
 int TweenManager::KillTweensOf(const void* target, bool complete) {

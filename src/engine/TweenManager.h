@@ -53,6 +53,8 @@ public:
 
 private:
     Tween Add(std::shared_ptr<TweenState> s);
+    // A move, local move or scale from what the object has now to `to`.
+    Tween FromTo(TweenState::Kind kind, const char* what, Object* obj, Vec3 to, double duration);
     std::shared_ptr<TweenState> Make(TweenState::Kind kind, double duration, Object* obj);
     // Drops killed tweens; the ones nobody else holds are kept for reuse.
     void Sweep();

@@ -272,7 +272,7 @@ engine::Routine Skill::StartGatCha(std::vector<int> listJump, std::function<void
     const int stage = d ? d->CurrentStage() + 1 : 1;
     std::string described;
     if (auto* g = tile->skillGame(); g && tile->skillInfor())
-        described = Localization::FormatText(g->Description, {SkillUpgrade::ValueText(tile->skillInfor()->value)});
+        described = Localization::FormatText(g->Description, {tile->skillInfor()->value});
     FirebaseEvent::LogEventUnlockSkill("skill" + tile->skillName, described, "sg" + std::to_string(stage));
     // The free draw costs nothing and reports no spend.
     if (!onFree)

@@ -30,10 +30,8 @@ using engine::Log;
 SkillGame* SkillUpgrade::skillGame() const { return skillElement ? skillElement->skillGame() : nullptr; }
 SkillInfor* SkillUpgrade::skillInfor() const { return skillElement ? skillElement->skillInfor() : nullptr; }
 
-std::string SkillUpgrade::ValueText(float value) { return Localization::FloatText(value); }
-
 std::string SkillUpgrade::Numeral(float value, const std::string& unit) {
-    return (value >= 0 ? "+" : "") + ValueText(value) + unit;
+    return (value >= 0 ? "+" : "") + Localization::FloatText(value) + unit;
 }
 
 void SkillUpgrade::SetUp(SkillElement* element) {
@@ -53,7 +51,7 @@ void SkillUpgrade::ShowValues(bool max) {
     auto* g = skillGame();
     level = s->level;
     num1 = g->ValueLevel1 + g->Raises * float(level - 1);
-    if (txtDes) txtDes->SetText(Localization::FormatText(g->Description, {ValueText(std::fabs(num1))}));
+    if (txtDes) txtDes->SetText(Localization::FormatText(g->Description, {std::fabs(num1)}));
     if (txtLevel) txtLevel->SetText(Localization::Format("LEVEL", {level}));
     if (max) {
         if (txtMaxStat) txtMaxStat->SetText(Numeral(num1, g->Unit));

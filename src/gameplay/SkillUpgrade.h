@@ -43,8 +43,6 @@ public:
     void DestroyPopup();
     // "+" for values 0 and up, the number, the unit.
     static std::string Numeral(float value, const std::string& unit);
-    // The shortest text of a skill value as a float reads ("1.2", not the double's 1.2000000476...).
-    static std::string ValueText(float value);
 
     void OnEnable() override;
     void RemapReferences(const engine::CloneMap& map) override;

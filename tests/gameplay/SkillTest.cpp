@@ -9,6 +9,7 @@
 #include "gameplay/Skill.h"
 #include "gameplay/SkillElement.h"
 #include "gameplay/SkillUpgrade.h"
+#include "localization/Localization.h"
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
@@ -252,7 +253,7 @@ TEST_F(SkillMatch, WithOneLockedSkillLeftTheDrawLandsOnItAtOnce) {
 TEST_F(SkillMatch, SkillValuesReadAsTheirFloatNotItsDoubleWidening) {
     for (auto [value, text] : std::vector<std::pair<float, std::string>>{
              {1.2f, "1.2"}, {0.1f, "0.1"}, {-0.3f, "-0.3"}, {5, "5"}, {-30, "-30"}, {0.25f, "0.25"}})
-        EXPECT_EQ(SkillUpgrade::ValueText(value), text) << value;
+        EXPECT_EQ(Localization::FloatText(value), text) << value;
 
     const int gen = Position(GameplayController::SpawnPeriodSkillId);
     auto& g = m.res->SkillGames[size_t(gen)];

@@ -34,6 +34,18 @@
 // switched off (their start-up is not under test); the board is set up through StartGameplay.
 namespace board_kit {
 
+// A drag from one point to another in steps, a frame between moves, released at the end.
+inline void Drag(engine::Engine& eng, engine::Vec2 from, engine::Vec2 to, int steps = 6, double dt = 0.05) {
+    engine::Input::PointerDown(from);
+    eng.RunFrames(1, dt);
+    for (int k = 1; k <= steps; ++k) {
+        engine::Input::PointerMove(from + (to - from) * (float(k) / float(steps)));
+        eng.RunFrames(1, dt);
+    }
+    engine::Input::PointerUp(to);
+    eng.RunFrames(1, dt);
+}
+
 inline void RegisterSkeletons() {
     engine::SkeletonDataRegistry::Register(engine::SkeletonData("plant")
                                                .AddAnimation("idleL", 1.0f)
@@ -193,16 +205,8 @@ struct Board {
     }
     std::vector<int> Saved() { return gd().GridPlant; }
 
-    // A drag from one point to another in steps, a frame between moves, released at the end.
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6, double dt = 0.05) {
-        engine::Input::PointerDown(from);
-        eng.RunFrames(1, dt);
-        for (int k = 1; k <= steps; ++k) {
-            engine::Input::PointerMove(from + (to - from) * (float(k) / float(steps)));
-            eng.RunFrames(1, dt);
-        }
-        engine::Input::PointerUp(to);
-        eng.RunFrames(1, dt);
+        board_kit::Drag(eng, from, to, steps, dt);
     }
     void Drag(int fromSlot, int toSlot) { Drag(SlotPoint(fromSlot), SlotPoint(toSlot)); }
     void Tap(int slot) { engine::Input::Tap(SlotPoint(slot)); }

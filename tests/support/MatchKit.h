@@ -134,14 +134,7 @@ struct Match {
         eng.RunFrames(1);
     }
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6, double dt = 0.05) {
-        engine::Input::PointerDown(from);
-        eng.RunFrames(1, dt);
-        for (int k = 1; k <= steps; ++k) {
-            engine::Input::PointerMove(from + (to - from) * (float(k) / float(steps)));
-            eng.RunFrames(1, dt);
-        }
-        engine::Input::PointerUp(to);
-        eng.RunFrames(1, dt);
+        board_kit::Drag(eng, from, to, steps, dt);
     }
     std::string NoticeText() const { return notice->TxtContent->GetText(); }
 };
