@@ -452,13 +452,16 @@ void DataManager::CalcOfflineTime(double time) {
     AskTutorialShowing.Invoke(tutorialShown);
     auto* ads = AdsController::Instance();
     if (time >= OfflineMinSeconds && !tutorialShown) {
-        bool popupOpen = false;
         if (ads && ads->ShowReward) {
             ads->ShowReward = false;  // the absence was a rewarded video
-        } else if (AskPopupOpen.Invoke(popupOpen), popupOpen) {
-            if (ads) ads->ShowReward = false;
         } else {
-            OnOfflineGoldOffer.Invoke(base * multiplier);
+            bool popupOpen = false;
+            AskPopupOpen.Invoke(popupOpen);
+            if (popupOpen) {
+                if (ads) ads->ShowReward = false;
+            } else {
+                OnOfflineGoldOffer.Invoke(base * multiplier);
+            }
         }
     } else if (auto* r = gpr(); r && r->RemoteNoti) {
         bool offered = false;

@@ -145,7 +145,8 @@ public:
     void UpdateLabResearchData(LabResearchPlayerSingleData& data, int second);
 
     // Settles `time` seconds away: the offline gold offer, automatic plants and the timers that
-    // ran meanwhile.
+    // ran meanwhile. A clock set back (negative time) offers no gold, still brings the minimum of
+    // plants, and the running timers grow by the difference.
     void CalcOfflineTime(double time);
 
     // ---- interstitial gate

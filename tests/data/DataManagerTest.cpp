@@ -92,8 +92,11 @@ struct DataManagerFixture : ::testing::Test {
         ui->TxtLabTime = eng.CreateObject("TxtLabTime")->AddComponent<engine::Text>();
         ui->TfHand = eng.CreateObject("Hand");
         ui->TfHand->SetActive(false);
+        ui->GOBtnSkillNotice = eng.CreateObject("SkillNotice");
+        ui->GOBtnSkillNotice->SetActive(false);
         for (int i = 0; i < GameData::GridSize; ++i) {
             slots.push_back(eng.CreateObject("Slot" + std::to_string(i))->AddComponent<GridPlantController>());
+            slots.back()->TxtIndex = eng.CreateObject("SlotIndex")->AddComponent<engine::Text>();
             gpc->GridPlants.push_back(slots.back());
         }
         eng.EndBuild();
@@ -173,7 +176,7 @@ TEST_F(DataManagerFixture, FlagsWriteTheirPreferencesAndTheSkillMark) {
     EXPECT_EQ(engine::Prefs::GetInt("DoneHardTut", 7), 0);
     dm->SetOnNotiBtnSkill(true);
     EXPECT_EQ(asked.skillNotice, std::vector<bool>{true});
-    EXPECT_TRUE(ui->LastNotifySkill());  // the hub's answer
+    EXPECT_TRUE(ui->GOBtnSkillNotice->ActiveSelf());  // the hub shows the mark
     EXPECT_TRUE(gd().onNotiBtnSkill);
 }
 
@@ -427,10 +430,12 @@ TEST_F(DataManagerFixture, SlotUnlockMarksAfterOneTick) {
     for (auto c : std::vector<Case>{{1, -2, true}, {5, 4, false}, {0, -2, true}, {-3, -2, true},
                                     {-9, -2, true}, {-1, -1, false}, {-2, -2, false}}) {
         asked.slotsReady.clear();
+        slots[6]->TxtIndex->SetText("");
         gd().TimeUnlockSlot = c.before;
         dm->StartUpdateTimer();
         EXPECT_EQ(gd().TimeUnlockSlot, c.after) << c.before;
         EXPECT_EQ(asked.slotsReady, c.refreshed ? std::vector<int>{6} : std::vector<int>{}) << c.before;
+        EXPECT_EQ(slots[6]->TxtIndex->GetText(), c.refreshed ? "7" : "") << c.before;  // the slot redrew itself
     }
     gd().SlotUnlockedCount = 12;  // every slot open: nothing to refresh, nothing read past the board
     gd().TimeUnlockSlot = -3;
