@@ -2,13 +2,13 @@
 #include <functional>
 #include <utility>
 
+#include "ads/AdsBreakCurtain.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
 #include "engine/Handle.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
-#include "ui/AdsBreakCanvas.h"
 
 // The ad facade: rewarded videos, interstitials, banner, rectangle, app-open and native ads.
 // Members arrive with the work that needs them.
@@ -57,7 +57,7 @@ public:
     void ShowInterstitial(std::function<void()> onClose) {
         ++showInterstitialCalls_;
         lastInterstitialClose_ = std::move(onClose);
-        if (auto* curtain = AdsBreakCanvas::Instance())
+        if (auto* curtain = AdsBreakCurtain::Current())
             curtain->Init([this] { ++interstitialShows_; });
         else
             ++interstitialShows_;
@@ -66,7 +66,7 @@ public:
     // After every full-screen ad. Placeholder: counted, and the ad-break curtain is taken down.
     void AfterShowAds() {
         ++afterShowAdsCalls_;
-        if (auto* curtain = AdsBreakCanvas::Instance()) curtain->OnAdsClose();
+        if (auto* curtain = AdsBreakCurtain::Current()) curtain->OnAdsClose();
     }
     int AfterShowAdsCalls() const { return afterShowAdsCalls_; }
 

@@ -28,8 +28,6 @@ public:
     int HideCalls() const { return hideCalls_; }
     int SetColliderCalls() const { return setColliderCalls_; }
 
-    void OnDestroy() override;
-
 private:
     bool colliderOn_ = true;
     int setColliderCalls_ = 0;

@@ -4,8 +4,7 @@
 
 namespace {
 
-bool CheckAll(const std::vector<DailyLoginReward>& rewards, size_t min, const char* field, std::string& why) {
-    if (!ConfigReader::MinLength(rewards, min, field, why)) return false;
+bool CheckAll(const std::vector<DailyLoginReward>& rewards, const char* field, std::string& why) {
     for (size_t i = 0; i < rewards.size(); ++i) {
         if (!rewards[i].Validate(why)) {
             why = std::string(field) + "[" + std::to_string(i) + "]: " + why;
@@ -25,6 +24,6 @@ bool DailyLoginData::Validate(std::string& why) const {
             return false;
         }
     }
-    return CheckAll(Day7, 4, "Day7", why) && CheckAll(Day8, 5, "Day8", why) && CheckAll(Day15, 5, "Day15", why) &&
-           CheckAll(Day22, 5, "Day22", why) && CheckAll(Day30, 3, "Day30", why);
+    return CheckAll(Day7, "Day7", why) && CheckAll(Day8, "Day8", why) && CheckAll(Day15, "Day15", why) &&
+           CheckAll(Day22, "Day22", why) && CheckAll(Day30, "Day30", why);
 }

@@ -19,7 +19,7 @@ struct DailyLoginData {
     std::vector<DailyLoginReward> Day22;
     std::vector<DailyLoginReward> Day30;  // three different entries are drawn
 
-    // Every reward valid; Day7 at least 4 entries, Day8/15/22 at least 5, Day30 at least 3.
+    // Every reward valid; the lists may be of any length (their readers take what is there).
     bool Validate(std::string& why) const;
 
     template <class V>

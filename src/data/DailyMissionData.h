@@ -21,8 +21,9 @@ struct DailyMissionData {
 
     // A name key; Request and quantities not negative.
     bool Validate(std::string& why) const;
-    // The day's draw picks missions 0 to 11, so at least twelve, each valid.
-    static constexpr int MinMissions = 12;
+    // At least one mission, each valid. A mission id the day's draw picks past the end of the
+    // table is logged and skipped where it is read.
+    static constexpr int MinMissions = 1;
     static bool ValidateList(const std::vector<DailyMissionData>& missions, std::string& why);
 
     template <class V>

@@ -23,6 +23,7 @@
 #include "engine/WallClock.h"
 #include "foundation/Constants.h"
 #include "foundation/Extensions.h"
+#include "foundation/Vibration.h"
 #include "notifications/NotificationController.h"
 
 using engine::FileUtil;
@@ -44,13 +45,23 @@ std::optional<engine::DateTime> ParseIsoDate(const std::string& text) {
     return engine::DateTime::FromCivil(y, mo, d, h, mi, s, engine::DateTime::Kind::Local);
 }
 
-double NonNegative(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0; }
+// The player's vibration switch; on while there is no save record.
+bool VibrationOn() {
+    auto* df = DataFactory::Instance();
+    return !df || df->GD.VIBOn;
+}
+
+// A clock set back gives a negative time: the settlement makes the running timers grow by it.
+double FiniteSeconds(double seconds) { return std::isfinite(seconds) ? seconds : 0; }
 
 }  // namespace
 
 void DataFactory::Awake() {
     Base::Awake();
-    Log::Info("Device id " + engine::Device::UniqueId());
+#ifdef GARDEN_TESTER_BUILD
+    Log::Info("Device id " + engine::Device::UniqueId());  // personal data: never in release logs
+#endif
+    Tallwick::Tools::Vibration::SetSetting(&VibrationOn);
     dataPath = engine::DataFolder::File(FileName);
 }
 
@@ -145,8 +156,7 @@ void DataFactory::LoadDataGame() {
     }
     if (fromFile) {
         CheckCalcOfflineTime = true;
-        // A clock set back gives no negative offline time.
-        OfflineSeconds = NonNegative(Extensions::NowStamp() - GD.TimeOffGame);
+        OfflineSeconds = FiniteSeconds(Extensions::NowStamp() - GD.TimeOffGame);
     } else {
         newPlayer = !LoadOldData();
     }
@@ -180,7 +190,7 @@ bool DataFactory::LoadOldData() {
             std::string offline = JsonUtil::Get<std::string>(*json, "TimeOffline", "");
             if (auto date = ParseIsoDate(offline)) {
                 GD.TimeOffline = *date;
-                OfflineSeconds = NonNegative(engine::WallClock::Current().Now().SecondsSince(*date));
+                OfflineSeconds = FiniteSeconds(engine::WallClock::Current().Now().SecondsSince(*date));
             } else {
                 Log::Warning("[DataFactory] legacy save record has no readable TimeOffline; no offline time");
                 OfflineSeconds = 0;

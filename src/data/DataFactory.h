@@ -32,7 +32,7 @@ public:
     std::string dataPath;  // set on wake: the data folder joined with FileName
     GameData GD;
     bool CheckCalcOfflineTime = false;  // a saved record was loaded: offline earnings are due
-    double OfflineSeconds = 0;          // since the last save; never negative
+    double OfflineSeconds = 0;          // since the last save; negative when the clock was set back
     bool DataLoaded = false;            // saving is refused before the load
     int totalPlayingWave = 0;           // waves left before the next collapsible banner
     static inline engine::Event<> OnDataLoaded;

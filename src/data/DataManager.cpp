@@ -16,19 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/Text.h"
-#include "foundation/Constants.h"
 #include "foundation/Extensions.h"
-#include "gameplay/GameplayController.h"
-#include "gameplay/GridPlantController.h"
-#include "gameplay/PlantController.h"
-#include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
-#include "ui/UIController.h"
-#include "ui/popups/LabResearchPanel.h"
-#include "ui/popups/OfflineRewardPanel.h"
-#include "ui/popups/RewardPanel.h"
 
 using engine::Log;
 
@@ -39,8 +27,6 @@ int SaturatingAdd(int a, long long b) {
     long long r = (long long)a + b;
     return int(std::clamp<long long>(r, INT_MIN, INT_MAX));
 }
-
-bool Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
 
 // Index of the first plant record i with h < threshold(i) - 1, minus one; 0 when none matches.
 template <class F>
@@ -146,7 +132,7 @@ void DataManager::SetDoneHardTut(bool value) {
 
 void DataManager::SetOnNotiBtnSkill(bool value) {
     GD().onNotiBtnSkill = value;
-    if (auto* ui = UIController::Instance()) ui->CheckNotifyButtonSkill(value);
+    OnSkillNoticeChange.Invoke(value);
 }
 
 void DataManager::SetCountWatchFreeGem(int value) {
@@ -293,19 +279,14 @@ void DataManager::RemoveBoost(TypeBooster type, int qty, std::string_view source
 }
 
 void DataManager::UpdateGridPlant() {
-    auto* g = GameplayController::Instance();
-    auto& grid = GD().GridPlant;
+    std::vector<int> levels;
+    OnReadGridPlant.Invoke(levels);
     // A board that is not (fully) built must not wipe the saved plants.
-    if (!g || g->GridPlants.size() < size_t(GameData::GridSize)) {
+    if (levels.size() < size_t(GameData::GridSize)) {
         Log::Warning("[DataManager] UpdateGridPlant: the board has no twelve slots; saved board kept");
         return;
     }
-    grid.resize(GameData::GridSize, -1);
-    for (int i = 0; i < GameData::GridSize; ++i) {
-        auto* slot = g->GridPlants[size_t(i)];
-        auto* plant = slot ? slot->CurrentPlant() : nullptr;
-        grid[size_t(i)] = plant ? plant->Level : -1;
-    }
+    GD().GridPlant.assign(levels.begin(), levels.begin() + GameData::GridSize);
 }
 
 bool DataManager::CheckShowRate() const {
@@ -329,12 +310,12 @@ void DataManager::StopUpdateTimerBooster() { StopOneCoroutine(runTimerBooster); 
 
 void DataManager::StartTimeBoostItem(bool isStart) {
     StartUpdateTimerBooster(isStart);
-    if (auto* g = GameplayController::Instance()) g->RunFastGen();
+    OnFastGenRun.Invoke();
 }
 
 void DataManager::StopTimeBoostItem() {
     StopUpdateTimerBooster();
-    if (auto* g = GameplayController::Instance()) g->StopRunFastGen();
+    OnFastGenStop.Invoke();
 }
 
 void DataManager::StartUpdateTimer() {
@@ -357,7 +338,7 @@ void DataManager::TickBoosters() {
         SetTimeAngry(gd.TimeAngry - 1);
     } else if (gd.Angrying) {
         gd.Angrying = false;
-        if (auto* g = GameplayController::Instance()) g->StopAngry();
+        OnAngryEnd.Invoke();
     }
     if (gd.TimeDoubleRich > 0) SetTimeDoubleRich(gd.TimeDoubleRich - 1);
     else if (gd.DoubleRiching) gd.DoubleRiching = false;
@@ -393,10 +374,7 @@ void DataManager::TickRealTime() {
 void DataManager::MarkSlotReady() {
     auto& gd = GD();
     gd.TimeUnlockSlot = SlotUnlockReady;
-    auto* g = GameplayController::Instance();
-    const int index = gd.SlotUnlockedCount;
-    if (g && index >= 0 && size_t(index) < g->GridPlants.size() && g->GridPlants[size_t(index)])
-        g->GridPlants[size_t(index)]->SetupData(index);
+    OnSlotReady.Invoke(gd.SlotUnlockedCount);
 }
 
 std::string DataManager::FormatLabTime(int seconds) {
@@ -411,17 +389,10 @@ std::string DataManager::FormatLabTime(int seconds) {
 }
 
 void DataManager::UpdateLabResearchData(LabResearchPlayerSingleData& data, int second) {
-    auto* ui = UIController::Instance();
     if (data.State == LabFinished) {
         if (data.Time < 0) data.Time = 0;
         ++data.Level;
-        auto* panel = ui ? ui->LabResearchPanel : nullptr;
-        if (ui) {
-            ui->OnUpdateBtnAddPlant();
-            ui->CheckButtons();
-            if (!(panel && panel->IsOpen) && ui->SkeChangePlant) Constants::SetAnim(ui->SkeChangePlant, "start_win");
-        }
-        if (panel) panel->OnUpdate();
+        OnLabResearchDone.Invoke();
         // The popup's cards return the line to idle; without them the level would rise every second.
         if (data.State == LabFinished) {
             data.Time = 0;
@@ -445,8 +416,7 @@ void DataManager::UpdateLabResearchData(LabResearchPlayerSingleData& data, int s
         else if (a > 0) shown = std::min(m, a);
         else shown = 0;
     }
-    if (ui && ui->TxtLabTime) ui->TxtLabTime->SetText(FormatLabTime(shown));
-    UIController::ChangeTextTimeInLab.Invoke();
+    OnLabTimeChange.Invoke(shown);
     if (data.Time <= 0) data.State = LabFinished;  // applied at the next tick
 }
 
@@ -467,53 +437,47 @@ void DataManager::CalcOfflineTime(double time) {
         Log::Warning("[DataManager] offline time is not a number; counted as 0");
         time = 0;
     } else if (time < 0) {
-        // The clock was set back: nothing is owed and no running timer may grow.
-        Log::Info("[DataManager] clock set back by " + std::to_string(-time) + " s; offline time counted as 0");
-        time = 0;
+        // The clock was set back: no offer, and the running timers grow by the difference, so
+        // moving the clock forward and back again gains nothing.
+        Log::Info("[DataManager] clock set back by " + std::to_string(-time) + " s; running timers grow by it");
     }
 
-    auto* ui = UIController::Instance();
-    if (ui && Shown(ui->TfHand)) ui->CancelShowHand();
+    OnOfflineSettle.Invoke();
 
     const double base = OfflineBaseGold();
     const double t = std::clamp(time, OfflineMinSeconds, OfflineMaxSeconds);
     const float multiplier = float(int(t)) / float(OfflineStepSeconds);
 
-    auto* tut = TutorialController::Instance();
-    const bool tutorialShown = tut && Shown(tut->TutContent);
+    bool tutorialShown = false;
+    AskTutorialShowing.Invoke(tutorialShown);
     auto* ads = AdsController::Instance();
     if (time >= OfflineMinSeconds && !tutorialShown) {
         if (ads && ads->ShowReward) {
             ads->ShowReward = false;  // the absence was a rewarded video
-        } else if (ui && !ui->listPanelsForBack.empty()) {
-            if (ads) ads->ShowReward = false;
-        } else if (ui && ui->OfflineRewardPanel) {
-            ui->OfflineRewardPanel->SetupData(base * multiplier);
+        } else {
+            bool popupOpen = false;
+            AskPopupOpen.Invoke(popupOpen);
+            if (popupOpen) {
+                if (ads) ads->ShowReward = false;
+            } else {
+                OnOfflineGoldOffer.Invoke(base * multiplier);
+            }
         }
     } else if (auto* r = gpr(); r && r->RemoteNoti) {
-        if (ui && ui->RewardPanel) {
-            ui->RewardPanel->SetupData(r->RemoteNotiABQty, r->RemoteNotiFGQty, r->RemoteNotiAMQty, r->RemoteNotiDRQty,
-                                       r->RemoteNotiGemQty, Localization::Translate("NOTI_REMOTE_PUSH_TITLE"), nullptr,
-                                       "");
-            r->RemoteNoti = false;
-        }
+        bool offered = false;
+        OnRemotePushReward.Invoke(*r, offered);
+        if (offered) r->RemoteNoti = false;
     }
 
     auto& gd = GD();
-    if (gd.DoneHardTut) {
-        // At least three plants per settlement, also after a short absence.
-        if (auto* g = GameplayController::Instance()) {
-            const int level = AutoLevelPlant();
-            for (int i = 0, n = int(multiplier); i < n; ++i)
-                g->AddPlant(PlantShowUpType::Auto, level, false, PlantShowUpType::None, -1);
-        }
-    }
+    // At least three plants per settlement, also after a short absence or a clock set back.
+    if (gd.DoneHardTut) OnOfflinePlants.Invoke(int(multiplier), AutoLevelPlant());
 
-    const long long secs = (long long)std::min(time, double(INT_MAX));
+    const long long secs = (long long)std::clamp(time, double(INT_MIN), double(INT_MAX));
     if (gd.TimeUnlockSlot > 0) {
         const long long left = gd.TimeUnlockSlot - secs;
         if (left < 0) MarkSlotReady();
-        else gd.TimeUnlockSlot = int(left);  // exactly 0 is left for the next real-time tick
+        else gd.TimeUnlockSlot = int(std::min<long long>(left, INT_MAX));  // exactly 0 waits for the next tick
     }
 
     const int maxFreeGem = gpr() ? gpr()->AdsConfig.MaxFreeGemAds : INT_MAX;

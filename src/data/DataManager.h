@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/GameData.h"
 #include "data/TypeBooster.h"
@@ -13,6 +14,7 @@
 
 struct SkillInfor;
 struct LabResearchPlayerSingleData;
+class GamePlayResource;
 
 // The game-wide state: the one way gameplay, popups and the interface read and change the save
 // record. Currencies, boosters and progress change only through it, with its change events
@@ -143,7 +145,8 @@ public:
     void UpdateLabResearchData(LabResearchPlayerSingleData& data, int second);
 
     // Settles `time` seconds away: the offline gold offer, automatic plants and the timers that
-    // ran meanwhile. A negative time (clock set back) counts as 0, so no timer grows.
+    // ran meanwhile. A clock set back (negative time) offers no gold, still brings the minimum of
+    // plants, and the running timers grow by the difference.
     void CalcOfflineTime(double time);
 
     // ---- interstitial gate
@@ -171,6 +174,25 @@ public:
     engine::Event<> OnTimeDoubleRichChange;
     engine::Event<> OnTimeAutoMergeChange;
     engine::Event<> OnTimeSlowDownChange;
+
+    // ---- what the state asks of the game above it. The board, the hub, the popups and the
+    // tutorial subscribe (the live instance answers); each is raised at the moment the state
+    // needs it, and with nobody subscribed nothing happens. Queries pass a value to fill in.
+    static inline engine::Event<bool> OnSkillNoticeChange;           // the skill button's notice mark
+    static inline engine::Event<std::vector<int>&> OnReadGridPlant;  // fill in the twelve slots' levels
+    static inline engine::Event<> OnFastGenRun;                      // restart the fast-generation countdown
+    static inline engine::Event<> OnFastGenStop;                     // stop it
+    static inline engine::Event<> OnAngryEnd;                        // the angry booster's time ran out
+    static inline engine::Event<int> OnSlotReady;                    // the slot of this index may now be unlocked
+    static inline engine::Event<> OnLabResearchDone;                 // a lab line went up a level
+    static inline engine::Event<int> OnLabTimeChange;                // the lab countdown shows these seconds
+    static inline engine::Event<> OnOfflineSettle;                   // an offline settlement begins
+    static inline engine::Event<bool&> AskTutorialShowing;           // set true while a tutorial shows
+    static inline engine::Event<bool&> AskPopupOpen;                 // set true while any popup is open
+    static inline engine::Event<double> OnOfflineGoldOffer;          // offer this much offline gold
+    // Offer the remote push's reward from these tables; set true once it is offered.
+    static inline engine::Event<const GamePlayResource&, bool&> OnRemotePushReward;
+    static inline engine::Event<int, int> OnOfflinePlants;  // add this many automatic plants of this level
 
     engine::RoutineHandle runTimerBooster;
     engine::RoutineHandle runTimer;

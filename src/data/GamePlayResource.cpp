@@ -79,8 +79,8 @@ void GamePlayResource::OnDestroy() {
 }
 
 engine::Routine GamePlayResource::IStart() {
-    // English, unless the player picked another language that has a table.
-    Language::ChangeLanguage(LocalizationController::TableLanguage());
+    // The XML table is always English; the player's language is the localization package's.
+    Language::ChangeLanguage(Languages::en);
     CheckDependencies();
     co_await engine::WaitUntil([this] { return CheckDependenciesDone; });
 }

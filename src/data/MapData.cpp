@@ -7,7 +7,6 @@ bool MapData::Validate(std::string& why) const {
         why = "Key is not above 0";
         return false;
     }
-    if (!ConfigReader::MinLength(KeyData, 1, "KeyData", why)) return false;
     for (size_t i = 0; i < KeyData.size(); ++i) {
         if (!KeyData[i].Validate(why)) {
             why = "KeyData[" + std::to_string(i) + "]: " + why;

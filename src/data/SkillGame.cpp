@@ -11,10 +11,6 @@ bool SkillGame::Validate(std::string& why) const {
         why = "value is not finite";
         return false;
     }
-    if (LevelMax < 1) {
-        why = "LevelMax is below 1";
-        return false;
-    }
     if (GemUnlock < 0 || FirstGemUpgrade < 0 || NextGemUpgrade < 0 || PercentUnlock < 0) {
         why = "negative price or draw weight";
         return false;

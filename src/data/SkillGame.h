@@ -17,7 +17,7 @@ struct SkillGame {
     int NextGemUpgrade = 0;
     int PercentUnlock = 0;
 
-    // Finite values, LevelMax at least 1, prices and draw weight not negative.
+    // Finite values, prices and draw weight not negative.
     bool Validate(std::string& why) const;
     // At least one skill, each valid, ids unique.
     static bool ValidateList(const std::vector<SkillGame>& skills, std::string& why);

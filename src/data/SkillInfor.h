@@ -1,5 +1,5 @@
 #pragma once
-#include "gameplay/StateSkill.h"
+#include "data/StateSkill.h"
 
 // Saved state of one skill.
 struct SkillInfor {

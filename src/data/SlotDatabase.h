@@ -16,7 +16,7 @@ struct SlotDatabase {
     std::vector<int> CostGem;        // gems that unlock at once
     std::vector<int> TimeReduce;     // seconds one rewarded video takes off
 
-    // Each array one entry per slot (12), none negative.
+    // No entry negative. Arrays may be shorter than the board: a slot without its entry logs it.
     bool Validate(std::string& why) const;
 
     template <class V>

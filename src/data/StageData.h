@@ -5,8 +5,9 @@
 // One stage of the stage table (key "stage_data", a JSON array): the ordinary enemies of each
 // wave (the match adds the wave's mini-boss; a boss stage's last wave is 0, the boss alone).
 struct StageData {
-    // Stages 10 and later reuse entries 4 to 8, so the table needs ten entries.
-    static constexpr int MinStages = 10;
+    // At least one stage. Stages 10 and later reuse entries 4 to 8; a shorter table is read at its
+    // nearest entry, with a log line.
+    static constexpr int MinStages = 1;
 
     std::vector<int> WaveData;
 

@@ -24,6 +24,23 @@ private:
     std::function<void()> cancel_;
 };
 
+// Subscriptions that end together (Clear, or when the owner goes). A copy starts empty: a
+// copied component makes its own subscriptions when it wakes.
+class Subscriptions {
+public:
+    Subscriptions() = default;
+    Subscriptions(const Subscriptions&) {}
+    Subscriptions& operator=(const Subscriptions&) { return *this; }
+    Subscriptions(Subscriptions&&) noexcept = default;
+    Subscriptions& operator=(Subscriptions&&) noexcept = default;
+    void Add(Subscription s) { list_.push_back(std::move(s)); }
+    void Clear() { list_.clear(); }
+    size_t Size() const { return list_.size(); }
+
+private:
+    std::vector<Subscription> list_;
+};
+
 // A multicast event. Handlers run in subscription order; a handler may be added more than once
 // and then runs once per subscription. Raising walks the handlers present when it started and
 // skips any removed meanwhile.

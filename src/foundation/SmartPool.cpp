@@ -9,15 +9,23 @@
 
 namespace Tallwick::Tools {
 
+// A pool belongs to its template object, not to the address: once the template is gone, a new
+// object made at the same address must not be handed the old template's copies.
 std::shared_ptr<Pool>& SmartPool::PoolFor(engine::Object* templateObject, int capacity) {
     auto& slot = pools[templateObject];
+    if (slot && slot->TemplateObject() != templateObject) {
+        for (auto& h : slot->inactive)
+            if (auto* o = h.Get()) o->Destroy();
+        slot.reset();  // copies still out are destroyed when they come back
+    }
     if (!slot) slot = std::make_shared<Pool>(templateObject, capacity);
     return slot;
 }
 
 Pool* SmartPool::GetPool(const engine::Object* templateObject) const {
     auto it = pools.find(templateObject);
-    return it == pools.end() ? nullptr : it->second.get();
+    if (it == pools.end() || it->second->TemplateObject() != templateObject) return nullptr;
+    return it->second.get();
 }
 
 engine::Object* SmartPool::Spawn(engine::Object* templateObject, engine::Vec3 position, float rotation) {

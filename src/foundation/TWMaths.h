@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
+#include "engine/WallClock.h"
 
 namespace Tallwick::Tools {
 
@@ -28,7 +31,8 @@ concept JsonRecord = requires(nlohmann::json& j, const nlohmann::json& cj, const
 }  // namespace detail
 
 // Random picks without repeats, shuffles, deep copies and small vector, angle and number helpers.
-// Every draw comes from engine::Random, so a seeded run replays the same picks.
+// Every draw comes from engine::Random, so a seeded run replays the same picks; only Shuffle
+// draws from a generator of its own, seeded from the wall clock.
 class TWMaths {
 public:
     TWMaths() = delete;
@@ -39,7 +43,8 @@ public:
     template <class T>
     static std::vector<T> GetRandomNoDuplicate(std::vector<T>& list, int number);
 
-    // Random permutation in place (swap from the back).
+    // Random permutation in place (swap from the back), from a new generator seeded from the wall
+    // clock: it takes nothing from the shared source.
     template <class T>
     static void Shuffle(std::vector<T>& list);
 
@@ -109,9 +114,10 @@ std::vector<T> TWMaths::GetRandomNoDuplicate(std::vector<T>& list, int number) {
 
 template <class T>
 void TWMaths::Shuffle(std::vector<T>& list) {
+    std::mt19937_64 generator(uint64_t(engine::WallClock::Current().UtcNow().Ticks()));
     if (list.size() < 2) return;
     for (size_t n = list.size(); n > 1; --n) {
-        size_t k = size_t(engine::Random::Range(0, int(n)));
+        size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(generator);
         using std::swap;
         swap(list[k], list[n - 1]);
     }

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <climits>
 
-#include "data/DataFactory.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/SceneSingleton.h"
 
 namespace Tallwick::Tools {
+
+void Vibration::SetSetting(bool (*setting)()) { setting_ = setting; }
 
 bool Vibration::Allowed() {
     auto* eng = engine::Engine::TryGet();
     if (!eng || !eng->HasFocus()) return false;
-    auto* df = engine::SingletonSlot<DataFactory>::instance;
-    return !df || df->GD.VIBOn;
+    return !setting_ || setting_();
 }
 
 void Vibration::Vibrate(int64_t milliseconds) {

@@ -79,13 +79,17 @@ void LogException(const char* where, const char* what) {
 
 // ---------------------------------------------------------------- life cycle
 
-void GameplayController::Awake() { SceneSingleton::Awake(); }
+void GameplayController::Awake() {
+    SceneSingleton::Awake();
+    SubscribeStateEvents();
+}
 
 void GameplayController::Start() { startRoutine_ = StartCoroutine(IStart()); }
 
 void GameplayController::OnDestroy() {
     StopAllCoroutines();
     if (TShowHandTrashTut) TShowHandTrashTut.Kill();
+    stateEvents_.Clear();
     SceneSingleton::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Tween.h"
@@ -88,6 +89,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Answers the game state's board events (GameplayControllerStateEvents.cpp).
+    void SubscribeStateEvents();
 
     // ---- start and scene flow
     // Sets up the twelve slots, restores the saved board (after the first play), then runs the callback.
@@ -243,4 +246,5 @@ private:
     void DoneFastGen();
     bool periodWarned_ = false;
     float warnedPeriod_ = 0;
+    engine::Subscriptions stateEvents_;  // the game state's board events
 };

@@ -2,7 +2,7 @@
 #include "engine/Handle.h"
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
-#include "gameplay/StateSkill.h"
+#include "data/StateSkill.h"
 
 namespace engine {
 class Animator;

@@ -1,6 +1,5 @@
 #include "localization/LocalizationController.h"
 
-#include "localization/Language.h"
 #include "localization/Localization.h"
 
 int LocalizationController::GetIndexLanguage() {
@@ -14,11 +13,5 @@ int LocalizationController::GetIndexLanguage() {
 void LocalizationController::ReloadCurrentLanguage() { SelectLanguage(Localization::DefaultLanguage()); }
 
 bool LocalizationController::SelectLanguage(std::string_view code) {
-    if (!Localization::SetCurrentLanguage(code)) return false;
-    if (auto table = Language::FromName(code)) Language::ChangeLanguage(*table);
-    return true;
-}
-
-Languages LocalizationController::TableLanguage() {
-    return Language::FromName(Localization::CurrentLanguage()).value_or(Languages::en);
+    return Localization::SetCurrentLanguage(code);
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "data/DataManager.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Object.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Vec3.h"
 
@@ -19,6 +22,19 @@ class TutorialController : public engine::SceneSingleton<TutorialController, Com
 public:
     engine::Object* TutContent = nullptr;  // the tutorial layer; active while a step shows
     engine::Handle<TutorialItem> CurrentTut;  // the step copy now showing; empty once destroyed
+
+    // Tells the game state whether a step shows (the offline offer waits for it).
+    void Awake() override {
+        SceneSingleton::Awake();
+        showingSub_.Clear();
+        showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
+            if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
+        }));
+    }
+    void OnDestroy() override {
+        showingSub_.Clear();
+        SceneSingleton::OnDestroy();
+    }
 
     // ---- first play, trash step and board hints. Placeholders until the tutorials are built:
     // each call is counted and changes nothing (the hints report that they did not show).
@@ -66,6 +82,7 @@ public:
     const BoardCalls& BoardCallCounts() const { return boardCalls_; }
 
 private:
+    engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     HintCalls hintCalls_;
     BoardCalls boardCalls_;
     int changeSkillTut3Calls_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "ads/AdsBreakCurtain.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Tween.h"
@@ -15,7 +16,9 @@ class SkeletonGraphic;
 // moment, then runs the action that shows the ad, and is taken down when the ad has closed.
 // Everything runs on real time, so it goes on while game time stands still; it changes no time
 // scale itself.
-class AdsBreakCanvas : public engine::SceneSingleton<AdsBreakCanvas, ComponentCore> {
+class AdsBreakCanvas : public engine::SceneSingleton<AdsBreakCanvas, ComponentCore>, public AdsBreakCurtain {
+    using Base = engine::SceneSingleton<AdsBreakCanvas, ComponentCore>;
+
 public:
     static constexpr double FadeSeconds = 0.3;
     static constexpr double IntroSeconds = 0.5;    // "income", then "idleL" loops
@@ -27,11 +30,21 @@ public:
     bool canClickClose = false;
 
     // Starts (or restarts) the sequence; `action` shows the interstitial.
-    void Init(std::function<void()> action);
+    void Init(std::function<void()> action) override;
     // Hides the overlay at once, from any state; a pending action is dropped.
-    void OnAdsClose();
+    void OnAdsClose() override;
     // A tap on the overlay: closes it only once the sequence has finished.
     void OnCLickClose();
+
+    // The newest curtain to wake is the one the ad facade uses.
+    void Awake() override {
+        Base::Awake();
+        Register();
+    }
+    void OnDestroy() override {
+        Unregister();
+        Base::OnDestroy();
+    }
 
     bool InSequence() const { return sequence_.IsRunning(); }
 

@@ -68,6 +68,7 @@ void UIController::Awake() {
     Base::Awake();
     Panels.clear();
     listPanelsForBack.clear();
+    SubscribeStateEvents();
 }
 
 void UIController::Start() {
@@ -96,6 +97,7 @@ void UIController::OnDestroy() {
     angryTextSub_.Reset();
     autoMergeTextSub_.Reset();
     busSub_.Reset();
+    stateEvents_.Clear();
     CreateValueToSkill.Clear();
     // Only the live hub owns the lab tick's listeners; an older copy going away leaves them.
     if (Instance() == this) ChangeTextTimeInLab.Clear();

@@ -91,7 +91,7 @@ public:
     engine::Object* GOPopUps = nullptr;                 // the popup layer, active while a popup shows
     engine::Text* TxtGold = nullptr;                    // gold counter; its parent is the counter group
     engine::Text* TxtGem = nullptr;                     // gem counter; its parent is the counter group
-    NativeAdsController* nativeAd = nullptr;            // heads-up native ad; may be absent
+    engine::Handle<NativeAdsController> nativeAd;       // heads-up native ad; may be absent
     ::ClaimWinPanel* ClaimWinPanel = nullptr;           // the stage-won popup
     engine::Object* Canvas = nullptr;                   // interface canvas; its grandparent is the interface root
     ::LoadingController* LoadingController = nullptr;   // loading overlay of the game scene
@@ -294,6 +294,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Answers the game state's events for the hub and its popups (UIControllerStateEvents.cpp).
+    void SubscribeStateEvents();
     // The heads-up display's start-up, once the match has built its board: fits the canvas, then
     // one frame later fills the counters and starts the timers, a frame later the background,
     // buttons, sound, ads and the offline settlement, and a frame later marks the interface loaded.
@@ -398,6 +400,7 @@ private:
     bool noTemplateLogged_ = false;
 
     engine::Subscription goldSub_, gemSub_, waterSub_, highestSub_, angryTextSub_, autoMergeTextSub_, busSub_;
+    engine::Subscriptions stateEvents_;  // the game state's events for the hub
 
 public:
 };

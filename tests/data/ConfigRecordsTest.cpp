@@ -200,7 +200,7 @@ TEST(ConfigRecordsTest, BrokenValuesFailWithAReason) {
                 R"({"Auto": {"conditionLevel": [1, 2, 3], "waterNeed": [1, 2, 3], "timeNeed": [1, 2, 3]},
                     "Manual": {"conditionLevel": [1, 2, 3, 4], "waterNeed": [1, 2, 3], "timeNeed": [1, 2, 3]},
                     "TimeReduce": [1]})")},
-        {"few stages", reader(std::vector<StageData>{}, R"([{"WaveData": [1]}, {"WaveData": [2]}])")},
+        {"no stages", reader(std::vector<StageData>{}, "[]")},
         {"stage without waves", reader(std::vector<StageData>(10, StageData{{1}}),
                                        R"([{"WaveData": [1]}, {"WaveData": [1]}, {"WaveData": [1]}, {"WaveData": [1]},
                                           {"WaveData": [1]}, {"WaveData": []}, {"WaveData": [1]}, {"WaveData": [1]},
@@ -209,13 +209,14 @@ TEST(ConfigRecordsTest, BrokenValuesFailWithAReason) {
         {"banner range reversed", reader(CollapsibeBannerConfig{}, R"({"minWave": 4, "maxWave": 1})")},
         {"no spawn period", reader(BoosterConfig{}, R"({"AngryTime": 5, "AngryMaxTime": 10})")},
         {"unknown login reward", reader(DailyLoginData{}, R"({"Day1": {"RewardType": 9, "Qty": 1}})")},
-        {"few slots", reader(SlotDatabase{}, R"({"Price": [0, 0, 100]})")},
+        {"negative slot price", reader(SlotDatabase{}, R"({"Price": [0, -5, 100]})")},
         {"skill chances of text", reader(std::vector<float>{}, R"(["a", "b"])")},
         {"no skill chances", reader(std::vector<float>{}, "[]")},
         {"number for a flag", reader(false, "1")},
         {"negative speed multiplier", reader(1.15f, "-1")},
         {"duplicate skill ids", reader(std::vector<SkillGame>{}, R"([{"Id": 1, "LevelMax": 5}, {"Id": 1, "LevelMax": 5}])")},
-        {"few missions", reader(std::vector<DailyMissionData>{}, R"([{"NameString": "A"}])")},
+        {"no missions", reader(std::vector<DailyMissionData>{}, "[]")},
+        {"chapter without its closing stage", reader(std::vector<MapData>{}, R"([{"Name": "A"}])")},
         {"chapter keys not rising",
          reader(std::vector<MapData>{}, R"([{"Key": 20, "KeyData": [{"KeyNeed": 5}]}, {"Key": 10, "KeyData": [{"KeyNeed": 5}]}])")},
         {"win prize of unknown type", reader(WinReward{}, R"({"WinPrizes": [{"type": 7, "qty": 1}]})")},
@@ -230,6 +231,30 @@ TEST(ConfigRecordsTest, BrokenValuesFailWithAReason) {
         EXPECT_FALSE(c.read(why)) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
     }
+}
+
+// Tables smaller than the built-in ones are still tables: their readers take what is there.
+TEST(ConfigRecordsTest, SmallButUsableTablesAreTaken) {
+    auto chapters = ReadValid<std::vector<MapData>>(R"([{"Name": "A", "Key": 10}, {"Key": 20, "KeyData": [{"KeyNeed": 3}]}])");
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_TRUE(chapters[0].KeyData.empty()) << "no key boxes: an empty list";
+    EXPECT_EQ(chapters[1].KeyData.at(0).KeyNeed, 3);
+    EXPECT_TRUE(chapters[1].KeyData[0].Reward.empty());
+
+    auto missions = ReadValid<std::vector<DailyMissionData>>(R"([{"NameString": "DM_LOGIN", "Quantity": 1}])");
+    EXPECT_EQ(missions.size(), 1u);
+    auto stages = ReadValid<std::vector<StageData>>(R"([{"WaveData": [1]}, {"WaveData": [2, 3]}])");
+    EXPECT_EQ(stages.size(), 2u);
+    auto slots = ReadValid<SlotDatabase>(R"({"Price": [0, 0, 100], "Time": [60]})");
+    EXPECT_EQ(slots.Price, (std::vector<double>{0, 0, 100}));
+    EXPECT_EQ(slots.Time, std::vector<int>{60});
+    EXPECT_TRUE(slots.CostGem.empty());
+    auto login = ReadValid<DailyLoginData>(R"({"Day7": [{"RewardType": 1, "Qty": 2}], "Day30": []})");
+    EXPECT_EQ(login.Day7.size(), 1u);
+    EXPECT_TRUE(login.Day30.empty());
+    auto skills = ReadValid<std::vector<SkillGame>>(R"([{"Id": 3}])");
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0].LevelMax, 0) << "omitted: the record's default";
 }
 
 TEST(ConfigRecordsTest, FailedReadLeavesTheTargetAsItWas) {

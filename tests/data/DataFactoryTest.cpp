@@ -16,6 +16,7 @@
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "engine/DataFolder.h"
+#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/JsonUtil.h"
@@ -89,6 +90,18 @@ TEST_F(FactoryFixture, NoFileAndNoLegacyCopyStartsANewPlayer) {
     EXPECT_EQ(df->dataPath, engine::DataFolder::File("data.dat"));
 }
 
+TEST_F(FactoryFixture, DeviceIdIsLoggedOnlyInTesterBuilds) {
+    const std::string id = engine::Device::UniqueId();
+    ASSERT_FALSE(id.empty());
+    Restart();
+#ifdef GARDEN_TESTER_BUILD
+    EXPECT_TRUE(Log::Contains("Device id " + id));
+#else
+    EXPECT_FALSE(Log::Contains(id)) << "no device id in release logs";
+    EXPECT_FALSE(Log::Contains("Device id"));
+#endif
+}
+
 TEST_F(FactoryFixture, GoodFileLoadsWithItsOfflineTime) {
     Prefs::SetInt("NewUserLab", 1);
     WriteSave(Fixture("good.dat"));
@@ -133,12 +146,12 @@ TEST_F(FactoryFixture, SaveThenLoadGivesTheSameRecordAndTheTimeBetween) {
     EXPECT_DOUBLE_EQ(df->OfflineSeconds, 3600);
 }
 
-TEST_F(FactoryFixture, ClockSetBackGivesNoOfflineTime) {
+TEST_F(FactoryFixture, ClockSetBackGivesANegativeOfflineTime) {
     WriteSave(Fixture("good.dat"));
-    clock->SetLocal(DateTime::FromCivil(2025, 12, 1));
+    clock->SetLocal(DateTime::FromCivil(2025, 12, 1));  // 31 days before the save
     df->LoadDataGame();
     EXPECT_TRUE(df->CheckCalcOfflineTime);
-    EXPECT_EQ(df->OfflineSeconds, 0);
+    EXPECT_DOUBLE_EQ(df->OfflineSeconds, -31 * 86400.0);
 }
 
 TEST_F(FactoryFixture, UnusableFilesAreKeptAsideAndFallBack) {
@@ -192,9 +205,9 @@ TEST_F(FactoryFixture, LegacyCopyOnlyIsReadWithItsOfflineDate) {
     EXPECT_EQ(df->GD.Gold, 4321);
     EXPECT_EQ(df->GD.CurrentStage, 17);
     EXPECT_EQ(df->GD.TimeOffline, DateTime::FromCivil(2026, 1, 1, 10, 0, 0));
-    // The clock stands at 02:00, before the legacy stamp: no negative offline time.
+    // The clock stands at 02:00, eight hours before the legacy stamp: a clock set back.
     EXPECT_TRUE(df->CheckCalcOfflineTime);
-    EXPECT_EQ(df->OfflineSeconds, 0);
+    EXPECT_DOUBLE_EQ(df->OfflineSeconds, -8 * 3600.0);
     clock->SetLocal(DateTime::FromCivil(2026, 1, 1, 10, 30, 0));
     df->LoadDataGame();
     EXPECT_DOUBLE_EQ(df->OfflineSeconds, 1800);

@@ -53,8 +53,25 @@ struct DataManagerFixture : ::testing::Test {
     RewardPanel* reward = nullptr;
     LabResearchPanel* lab = nullptr;
     std::vector<GridPlantController*> slots;
+    // What the state asked of the game above it, in order, next to the scene's own answers.
+    struct Asked {
+        std::vector<bool> skillNotice;
+        std::vector<int> slotsReady;
+        std::vector<std::pair<int, int>> offlinePlants;  // count, level
+        int angryEnds = 0, fastGenRuns = 0, fastGenStops = 0, labDone = 0, settlements = 0;
+    } asked;
+    engine::Subscriptions askedSubs;
 
     void SetUp() override {
+        askedSubs.Add(DataManager::OnSkillNoticeChange.Subscribe([this](bool on) { asked.skillNotice.push_back(on); }));
+        askedSubs.Add(DataManager::OnSlotReady.Subscribe([this](int i) { asked.slotsReady.push_back(i); }));
+        askedSubs.Add(DataManager::OnOfflinePlants.Subscribe(
+            [this](int count, int level) { asked.offlinePlants.emplace_back(count, level); }));
+        askedSubs.Add(DataManager::OnAngryEnd.Subscribe([this] { ++asked.angryEnds; }));
+        askedSubs.Add(DataManager::OnFastGenRun.Subscribe([this] { ++asked.fastGenRuns; }));
+        askedSubs.Add(DataManager::OnFastGenStop.Subscribe([this] { ++asked.fastGenStops; }));
+        askedSubs.Add(DataManager::OnLabResearchDone.Subscribe([this] { ++asked.labDone; }));
+        askedSubs.Add(DataManager::OnOfflineSettle.Subscribe([this] { ++asked.settlements; }));
         res = save_kit::AddBuiltInConfig(eng);
         res->SetEnabled(false);  // tables as synchronised; no start-up routine
         eng.BeginBuild();
@@ -75,8 +92,11 @@ struct DataManagerFixture : ::testing::Test {
         ui->TxtLabTime = eng.CreateObject("TxtLabTime")->AddComponent<engine::Text>();
         ui->TfHand = eng.CreateObject("Hand");
         ui->TfHand->SetActive(false);
+        ui->GOBtnSkillNotice = eng.CreateObject("SkillNotice");
+        ui->GOBtnSkillNotice->SetActive(false);
         for (int i = 0; i < GameData::GridSize; ++i) {
             slots.push_back(eng.CreateObject("Slot" + std::to_string(i))->AddComponent<GridPlantController>());
+            slots.back()->TxtIndex = eng.CreateObject("SlotIndex")->AddComponent<engine::Text>();
             gpc->GridPlants.push_back(slots.back());
         }
         eng.EndBuild();
@@ -155,8 +175,8 @@ TEST_F(DataManagerFixture, FlagsWriteTheirPreferencesAndTheSkillMark) {
     dm->SetDoneHardTut(false);
     EXPECT_EQ(engine::Prefs::GetInt("DoneHardTut", 7), 0);
     dm->SetOnNotiBtnSkill(true);
-    EXPECT_EQ(ui->Calls().checkNotifyButtonSkill, 1);
-    EXPECT_TRUE(ui->LastNotifySkill());
+    EXPECT_EQ(asked.skillNotice, std::vector<bool>{true});
+    EXPECT_TRUE(ui->GOBtnSkillNotice->ActiveSelf());  // the hub shows the mark
     EXPECT_TRUE(gd().onNotiBtnSkill);
 }
 
@@ -341,13 +361,13 @@ TEST_F(DataManagerFixture, AngryBoosterCountsDownAndStopsOnTheTickAfterZero) {
     eng.RunFor(2.1);
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
     EXPECT_TRUE(gd().Angrying);
-    EXPECT_EQ(gpc->StopAngryCalls(), 0);
+    EXPECT_EQ(asked.angryEnds, 0);
     eng.RunFor(1.0);
     EXPECT_FALSE(gd().Angrying);
-    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+    EXPECT_EQ(asked.angryEnds, 1);
     eng.RunFor(3.0);
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+    EXPECT_EQ(asked.angryEnds, 1);
 }
 
 TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
@@ -384,13 +404,13 @@ TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
     EXPECT_EQ(ads->TimeShowAd, 6);
 
     dm->StopTimeBoostItem();
-    EXPECT_EQ(gpc->StopRunFastGenCalls(), 1);
+    EXPECT_EQ(asked.fastGenStops, 1);
     eng.SetTimeScale(1);
     eng.RunFor(3.0);
     EXPECT_EQ(gd().TimeAngry, 10);  // stopped with the popup
     dm->StartTimeBoostItem(false);
     EXPECT_EQ(gd().TimeAngry, 9);
-    EXPECT_EQ(gpc->RunFastGenCalls(), 1);
+    EXPECT_EQ(asked.fastGenRuns, 1);
 }
 
 TEST_F(DataManagerFixture, RestartingATimerKeepsOneRunning) {
@@ -409,11 +429,13 @@ TEST_F(DataManagerFixture, SlotUnlockMarksAfterOneTick) {
     struct Case { int before, after; bool refreshed; };
     for (auto c : std::vector<Case>{{1, -2, true}, {5, 4, false}, {0, -2, true}, {-3, -2, true},
                                     {-9, -2, true}, {-1, -1, false}, {-2, -2, false}}) {
-        const size_t calls = slots[6]->SetupCalls().size();
+        asked.slotsReady.clear();
+        slots[6]->TxtIndex->SetText("");
         gd().TimeUnlockSlot = c.before;
         dm->StartUpdateTimer();
         EXPECT_EQ(gd().TimeUnlockSlot, c.after) << c.before;
-        EXPECT_EQ(slots[6]->SetupCalls().size() - calls, c.refreshed ? 1u : 0u) << c.before;
+        EXPECT_EQ(asked.slotsReady, c.refreshed ? std::vector<int>{6} : std::vector<int>{}) << c.before;
+        EXPECT_EQ(slots[6]->TxtIndex->GetText(), c.refreshed ? "7" : "") << c.before;  // the slot redrew itself
     }
     gd().SlotUnlockedCount = 12;  // every slot open: nothing to refresh, nothing read past the board
     gd().TimeUnlockSlot = -3;
@@ -438,9 +460,8 @@ TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     EXPECT_EQ(line.Level, 3);
     EXPECT_EQ(line.State, DataManager::LabIdle);
     EXPECT_EQ(line.Order, 0);
-    EXPECT_EQ(lab->OnUpdateCalls(), 1);
-    EXPECT_GE(ui->Calls().checkButtons, 1);
-    EXPECT_GE(ui->Calls().onUpdateBtnAddPlant, 1);
+    EXPECT_EQ(asked.labDone, 1);
+    EXPECT_EQ(lab->OnUpdateCalls(), 1);  // the hub let the lab popup refresh
     eng.RunFor(5.0);
     EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
 }
@@ -478,20 +499,16 @@ TEST_F(DataManagerFixture, OfflineRewardAndPlantsByTimeAway) {
                                     {2 * 3600, true, 24, 24},
                                     {2 * 86400, true, 72, 72},
                                     {1e300, true, 72, 72}}) {
-        const size_t offers = offline->SetupCalls().size(), plants = gpc->AddPlantCalls().size();
+        const size_t offers = offline->SetupCalls().size();
+        asked.offlinePlants.clear();
         dm->CalcOfflineTime(c.seconds);
         ASSERT_EQ(offline->SetupCalls().size() - offers, c.popup ? 1u : 0u) << c.seconds;
         if (c.popup) {
             EXPECT_DOUBLE_EQ(offline->SetupCalls().back(), base * c.multiplier) << c.seconds;
         }
-        EXPECT_EQ(gpc->AddPlantCalls().size() - plants, c.plants) << c.seconds;
+        EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{int(c.plants), dm->AutoLevelPlant()}}))
+            << c.seconds;
     }
-    auto& call = gpc->AddPlantCalls().back();
-    EXPECT_EQ(call.showType, PlantShowUpType::Auto);
-    EXPECT_EQ(call.level, dm->AutoLevelPlant());
-    EXPECT_FALSE(call.increase);
-    EXPECT_EQ(call.sourceType, PlantShowUpType::None);
-    EXPECT_EQ(call.gridIndex, -1);
 }
 
 TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
@@ -510,15 +527,15 @@ TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
     EXPECT_EQ(gd().CountWatchFreeGemMoneyTree, 3);
     EXPECT_EQ(gd().LabResearch.Auto.Time, -799);
     EXPECT_EQ(gd().LabResearch.Manual.Time, -999);
-    EXPECT_TRUE(gpc->AddPlantCalls().empty());  // first tutorial not done: no plants
+    EXPECT_TRUE(asked.offlinePlants.empty());  // first tutorial not done: no plants
 
     dm->CalcOfflineTime(1);  // exactly 0 is left for the next real-time tick
     EXPECT_EQ(gd().TimeUnlockSlot, 0);
-    EXPECT_TRUE(slots[7]->SetupCalls().empty());
+    EXPECT_TRUE(asked.slotsReady.empty());
     gd().TimeUnlockSlot = 5;
     dm->CalcOfflineTime(6);
     EXPECT_EQ(gd().TimeUnlockSlot, -2);
-    EXPECT_EQ(slots[7]->SetupCalls(), std::vector<int>{7});
+    EXPECT_EQ(asked.slotsReady, std::vector<int>{7});
 }
 
 TEST_F(DataManagerFixture, OfflineTimeThatEndsTheSlotWaitExactlyLeavesItToTheNextTick) {
@@ -526,10 +543,10 @@ TEST_F(DataManagerFixture, OfflineTimeThatEndsTheSlotWaitExactlyLeavesItToTheNex
     gd().TimeUnlockSlot = 400;
     dm->CalcOfflineTime(400);
     EXPECT_EQ(gd().TimeUnlockSlot, 0);
-    EXPECT_TRUE(slots[5]->SetupCalls().empty());
+    EXPECT_TRUE(asked.slotsReady.empty());
     dm->StartUpdateTimer();  // first tick at once
     EXPECT_EQ(gd().TimeUnlockSlot, -2);
-    EXPECT_EQ(slots[5]->SetupCalls(), std::vector<int>{5});
+    EXPECT_EQ(asked.slotsReady, std::vector<int>{5});
 }
 
 TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
@@ -552,7 +569,7 @@ TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     res->RemoteNotiGemQty = 5;
     dm->CalcOfflineTime(3600);
     EXPECT_TRUE(offline->SetupCalls().empty());
-    EXPECT_EQ(ui->Calls().cancelShowHand, 1);
+    EXPECT_FALSE(ui->TfHand->ActiveSelf());  // the hint hand went
     ASSERT_EQ(reward->SetupCalls().size(), 1u);
     auto& r = reward->SetupCalls()[0];
     EXPECT_EQ(std::vector<int>({r.ab, r.fg, r.am, r.dr, r.gem}), std::vector<int>({1, 2, 3, 4, 5}));
@@ -580,31 +597,43 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     clock->Advance(2 * 3600);
     eng.SetPaused(false);
     ASSERT_EQ(offline->SetupCalls().size(), 1u);
-    EXPECT_EQ(gpc->AddPlantCalls().size(), 24u);
+    EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{24, dm->AutoLevelPlant()}}));
     EXPECT_EQ(gd().TimeUnlockSlot, -2);
 }
 
-TEST_F(DataManagerFixture, ClockSetBackGrowsNoTimer) {
+// Moving the clock forward and back again gains nothing: a clock set back offers no gold, still
+// brings the three plants, and the running timers grow by the difference.
+TEST_F(DataManagerFixture, ClockSetBackGrowsTheRunningTimers) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
     res->AdsConfig.MaxFreeGemAds = 99;
     gd().TimeUnlockSlot = 100;
     gd().TimeWatchFreeGem = 50;
+    gd().TimeWatchFreeGemMoneyTree = -1;  // no wait running: stays
     gd().LabResearch.Manual.Time = 30;
+    gd().LabResearch.Auto.Time = 0;
     eng.Tick(1.0 / 60);
     eng.SetPaused(true);
     clock->Advance(-3 * 3600);  // the player turned the clock back three hours
     Log::Clear();
     eng.SetPaused(false);
     EXPECT_TRUE(offline->SetupCalls().empty());
-    EXPECT_EQ(gpc->AddPlantCalls().size(), 3u);  // the minimum stays
-    EXPECT_EQ(gd().TimeUnlockSlot, 100);
-    EXPECT_EQ(gd().TimeWatchFreeGem, 50);
-    EXPECT_EQ(gd().LabResearch.Manual.Time, 30);
+    EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{3, dm->AutoLevelPlant()}}));  // the minimum
+    EXPECT_EQ(gd().TimeUnlockSlot, 10900);
+    EXPECT_EQ(gd().TimeWatchFreeGem, 10850);
+    EXPECT_EQ(gd().TimeWatchFreeGemMoneyTree, -1);
+    EXPECT_EQ(gd().LabResearch.Manual.Time, 10830);
+    EXPECT_EQ(gd().LabResearch.Auto.Time, 10800);  // both lab lines, whatever their state
     EXPECT_EQ(Log::Count("clock set back"), 1u);
 
-    dm->CalcOfflineTime(std::nan(""));
+    gd().TimeUnlockSlot = -1;  // no slot wait: the marks are not timers
+    dm->CalcOfflineTime(-600);
+    EXPECT_EQ(gd().TimeUnlockSlot, -1);
+    EXPECT_EQ(gd().TimeWatchFreeGem, 11450);
+
+    gd().TimeUnlockSlot = 100;
+    dm->CalcOfflineTime(std::nan(""));  // unreadable: counted as 0
     EXPECT_EQ(gd().TimeUnlockSlot, 100);
 }
 

@@ -442,8 +442,25 @@ TEST_F(HolderFixture, RemoteRecordsMissingMembersKeepRecordDefaultsAndSkillsAreS
     rc->SetServerValue("level_reward_database", R"({"LoseReward": )" + lose + "]}");
     rc->SetServerValue("skill_game", R"([{"Id": 7, "IndexUnlock": 2, "LevelMax": 1},
                                          {"Id": 8, "IndexUnlock": 1, "LevelMax": 1}])");
+    // Smaller than the built-in tables, and a chapter without key boxes: all taken as they are.
+    rc->SetServerValue("map_data", R"([{"Name": "Garden", "Key": 5}, {"Name": "Lake", "Key": 12,
+                                       "KeyData": [{"KeyNeed": 2}]}])");
+    rc->SetServerValue("daily_mission_data", R"([{"NameString": "DM_LOGIN", "Quantity": 1}])");
+    rc->SetServerValue("stage_data", R"([{"WaveData": [3, 4]}])");
+    rc->SetServerValue("unlock_slot", R"({"Price": [0, 50], "Time": [30]})");
+    rc->SetServerValue("daily_login_data", R"({"Day1": {"RewardType": 0, "Qty": 5}, "Day7": []})");
     GamePlayResource* h = Boot();
     EXPECT_FALSE(Log::Contains("[Config]"));
+    ASSERT_EQ(h->MapData.size(), 2u);
+    EXPECT_TRUE(h->MapData[0].KeyData.empty());
+    EXPECT_EQ(h->MapData[1].KeyData.size(), 1u);
+    EXPECT_EQ(h->DailyMissionData.size(), 1u);
+    ASSERT_EQ(h->StageDatas.size(), 1u);
+    EXPECT_EQ(h->StageDatas[0].WaveData, (std::vector<int>{3, 4}));
+    EXPECT_EQ(h->UnlockSlotCost.Price, (std::vector<double>{0, 50}));
+    EXPECT_TRUE(h->UnlockSlotCost.CostGem.empty());
+    EXPECT_EQ(h->DailyLoginData.Day1.Qty, 5);
+    EXPECT_TRUE(h->DailyLoginData.Day7.empty());
     EXPECT_EQ(h->attackRangeConfig.baseVertical, 500);
     EXPECT_EQ(h->attackRangeConfig.multiflyer, 1) << "omitted: the record's default";
     ASSERT_EQ(h->LevelRewardDatabase.WinReward.size(), 60u);

@@ -121,6 +121,40 @@ TEST_F(PoolFixture, IdleInstanceDestroyedElsewhereIsReplaced) {
     EXPECT_EQ(b->Name(), "Bullet_01");
 }
 
+TEST_F(PoolFixture, APoolBelongsToItsTemplateNotToItsAddress) {
+    Object* old = eng.CreateObject("Old");
+    old->SetActive(false);
+    Object* idle = pool->Spawn(old, {0, 0, 0});
+    Object* out = pool->Spawn(old, {0, 0, 0});
+    pool->Despawn(idle, true);
+    Handle<Object> hIdle(idle), hOut(out);
+    const Object* oldAddress = old;
+    old->Destroy();
+    eng.Tick(0.01);
+    EXPECT_EQ(pool->GetPool(oldAddress), nullptr);  // the template is gone, and its pool with it
+
+    // A new template often lands where the old one lived; it must get a pool of its own.
+    std::vector<Object*> made;
+    Object* fresh = nullptr;
+    for (int i = 0; i < 64 && !fresh; ++i) {
+        made.push_back(eng.CreateObject("New"));
+        if (made.back() == oldAddress) fresh = made.back();
+    }
+    if (!fresh) GTEST_SKIP() << "no new object at the old address on this allocator";
+    fresh->SetActive(false);
+    Object* spawned = pool->Spawn(fresh, {0, 0, 0});
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_NE(spawned, idle);
+    EXPECT_EQ(spawned->Name(), "New_00");
+    ASSERT_NE(pool->GetPool(fresh), nullptr);
+    EXPECT_EQ(pool->GetPool(fresh)->TemplateObject(), fresh);
+    eng.Tick(0.01);
+    EXPECT_FALSE(hIdle);  // the old template's idle copy went with its pool
+    pool->Despawn(out);   // a copy of the old template coming back is destroyed, not pooled
+    eng.Tick(0.01);
+    EXPECT_FALSE(hOut);
+}
+
 TEST(SmartPoolResources, PreloadResourceFillsOnePoolPerTemplateOfTheFolder) {
     Engine eng;
     Object* a = engine::Resources::CreateTemplate("Effect/DashEnd/Spark");

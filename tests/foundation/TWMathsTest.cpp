@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/WallClock.h"
 #include "foundation/TWMaths.h"
 
 using Tallwick::Tools::TWMaths;
@@ -64,22 +65,33 @@ TEST(TWMaths, NoDuplicatePicksStopWhenDistinctValuesRunOut) {
     }
 }
 
-TEST(TWMaths, ShuffleIsASeededPermutation) {
+TEST(TWMaths, ShuffleDrawsFromItsOwnClockSeededGenerator) {
+    auto clock = std::make_shared<engine::ManualWallClock>();
+    engine::WallClock::Install(clock);
     std::vector<int> one{42};
     TWMaths::Shuffle(one);
     EXPECT_EQ(one, std::vector{42});
 
     std::vector<int> base(20);
     for (int i = 0; i < 20; ++i) base[size_t(i)] = i;
+    engine::Random::Seed(99);
+    const uint64_t untouched = engine::Random::Next();
+    engine::Random::Seed(99);
     auto a = base, b = base;
-    engine::Random::Seed(99);
     TWMaths::Shuffle(a);
-    engine::Random::Seed(99);
+    EXPECT_EQ(engine::Random::Next(), untouched);  // the shared source gave nothing
+    engine::Random::Seed(7);
     TWMaths::Shuffle(b);
-    EXPECT_EQ(a, b);  // the shared seedable source replays
+    EXPECT_EQ(a, b);  // the same clock reading, the same order, whatever the shared seed
     EXPECT_NE(a, base);
     std::sort(a.begin(), a.end());
     EXPECT_EQ(a, base);
+
+    clock->SetUtc(engine::DateTime::FromCivil(2026, 3, 4, 5, 6, 7, engine::DateTime::Kind::Utc));
+    auto c = base;
+    TWMaths::Shuffle(c);
+    EXPECT_NE(c, b);  // another moment, another order
+    engine::WallClock::Install(nullptr);
 }
 
 TEST(TWMaths, CloneCopiesDeeply) {

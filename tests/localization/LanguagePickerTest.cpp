@@ -125,7 +125,7 @@ TEST_F(PickerFixture, ChoosingALanguageTellsTheGameAndRelabels) {
     ASSERT_TRUE(Row(1)->btnSelect->Press());
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(Localization::CurrentLanguage(), "vn");
-    EXPECT_EQ(labelText->GetText(), "Không đủ vàng!");
+    EXPECT_EQ(labelText->GetText(), "Not enough gold!") << "XML-table labels stay on the English table";
     EXPECT_EQ(Look(Row(0)), "English plain btn_off x=0");
     EXPECT_EQ(Look(Row(1)), "Tiếng Việt ticked btn_on x=24");
 

@@ -61,13 +61,20 @@ TEST_F(LocalizationStartHooks, StartLoadsTheEnglishTableForMissionNames) {
     EXPECT_EQ(first.Name(), "Log in to the game");
 }
 
-TEST_F(LocalizationStartHooks, StartKeepsAChoiceMadeInAnEarlierRun) {
+// The XML table is English whatever the player picked; the picked language is the package's.
+TEST_F(LocalizationStartHooks, StartLoadsEnglishEvenAfterAnotherChoice) {
     ASSERT_TRUE(Localization::SetCurrentLanguage("vn"));
     engine::Prefs::Reload();
     Language::Reset();
     Boot();
-    EXPECT_EQ(Language::LoadedLanguage(), Languages::vn);
-    EXPECT_EQ(Language::GetKey("DM_LOGIN"), "Đăng nhập vào game");
+    EXPECT_EQ(Localization::CurrentLanguage(), "vn");
+    EXPECT_EQ(Language::LoadedLanguage(), Languages::en);
+    EXPECT_EQ(Language::GetKey("DM_LOGIN"), "Log in to the game");
+
+    ASSERT_TRUE(LocalizationController::SelectLanguage("en"));
+    ASSERT_TRUE(LocalizationController::SelectLanguage("vn"));  // the picker moves only the package
+    EXPECT_EQ(Language::LoadedLanguage(), Languages::en);
+    EXPECT_EQ(Language::GetKey("DM_LOGIN"), "Log in to the game");
 }
 
 TEST_F(LocalizationStartHooks, MultiLanguageOffResetsToTheDefaultLanguage) {
@@ -78,6 +85,6 @@ TEST_F(LocalizationStartHooks, MultiLanguageOffResetsToTheDefaultLanguage) {
         rc->SetActiveValue("Multi_Language", value);
         h->CheckMultiLanguage();
         EXPECT_EQ(Localization::CurrentLanguage(), want) << value;
-        EXPECT_EQ(Language::LoadedLanguage(), Language::FromName(want)) << value;
+        EXPECT_EQ(Language::LoadedLanguage(), Languages::en) << value;
     }
 }

@@ -101,12 +101,11 @@ TEST_F(LocalizationFixture, ControllerIndexAndResetToDefault) {
     EXPECT_EQ(LocalizationController::GetIndexLanguage(), 0);
     ASSERT_TRUE(LocalizationController::SelectLanguage("vn"));
     EXPECT_EQ(LocalizationController::GetIndexLanguage(), 1);
-    EXPECT_EQ(Language::LoadedLanguage(), Languages::vn) << "the XML table follows the choice";
-    EXPECT_EQ(LocalizationController::TableLanguage(), Languages::vn);
+    EXPECT_FALSE(Language::LoadedLanguage()) << "the picker leaves the XML table alone";
 
     LocalizationController::ReloadCurrentLanguage();
     EXPECT_EQ(Localization::CurrentLanguage(), "en");
-    EXPECT_EQ(Language::LoadedLanguage(), Languages::en);
+    EXPECT_FALSE(Language::LoadedLanguage());
     engine::Prefs::Reload();
     EXPECT_EQ(Localization::CurrentLanguage(), "en") << "the reset was saved";
 
@@ -114,5 +113,4 @@ TEST_F(LocalizationFixture, ControllerIndexAndResetToDefault) {
     ASSERT_TRUE(LocalizationController::SelectLanguage("vn"));
     Localization::SetAvailableLanguages({{"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}});
     EXPECT_EQ(LocalizationController::GetIndexLanguage(), 0);
-    EXPECT_EQ(LocalizationController::TableLanguage(), Languages::vn);
 }

@@ -1,5 +1,5 @@
 #ifdef GARDEN_TESTER_BUILD
-#include "foundation/CheatZoneController.h"
+#include "ui/CheatZoneController.h"
 
 #include <charconv>
 #include <climits>

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
-#include "foundation/CheatZoneController.h"
 #include "gameplay/GameplayController.h"
+#include "ui/CheatZoneController.h"
 
 using namespace engine;
 
