@@ -1,0 +1,230 @@
+// GameplayController: the boosters in play, the drone pickup and the skill draw list.
+#include "gameplay/GameplayController.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "analytics/RovaTracking.h"
+#include "data/DataFactory.h"
+#include "data/DataManager.h"
+#include "data/GamePlayResource.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "foundation/SmartPool.h"
+#include "gameplay/EnemyController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialItem.h"
+#include "ui/LoadingController.h"
+#include "ui/ScaleButton.h"
+#include "ui/UIController.h"
+#include "ads/AdsController.h"
+#include "analytics/FirebaseEvent.h"
+#include "audio/SoundController.h"
+#include "data/ConfigReader.h"
+#include "engine/Random.h"
+#include "engine/SkeletonGraphic.h"
+#include "foundation/Constants.h"
+#include "localization/Localization.h"
+#include "sdk/LevelTrackingStatus.h"
+#include "ui/NoticeUI.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "engine/Text.h"
+#include "engine/Image.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kTag = "[GameplayController] ";
+
+}  // namespace
+
+// ---------------------------------------------------------------- boosters in play
+
+int GameplayController::TimeFastGen() const {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->TimeFastGen() : 0;
+}
+
+void GameplayController::SetTimeFastGen(int value) {
+    if (auto* dm = DataManager::Instance()) dm->SetTimeFastGen(value);
+}
+
+std::string GameplayController::FastGenTimeText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int minutes = (seconds / 60) % 60, secs = seconds % 60;
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(minutes) + ":" + two(secs);
+}
+
+void GameplayController::StartAngry() {
+    auto* dm = DataManager::Instance();
+    if (!dm || dm->GD().Angrying) return;
+    isBoostAngryActive = true;
+    auto* ui = UIController::Instance();
+    if (ui && ui->angryFX) ui->angryFX->SetActive(true);
+    dm->GD().Angrying = true;
+    if (ui) ui->UpdateAngryBtn();
+    for (auto* slot : GridPlants)
+        if (auto* p = Occupant(slot)) p->Angry();
+}
+
+void GameplayController::StopAngry() {
+    ++stopAngryCalls_;
+    isBoostAngryActive = false;
+    auto* ui = UIController::Instance();
+    if (ui && ui->angryFX) ui->angryFX->SetActive(false);
+    if (ui) ui->UpdateAngryBtn();
+    for (auto* slot : GridPlants)
+        if (auto* p = Occupant(slot)) p->Normal();
+}
+
+void GameplayController::StartFastGen(bool isStart) {
+    startFastGenCalls_.push_back(isStart);
+    auto* ui = UIController::Instance();
+    FastGenPanel* panel = ui ? ui->FastGenPanel.Get() : nullptr;
+    if (panel && panel->sec == 0) panel->CreateValue();
+    isBoostFastGenActive = true;
+    // A resume keeps the saved time; only a purchase extends a running countdown.
+    if (!isStart && TimeFastGen() > 0 && fastGenStarted_) {
+        if (panel) panel->AddFastGenTime();
+        else Log::Warning(std::string(kTag) + "no fast-generation popup: the booster is not extended");
+        UpdateTimeFastGenPanel();
+        return;
+    }
+    if (ui && ui->GOTextBtnFastGen) ui->GOTextBtnFastGen->SetActive(false);
+    FastGen = true;
+    if (IsActiveAndEnabled()) RestartCoroutine(CSpawnPlantAuto, ISpawnPlantAuto());
+    if (ui && ui->TxtFastGenTimeLeft) {
+        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(true);
+        ui->TxtFastGenTimeLeft->GetObject().SetActive(true);
+    }
+    if (ui && ui->FastGenIcon) ui->FastGenIcon->SetActive(false);
+    if (!isStart) {
+        if (panel) {
+            SetTimeFastGen(panel->sec);
+        } else {
+            auto* res = GamePlayResource::Instance();
+            const int fallback = res ? res->BoosterConfig.FastGenTime : 0;
+            Log::Warning(std::string(kTag) + "no fast-generation popup: the table's " + std::to_string(fallback) +
+                         " s used");
+            SetTimeFastGen(fallback);
+        }
+    }
+    if (IsActiveAndEnabled()) {
+        fastGenStarted_ = true;
+        RestartCoroutine(CFastGen, IFastGen());
+    } else {
+        Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
+    }
+    if (ui) ui->UpdateFastGenBtn();
+}
+
+void GameplayController::RunFastGen() {
+    ++runFastGenCalls_;
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
+        return;
+    }
+    fastGenStarted_ = true;
+    RestartCoroutine(CFastGen, IFastGen());
+}
+
+void GameplayController::StopRunFastGen() {
+    ++stopRunFastGenCalls_;
+    StopOneCoroutine(CFastGen);
+}
+
+void GameplayController::UpdateTimeFastGenPanel() {
+    if (auto* ui = UIController::Instance())
+        if (auto* panel = ui->FastGenPanel.Get()) panel->OnTextChange();
+}
+
+engine::Routine GameplayController::IFastGen() {
+    static constexpr engine::GameSecondsWait oneSecond{1.0};
+    auto* ui = UIController::Instance();
+    if (TimeFastGen() > 0) {
+        isBoostFastGenActive = true;
+        if (ui) ui->UpdateFastGenBtn();
+    }
+    while (TimeFastGen() > 0) {
+        ui = UIController::Instance();
+        if (ui && ui->fasgenFX && !ui->fasgenFX->ActiveSelf()) ui->fasgenFX->SetActive(true);
+        isBoostFastGenActive = true;
+        if (ui && ui->TxtFastGenTimeLeft) ui->TxtFastGenTimeLeft->SetText(FastGenTimeText(TimeFastGen()));
+        UpdateTimeFastGenPanel();
+        co_await oneSecond();
+        SetTimeFastGen(TimeFastGen() - 1);
+        if (TimeFastGen() == 0) DoneFastGen();
+    }
+}
+
+void GameplayController::DoneFastGen() {
+    isBoostFastGenActive = false;
+    FastGen = false;  // the period is normal again from the next cycle
+    auto* ui = UIController::Instance();
+    if (!ui) return;
+    if (ui->fasgenFX) ui->fasgenFX->SetActive(false);
+    if (ui->TxtFastGenTimeLeft) {
+        ui->TxtFastGenTimeLeft->GetObject().SetActive(false);
+        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(false);
+    }
+    ui->UpdateFastGenBtn();
+    if (ui->FastGenIcon) ui->FastGenIcon->SetActive(true);
+    if (ui->PrgFastGenActive) ui->PrgFastGenActive->GetObject().SetActive(false);
+}
+
+void GameplayController::SlowDownEnemies() {
+    for (auto* e : std::vector<EnemyController*>(CurrentEnemySpawned))
+        if (e) e->SlowBoost();
+}
+
+void GameplayController::UnslowDownEnemies() {
+    for (auto* e : std::vector<EnemyController*>(CurrentEnemySpawned))
+        if (e) e->UnslowBoost();
+}
+
+void GameplayController::CheckGetDrone() {
+    ++checkGetDroneCalls_;
+    auto* dm = DataManager::Instance();
+    if (!dm) return;
+    const int n = dm->DronePlantBought();
+    if (dropPrizePlant != -1 &&
+        AddPlant(PlantShowUpType::Auto, dropPrizePlant, false, PlantShowUpType::None, -1))
+        dropPrizePlant = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!AddPlant(PlantShowUpType::Drone, dm->DroneLevelPlant(), false, PlantShowUpType::None, -1)) break;
+        dm->SetDronePlantBought(dm->DronePlantBought() - 1);
+    }
+}
+
+// ---------------------------------------------------------------- skills
+
+void GameplayController::SetListPercentUnlockSkill() {
+    ++setListPercentUnlockSkillCalls_;
+    long long sum = 0;
+    if (auto* dm = DataManager::Instance())
+        for (const auto& s : dm->GD().skillInfor) sum += std::max(0, s.percentUnlock);
+    // Weights are small numbers; a broken save must not build a huge list.
+    static constexpr long long MaxDrawRange = 1'000'000;
+    if (sum > MaxDrawRange) {
+        Log::Warning(std::string(kTag) + "skill draw weights sum to " + std::to_string(sum) + "; cut to " +
+                     std::to_string(MaxDrawRange));
+        sum = MaxDrawRange;
+    }
+    ListPercentUnlock.resize(size_t(sum));
+    for (size_t i = 0; i < ListPercentUnlock.size(); ++i) ListPercentUnlock[i] = int(i);
+}

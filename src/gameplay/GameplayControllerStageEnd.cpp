@@ -1,0 +1,209 @@
+// GameplayController: won and lost stages, restarts and the chapter change.
+#include "gameplay/GameplayController.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "analytics/RovaTracking.h"
+#include "data/DataFactory.h"
+#include "data/DataManager.h"
+#include "data/GamePlayResource.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/WallClock.h"
+#include "foundation/SmartPool.h"
+#include "gameplay/EnemyController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialItem.h"
+#include "ui/LoadingController.h"
+#include "ui/ScaleButton.h"
+#include "ui/UIController.h"
+#include "ads/AdsController.h"
+#include "analytics/FirebaseEvent.h"
+#include "audio/SoundController.h"
+#include "data/ConfigReader.h"
+#include "engine/Random.h"
+#include "engine/SkeletonGraphic.h"
+#include "foundation/Constants.h"
+#include "localization/Localization.h"
+#include "sdk/LevelTrackingStatus.h"
+#include "ui/NoticeUI.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "engine/Text.h"
+#include "engine/Image.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kTag = "[GameplayController] ";
+
+}  // namespace
+
+// ---------------------------------------------------------------- stage end
+
+void GameplayController::StageWon() {
+    ++stageWonCount_;
+    auto* r = GamePlayResource::Instance();
+    auto* dm = DataManager::Instance();
+    auto* ui = UIController::Instance();
+    const double reward = r ? r->GetStageReward(CurrentStage) : 0;
+    Log::Info("Stage won: " + std::to_string(CurrentStage + 1) + ", reward " + std::to_string(reward));
+    if (ui && ui->ClaimWinPanel) ui->ClaimWinPanel->SetupData(reward, CurrentStage);
+    else Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
+    if (!dm) {
+        Log::Error(std::string(kTag) + "no DataManager: the won stage is not saved");
+        StartStage(CurrentStage + 1);
+        return;
+    }
+    // A boss stage stores the played stage + 1, also when it was a re-fight from the boss button.
+    dm->SetCurrentStage(IsBossStage(CurrentStage) ? CurrentStage + 1 : dm->CurrentStage() + 1);
+    if (ui) ui->CheckButtons();
+    FirebaseEvent::LogEvent("PlayPerStage", {{"stage", "st" + std::to_string(dm->CurrentStage())},
+                                             {"number", std::to_string(dm->GD().TrackingLoseCount)}});
+    StartStage(dm->CurrentStage());
+}
+
+void GameplayController::ReturnEnemiesToPool() {
+    // Copied first: a despawn may reach code that edits the list.
+    std::vector<EnemyController*> enemies;
+    enemies.swap(CurrentEnemySpawned);
+    auto* pool = Tallwick::Tools::SmartPool::Instance();
+    for (auto* e : enemies)
+        if (e && e->GetObject().ActiveSelf()) pool->Despawn(&e->GetObject());
+}
+
+void GameplayController::GameOver() {
+    ++gameOverCalls_;
+    if (didShowGameOver) return;
+    didShowGameOver = true;
+    auto* dm = DataManager::Instance();
+    auto* r = GamePlayResource::Instance();
+    auto* ui = UIController::Instance();
+    if (dm && r && !dm->GD().DoneAngryTut && CurrentStage >= r->UnlockButtonConfig.AngryUnlockStage) {
+        dm->GD().AngryTutWave = CurrentWave;
+        dm->GD().AngryTutStage = CurrentStage;
+    }
+    ReturnEnemiesToPool();
+    const int wave = CurrentWave, stage = CurrentStage;
+    SetCurrentEnemyKilled(_CurrentEnemyKilled);
+    // The kills already completed the wave: it was won, not lost.
+    if (wave != CurrentWave || stage != CurrentStage) return;
+
+    Log::Info("Wave lost: " + std::to_string(CurrentWave + 1) + "/" + std::to_string(WaveNumber()) + " of stage " +
+              std::to_string(CurrentStage + 1));
+    if (CurrentWave == WaveNumber() - 1) {
+        if (ui && ui->ClaimLosePanel) ui->ClaimLosePanel->SetupData(ui->HighestPlantCost());
+        else Log::Warning(std::string(kTag) + "no stage-lost popup; the stage waits");
+    } else {
+        if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(true);
+        auto& eng = engine::Engine::Get();
+        eng.KillCall(lostWave_);
+        lostWave_ = eng.DelayCall(WaveBreakSeconds, [this] { LostWaveFollowUp(); }, engine::TimeKind::Real, &GetObject());
+    }
+
+    if (dm) {
+        GameData& gd = dm->GD();
+        if (!(ui && ui->ShowingBtn)) {
+            if (gd.CountLoseShowBtn < INT_MAX) ++gd.CountLoseShowBtn;
+            if (gd.CountLoseShowBtn >= 1 && !isBoostAngryActive && !isBoostFastGenActive && !isBoostMergeActive) {
+                gd.CountLoseShowBtn = 0;
+                if (ui) ui->ShowBtn();
+            }
+        }
+    }
+    FirebaseEvent::LogEvent("Lose", {{"stage", "sg" + std::to_string(CurrentStage + 1) + "_" +
+                                                   std::to_string(CurrentWave + 1)}});
+    if (dm && dm->GD().TrackingLoseCount < INT_MAX) ++dm->GD().TrackingLoseCount;
+}
+
+void GameplayController::LostWaveFollowUp() {
+    CheckAndShowWaveAds();
+    auto* ui = UIController::Instance();
+    if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(false);
+    RestartStage();
+    auto* dm = DataManager::Instance();
+    auto* r = GamePlayResource::Instance();
+    auto* tc = TutorialController::Instance();
+    if (!dm || !r || !tc) return;
+    const GameData& gd = dm->GD();
+    if (!gd.DoneFastGenTut && gd.DoneAngryTut && gd.DoneAngryTutStage < dm->CurrentStage() &&
+        dm->CurrentStage() >= r->UnlockButtonConfig.FastGiftUnlockStage + 1 &&
+        !(tc->TutContent && tc->TutContent->ActiveSelf()))
+        tc->ShowFastGenTut();
+}
+
+void GameplayController::RestartStage() {
+    ReturnEnemiesToPool();
+    StopOneCoroutine(CSpawnEnemy);
+    auto* dm = DataManager::Instance();
+    StartStage(dm ? dm->CurrentStage() : CurrentStage);
+    TrackingLevelStart();
+}
+
+void GameplayController::UnlockChapter() {
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(std::string(kTag) + "inactive: the chapter change starts the stage at once");
+        ReturnEnemiesToPool();
+        StopOneCoroutine(CSpawnEnemy);
+        if (auto* ui = UIController::Instance()) ui->GenerateBGChapter();
+        auto* dm = DataManager::Instance();
+        StartStage(dm ? dm->CurrentStage() : CurrentStage);
+        return;
+    }
+    RestartCoroutine(unlockChapter, IUnlockChapter());
+}
+
+engine::Routine GameplayController::IUnlockChapter() {
+    ReturnEnemiesToPool();
+    StopOneCoroutine(CSpawnEnemy);
+    auto* ui = UIController::Instance();
+    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "in");
+    co_await engine::WaitRealSeconds(1);
+
+    for (auto* slot : GridPlants) {
+        auto* p = Occupant(slot);
+        if (!p) continue;
+        if (p->typePlant == PlantShowUpType::Gold) p->ThrowToTrash(true);
+        else p->GetObject().SetActive(false);
+    }
+    ui = UIController::Instance();
+    if (ui) ui->GenerateBGChapter();
+    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "out");
+
+    for (size_t i = 0; i < GridPlants.size(); ++i) {
+        auto* slot = GridPlants[i];
+        auto* p = Occupant(slot);
+        if (!p) continue;
+        p->GetObject().SetActive(true);
+        p->SetupData(p->Level, slot, p->typePlant);
+        co_await engine::WaitRealSeconds(0.15);
+    }
+    auto* dm = DataManager::Instance();
+    StartStage(dm ? dm->CurrentStage() : CurrentStage);
+}
+
+void GameplayController::StartFightBoss() {
+    auto* dm = DataManager::Instance();
+    if (dm && dm->GD().DidMeetBoss) {
+        ReturnEnemiesToPool();
+        StopOneCoroutine(CSpawnEnemy);
+        StartStage(CurrentStage + 1);
+        return;
+    }
+    const int next = (CurrentStage / 5) * 5 + 5;
+    if (auto* notice = NoticeUI::Instance())
+        notice->ShowNotice(Localization::Format("STAGE_BOSS", {next}));
+}
