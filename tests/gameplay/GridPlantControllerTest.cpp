@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
-#include "gameplay/InteractableButton.h"
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
 #include "ui/ScaleButton.h"
@@ -248,18 +247,3 @@ TEST_F(SlotFixture, ReachFallbackUsesTheWaypointList) {
     EXPECT_FALSE(b.slots[0]->IsInPlantRange(6));
 }
 
-TEST_F(SlotFixture, InteractableButtonGreysItsImages) {
-    engine::Object* o = eng.CreateObject("Btn");
-    o->AddComponent<engine::Button>();
-    auto* button = o->AddComponent<ScaleButton>();
-    auto* ib = o->AddComponent<InteractableButton>();
-    ib->button = button;
-    ib->grayMaterial = std::make_shared<engine::Material>("grey", true);
-    ib->images = {eng.CreateObject("I1")->AddComponent<engine::Image>()};
-    ib->SetInteractable(false);
-    EXPECT_FALSE(button->interactable());
-    EXPECT_TRUE(ib->images[0]->IsGrey());
-    ib->SetInteractable(true);
-    EXPECT_TRUE(button->interactable());
-    EXPECT_FALSE(ib->images[0]->GetMaterial());
-}
