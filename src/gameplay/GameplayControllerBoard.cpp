@@ -21,13 +21,11 @@
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
-#include "ui/LoadingController.h"
-#include "ui/ScaleButton.h"
-#include "ui/UIController.h"
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
@@ -37,10 +35,6 @@
 #include "foundation/Constants.h"
 #include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "ui/NoticeUI.h"
-#include "ui/popups/ClaimLosePanel.h"
-#include "ui/popups/ClaimWinPanel.h"
-#include "ui/popups/FastGenPanel.h"
 #include "engine/Text.h"
 #include "engine/Image.h"
 
@@ -210,7 +204,7 @@ bool GameplayController::AddPlant(PlantShowUpType showtype, int level, bool incr
                 auto& counts = d->GD().PlantBuyCount;
                 if (placedLevel >= int(counts.size())) counts.resize(size_t(placedLevel) + 1, 0);
                 if (counts[size_t(placedLevel)] < INT_MAX) ++counts[size_t(placedLevel)];
-                if (auto* ui = UIController::Instance()) ui->OnUpdateBtnAddPlant();
+                if (auto* view = MatchView::Current()) view->RefreshQuickBuy();
             },
             engine::TimeKind::Real, &GetObject());
     }
@@ -225,11 +219,11 @@ bool GameplayController::AddPlant(PlantShowUpType showtype, int level, bool incr
 
 bool GameplayController::CheckTrashTut() {
     auto* dm = DataManager::Instance();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     auto* tc = TutorialController::Instance();
     if (!dm || !tc) return false;
     const GameData& gd = dm->GD();
-    if (gd.DoneTrashTut || (ui && ui->isBusy) || CanMergePlant()) return false;
+    if (gd.DoneTrashTut || (view && view->IsBusy()) || CanMergePlant()) return false;
 
     std::vector<GridPlantController*> candidates;
     for (auto* slot : GridPlants) {
@@ -248,7 +242,7 @@ bool GameplayController::CheckTrashTut() {
     });
 
     if (tc->CurrentTut && tc->CurrentTut->ID == "TrashTut") return false;
-    if (ui && ui->GOPopUps && ui->GOPopUps->ActiveInHierarchy()) return false;
+    if (view && view->IsPopupShown()) return false;
     double price = 0;
     if (auto* res = GamePlayResource::Instance()) {
         const auto& prices = res->UnlockSlotCost.Price;
@@ -264,7 +258,7 @@ bool GameplayController::CheckTrashTut() {
     tc->ShowTrashTut(lowest->GetObject().Position(), lowestPlant);
     if (!tc->ShowingTrashTut) return false;  // another step holds the screen: nothing is locked
     tc->CurrentTrashTutPlant = lowestPlant;
-    if (ui && TrashGridPlant) ui->ShowHand(lowest, TrashGridPlant);
+    if (view && TrashGridPlant) view->ShowHintHand(lowest, TrashGridPlant);
     for (auto* slot : GridPlants)
         if (auto* p = Occupant(slot); p && p != lowestPlant && !p->IsPot) p->CanTouch = false;
     return true;
@@ -332,7 +326,7 @@ engine::Routine GameplayController::ISpawnPlantAuto() {
         while (elapsed < period) {
             elapsed += engine::Time::DeltaTime();
             co_await engine::NextFrame();
-            if (auto* ui = UIController::Instance()) ui->SetProcessFastGen(float(std::min(1.0, elapsed / period)));
+            if (auto* view = MatchView::Current()) view->ShowGenerationProgress(float(std::min(1.0, elapsed / period)));
         }
         try {
             GeneratePlant(period);
@@ -348,11 +342,11 @@ engine::Routine GameplayController::ISpawnPlantAuto() {
 
 void GameplayController::MergeAuto() {
     if (MergingAuto) return;
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     isBoostMergeActive = true;
-    if (ui && ui->AutoMergeFX) ui->AutoMergeFX->SetActive(true);
+    if (view) view->ShowAutoMergeEffect(true);
     MergingAuto = true;
-    if (ui) ui->UpdateAutoMergeBtn();
+    if (view) view->RefreshAutoMergeButton();
     if (!IsActiveAndEnabled()) {
         Log::Warning(std::string(kTag) + "inactive: no automatic merge");
         MergingAuto = false;
@@ -363,11 +357,11 @@ void GameplayController::MergeAuto() {
 
 void GameplayController::StopMergeAuto() {
     isBoostMergeActive = false;
-    auto* ui = UIController::Instance();
-    if (ui && ui->AutoMergeFX) ui->AutoMergeFX->SetActive(false);
+    auto* view = MatchView::Current();
+    if (view) view->ShowAutoMergeEffect(false);
     MergingAuto = false;
     StopOneCoroutine(CMergeAuto);
-    if (ui) ui->UpdateAutoMergeBtn();
+    if (view) view->RefreshAutoMergeButton();
 }
 
 bool GameplayController::MergeAutoNew() {

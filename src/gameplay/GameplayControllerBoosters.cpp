@@ -21,13 +21,11 @@
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
-#include "ui/LoadingController.h"
-#include "ui/ScaleButton.h"
-#include "ui/UIController.h"
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
@@ -37,10 +35,6 @@
 #include "foundation/Constants.h"
 #include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "ui/NoticeUI.h"
-#include "ui/popups/ClaimLosePanel.h"
-#include "ui/popups/ClaimWinPanel.h"
-#include "ui/popups/FastGenPanel.h"
 #include "engine/Text.h"
 #include "engine/Image.h"
 
@@ -74,10 +68,10 @@ void GameplayController::StartAngry() {
     auto* dm = DataManager::Instance();
     if (!dm || dm->GD().Angrying) return;
     isBoostAngryActive = true;
-    auto* ui = UIController::Instance();
-    if (ui && ui->angryFX) ui->angryFX->SetActive(true);
+    auto* view = MatchView::Current();
+    if (view) view->ShowAngryEffect(true);
     dm->GD().Angrying = true;
-    if (ui) ui->UpdateAngryBtn();
+    if (view) view->RefreshAngryButton();
     for (auto* slot : GridPlants)
         if (auto* p = Occupant(slot)) p->Angry();
 }
@@ -85,37 +79,31 @@ void GameplayController::StartAngry() {
 void GameplayController::StopAngry() {
     ++stopAngryCalls_;
     isBoostAngryActive = false;
-    auto* ui = UIController::Instance();
-    if (ui && ui->angryFX) ui->angryFX->SetActive(false);
-    if (ui) ui->UpdateAngryBtn();
+    auto* view = MatchView::Current();
+    if (view) view->ShowAngryEffect(false);
+    if (view) view->RefreshAngryButton();
     for (auto* slot : GridPlants)
         if (auto* p = Occupant(slot)) p->Normal();
 }
 
 void GameplayController::StartFastGen(bool isStart) {
     startFastGenCalls_.push_back(isStart);
-    auto* ui = UIController::Instance();
-    FastGenPanel* panel = ui ? ui->FastGenPanel.Get() : nullptr;
-    if (panel && panel->sec == 0) panel->CreateValue();
+    auto* view = MatchView::Current();
+    const bool offer = view && view->PrepareFastGenOffer();
     isBoostFastGenActive = true;
     // A resume keeps the saved time; only a purchase extends a running countdown.
     if (!isStart && TimeFastGen() > 0 && fastGenStarted_) {
-        if (panel) panel->AddFastGenTime();
+        if (offer) view->ExtendFastGenOffer();
         else Log::Warning(std::string(kTag) + "no fast-generation popup: the booster is not extended");
         UpdateTimeFastGenPanel();
         return;
     }
-    if (ui && ui->GOTextBtnFastGen) ui->GOTextBtnFastGen->SetActive(false);
     FastGen = true;
     if (IsActiveAndEnabled()) RestartCoroutine(CSpawnPlantAuto, ISpawnPlantAuto());
-    if (ui && ui->TxtFastGenTimeLeft) {
-        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(true);
-        ui->TxtFastGenTimeLeft->GetObject().SetActive(true);
-    }
-    if (ui && ui->FastGenIcon) ui->FastGenIcon->SetActive(false);
+    if (view) view->ShowFastGenStarted();
     if (!isStart) {
-        if (panel) {
-            SetTimeFastGen(panel->sec);
+        if (offer) {
+            SetTimeFastGen(view->FastGenOfferSeconds());
         } else {
             auto* res = GamePlayResource::Instance();
             const int fallback = res ? res->BoosterConfig.FastGenTime : 0;
@@ -130,7 +118,7 @@ void GameplayController::StartFastGen(bool isStart) {
     } else {
         Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
     }
-    if (ui) ui->UpdateFastGenBtn();
+    if (view) view->RefreshFastGenButton();
 }
 
 void GameplayController::RunFastGen() {
@@ -149,22 +137,18 @@ void GameplayController::StopRunFastGen() {
 }
 
 void GameplayController::UpdateTimeFastGenPanel() {
-    if (auto* ui = UIController::Instance())
-        if (auto* panel = ui->FastGenPanel.Get()) panel->OnTextChange();
+    if (auto* view = MatchView::Current()) view->RefreshFastGenOffer();
 }
 
 engine::Routine GameplayController::IFastGen() {
     static constexpr engine::GameSecondsWait oneSecond{1.0};
-    auto* ui = UIController::Instance();
     if (TimeFastGen() > 0) {
         isBoostFastGenActive = true;
-        if (ui) ui->UpdateFastGenBtn();
+        if (auto* view = MatchView::Current()) view->RefreshFastGenButton();
     }
     while (TimeFastGen() > 0) {
-        ui = UIController::Instance();
-        if (ui && ui->fasgenFX && !ui->fasgenFX->ActiveSelf()) ui->fasgenFX->SetActive(true);
         isBoostFastGenActive = true;
-        if (ui && ui->TxtFastGenTimeLeft) ui->TxtFastGenTimeLeft->SetText(FastGenTimeText(TimeFastGen()));
+        if (auto* view = MatchView::Current()) view->ShowFastGenTimeLeft(FastGenTimeText(TimeFastGen()));
         UpdateTimeFastGenPanel();
         co_await oneSecond();
         SetTimeFastGen(TimeFastGen() - 1);
@@ -175,16 +159,7 @@ engine::Routine GameplayController::IFastGen() {
 void GameplayController::DoneFastGen() {
     isBoostFastGenActive = false;
     FastGen = false;  // the period is normal again from the next cycle
-    auto* ui = UIController::Instance();
-    if (!ui) return;
-    if (ui->fasgenFX) ui->fasgenFX->SetActive(false);
-    if (ui->TxtFastGenTimeLeft) {
-        ui->TxtFastGenTimeLeft->GetObject().SetActive(false);
-        if (auto* frame = ui->TxtFastGenTimeLeft->GetObject().Parent()) frame->SetActive(false);
-    }
-    ui->UpdateFastGenBtn();
-    if (ui->FastGenIcon) ui->FastGenIcon->SetActive(true);
-    if (ui->PrgFastGenActive) ui->PrgFastGenActive->GetObject().SetActive(false);
+    if (auto* view = MatchView::Current()) view->ShowFastGenEnded();
 }
 
 void GameplayController::SlowDownEnemies() {

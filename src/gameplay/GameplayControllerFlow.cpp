@@ -21,13 +21,11 @@
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
-#include "ui/LoadingController.h"
-#include "ui/ScaleButton.h"
-#include "ui/UIController.h"
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
@@ -37,10 +35,6 @@
 #include "foundation/Constants.h"
 #include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "ui/NoticeUI.h"
-#include "ui/popups/ClaimLosePanel.h"
-#include "ui/popups/ClaimWinPanel.h"
-#include "ui/popups/FastGenPanel.h"
 #include "engine/Text.h"
 #include "engine/Image.h"
 
@@ -66,21 +60,19 @@ void GameplayController::OnDestroy() {
 
 engine::Routine GameplayController::IStart() {
     engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-    auto* ui = UIController::Instance();
-    if (ui && ui->LoadingController) ui->LoadingController->GetObject().SetActive(true);
+    if (auto* view = MatchView::Current()) view->ShowLoading(true);
     if (auto* factory = DataFactory::Instance())
         factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
     else
         Log::Warning(std::string(kTag) + "no DataFactory: the daily reset waits for the next start");
     SetListPercentUnlockSkill();
     StartGameplay([] {
-        if (auto* hub = UIController::Instance()) hub->StartUI();
+        if (auto* view = MatchView::Current()) view->StartHud();
     });
 
     while (!UILoaded) co_await engine::NextFrame();
 
-    ui = UIController::Instance();
-    if (ui && ui->LoadingController) ui->LoadingController->GetObject().SetActive(false);
+    if (auto* view = MatchView::Current()) view->ShowLoading(false);
     engine::Engine::Get().DelayCall(1.0, [this] { TrackingLevelStart(); }, engine::TimeKind::Game, &GetObject());
     auto* dm = DataManager::Instance();
     if (dm && dm->DoneHardTut()) {
@@ -129,14 +121,14 @@ void GameplayController::FirstStart() {
 void GameplayController::Update() {
     auto* dm = DataManager::Instance();
     if (!dm) return;
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     const float dt = engine::Time::DeltaTime();
 
     if (dm->DoneHardTut()) {
         TimeShowHand += dt;
         if (TimeShowHand >= HintHandSeconds) {
             ShowHand();
-            if (ui && ui->BtnAddPlant && ui->BtnAddPlant->interactable()) CheckQuickBuyTut();
+            if (view && view->IsQuickBuyTappable()) CheckQuickBuyTut();
             TimeShowHand = 0;
         }
     }
@@ -151,15 +143,13 @@ void GameplayController::Update() {
     if (!ShowDrone) {
         if (fairyTutDue) {
             ShowDrone = true;
-            if (ui && ui->BtnBird) ui->BtnBird->SetInteractable(false);
-            if (ui) ui->ShowDrone();
+            if (view) view->FlyDrone(false);
             timeSinceDroneShown = 0;
         } else {
             if (TimeShowDrone < DroneEverySeconds) return;
             if (stage < fairyStage) return;
             ShowDrone = true;
-            if (ui && ui->BtnBird) ui->BtnBird->SetInteractable(true);
-            if (ui) ui->ShowDrone();
+            if (view) view->FlyDrone(true);
         }
     }
 
@@ -174,8 +164,8 @@ void GameplayController::Update() {
 
 void GameplayController::ShowHand() {
     auto* dm = DataManager::Instance();
-    auto* ui = UIController::Instance();
-    if (!dm || !ui || dm->GD().AutoMergeing) return;
+    auto* view = MatchView::Current();
+    if (!dm || !view || dm->GD().AutoMergeing) return;
     const int top = PlantLevelCount() - 1;
     std::vector<std::pair<GridPlantController*, int>> list;
     for (auto* slot : GridPlants) {
@@ -185,7 +175,7 @@ void GameplayController::ShowHand() {
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     for (size_t i = 1; i < list.size(); ++i) {
         if (list[i].second == list[i - 1].second) {
-            ui->ShowHand(list[i].first, list[i - 1].first);
+            view->ShowHintHand(list[i].first, list[i - 1].first);
             return;
         }
     }
@@ -199,9 +189,8 @@ void GameplayController::CheckQuickBuyTut() {
         if (!p || p->Level < 0 || p->Level >= n) continue;
         if (++counts[size_t(p->Level)] >= 2) return;  // a merge is possible: no hint
     }
-    auto* ui = UIController::Instance();
-    if (ui && ui->GOHandTapQuickBuy && GetFreeGridPlant() && engine::Prefs::GetInt("DoneHardTut", 0) == 1)
-        ui->GOHandTapQuickBuy->SetActive(true);
+    auto* view = MatchView::Current();
+    if (view && GetFreeGridPlant() && engine::Prefs::GetInt("DoneHardTut", 0) == 1) view->ShowQuickBuyHint();
 }
 
 void GameplayController::RunCheckObject() {
@@ -227,5 +216,5 @@ engine::Routine GameplayController::RunCheckIndex() {
 void GameplayController::CancelShowHandTrashTut() {
     if (!TShowHandTrashTut) return;
     TShowHandTrashTut.Kill();
-    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* view = MatchView::Current()) view->CancelHint();
 }

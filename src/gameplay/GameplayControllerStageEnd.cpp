@@ -21,13 +21,11 @@
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
-#include "ui/LoadingController.h"
-#include "ui/ScaleButton.h"
-#include "ui/UIController.h"
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
@@ -37,10 +35,6 @@
 #include "foundation/Constants.h"
 #include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "ui/NoticeUI.h"
-#include "ui/popups/ClaimLosePanel.h"
-#include "ui/popups/ClaimWinPanel.h"
-#include "ui/popups/FastGenPanel.h"
 #include "engine/Text.h"
 #include "engine/Image.h"
 
@@ -58,11 +52,10 @@ void GameplayController::StageWon() {
     ++stageWonCount_;
     auto* r = GamePlayResource::Instance();
     auto* dm = DataManager::Instance();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     const double reward = r ? r->GetStageReward(CurrentStage) : 0;
     Log::Info("Stage won: " + std::to_string(CurrentStage + 1) + ", reward " + std::to_string(reward));
-    if (ui && ui->ClaimWinPanel) ui->ClaimWinPanel->SetupData(reward, CurrentStage);
-    else Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
+    if (!(view && view->OfferStageWon(reward, CurrentStage))) Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
     if (!dm) {
         Log::Error(std::string(kTag) + "no DataManager: the won stage is not saved");
         StartStage(CurrentStage + 1);
@@ -70,7 +63,7 @@ void GameplayController::StageWon() {
     }
     // A boss stage stores the played stage + 1, also when it was a re-fight from the boss button.
     dm->SetCurrentStage(IsBossStage(CurrentStage) ? CurrentStage + 1 : dm->CurrentStage() + 1);
-    if (ui) ui->CheckButtons();
+    if (view) view->RefreshButtons();
     FirebaseEvent::LogEvent("PlayPerStage", {{"stage", "st" + std::to_string(dm->CurrentStage())},
                                              {"number", std::to_string(dm->GD().TrackingLoseCount)}});
     StartStage(dm->CurrentStage());
@@ -91,7 +84,7 @@ void GameplayController::GameOver() {
     didShowGameOver = true;
     auto* dm = DataManager::Instance();
     auto* r = GamePlayResource::Instance();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     if (dm && r && !dm->GD().DoneAngryTut && CurrentStage >= r->UnlockButtonConfig.AngryUnlockStage) {
         dm->GD().AngryTutWave = CurrentWave;
         dm->GD().AngryTutStage = CurrentStage;
@@ -105,10 +98,9 @@ void GameplayController::GameOver() {
     Log::Info("Wave lost: " + std::to_string(CurrentWave + 1) + "/" + std::to_string(WaveNumber()) + " of stage " +
               std::to_string(CurrentStage + 1));
     if (CurrentWave == WaveNumber() - 1) {
-        if (ui && ui->ClaimLosePanel) ui->ClaimLosePanel->SetupData(ui->HighestPlantCost());
-        else Log::Warning(std::string(kTag) + "no stage-lost popup; the stage waits");
+        if (!(view && view->OfferStageLost())) Log::Warning(std::string(kTag) + "no stage-lost popup; the stage waits");
     } else {
-        if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(true);
+        if (view) view->ShowWaveLost(true);
         auto& eng = engine::Engine::Get();
         eng.KillCall(lostWave_);
         lostWave_ = eng.DelayCall(WaveBreakSeconds, [this] { LostWaveFollowUp(); }, engine::TimeKind::Real, &GetObject());
@@ -116,11 +108,11 @@ void GameplayController::GameOver() {
 
     if (dm) {
         GameData& gd = dm->GD();
-        if (!(ui && ui->ShowingBtn)) {
+        if (!(view && view->IsBoosterHintShowing())) {
             if (gd.CountLoseShowBtn < INT_MAX) ++gd.CountLoseShowBtn;
             if (gd.CountLoseShowBtn >= 1 && !isBoostAngryActive && !isBoostFastGenActive && !isBoostMergeActive) {
                 gd.CountLoseShowBtn = 0;
-                if (ui) ui->ShowBtn();
+                if (view) view->StartBoosterHint();
             }
         }
     }
@@ -131,8 +123,7 @@ void GameplayController::GameOver() {
 
 void GameplayController::LostWaveFollowUp() {
     CheckAndShowWaveAds();
-    auto* ui = UIController::Instance();
-    if (ui && ui->AnimDefeat) ui->AnimDefeat->SetActive(false);
+    if (auto* view = MatchView::Current()) view->ShowWaveLost(false);
     RestartStage();
     auto* dm = DataManager::Instance();
     auto* r = GamePlayResource::Instance();
@@ -158,7 +149,7 @@ void GameplayController::UnlockChapter() {
         Log::Warning(std::string(kTag) + "inactive: the chapter change starts the stage at once");
         ReturnEnemiesToPool();
         StopOneCoroutine(CSpawnEnemy);
-        if (auto* ui = UIController::Instance()) ui->GenerateBGChapter();
+        if (auto* view = MatchView::Current()) view->ShowChapterBackground();
         auto* dm = DataManager::Instance();
         StartStage(dm ? dm->CurrentStage() : CurrentStage);
         return;
@@ -169,8 +160,7 @@ void GameplayController::UnlockChapter() {
 engine::Routine GameplayController::IUnlockChapter() {
     ReturnEnemiesToPool();
     StopOneCoroutine(CSpawnEnemy);
-    auto* ui = UIController::Instance();
-    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "in");
+    if (auto* view = MatchView::Current()) view->CoverChapter(true);
     co_await engine::WaitRealSeconds(1);
 
     for (auto* slot : GridPlants) {
@@ -179,9 +169,10 @@ engine::Routine GameplayController::IUnlockChapter() {
         if (p->typePlant == PlantShowUpType::Gold) p->ThrowToTrash(true);
         else p->GetObject().SetActive(false);
     }
-    ui = UIController::Instance();
-    if (ui) ui->GenerateBGChapter();
-    if (ui && ui->SkeCloud) Constants::SetAnim(ui->SkeCloud.Get(), "out");
+    if (auto* view = MatchView::Current()) {
+        view->ShowChapterBackground();
+        view->CoverChapter(false);
+    }
 
     for (size_t i = 0; i < GridPlants.size(); ++i) {
         auto* slot = GridPlants[i];
@@ -204,6 +195,5 @@ void GameplayController::StartFightBoss() {
         return;
     }
     const int next = (CurrentStage / 5) * 5 + 5;
-    if (auto* notice = NoticeUI::Instance())
-        notice->ShowNotice(Localization::Format("STAGE_BOSS", {next}));
+    if (auto* view = MatchView::Current()) view->PostNotice(Localization::Format("STAGE_BOSS", {next}));
 }

@@ -21,13 +21,11 @@
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
-#include "ui/LoadingController.h"
-#include "ui/ScaleButton.h"
-#include "ui/UIController.h"
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
@@ -37,10 +35,6 @@
 #include "foundation/Constants.h"
 #include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "ui/NoticeUI.h"
-#include "ui/popups/ClaimLosePanel.h"
-#include "ui/popups/ClaimWinPanel.h"
-#include "ui/popups/FastGenPanel.h"
 #include "engine/Text.h"
 #include "engine/Image.h"
 
@@ -65,7 +59,7 @@ void GameplayController::StartStage(int stage) {
     didShowGameOver = false;
     CurrentStage = stage;
     TotalDamage = 0;
-    if (auto* ui = UIController::Instance()) ui->SetStageTimeline();
+    if (auto* view = MatchView::Current()) view->ShowStageTimeline();
 
     CurrentWaveData.clear();
     auto* res = GamePlayResource::Instance();
@@ -84,9 +78,9 @@ void GameplayController::StartWave() {
     ++startWaveCalls_;
     auto& eng = engine::Engine::Get();
     Log::Info("Start Wave: " + std::to_string(CurrentWave + 1));
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     auto* dm = DataManager::Instance();
-    if (ui) ui->OpenNative();
+    if (view) view->OpenNativeAd();
 
     didShowGameOver = false;
     CurrentEnemySpawn = 0;
@@ -110,24 +104,22 @@ void GameplayController::StartWave() {
     }
 
     auto waveText = [this, waves](int shown) {
-        if (auto* hub = UIController::Instance(); hub && hub->TxtWave)
-            hub->TxtWave->SetText(std::to_string(shown) + "/" + std::to_string(waves));
+        if (auto* v = MatchView::Current()) v->ShowWave(shown, waves);
     };
     if (CurrentWave > 0) {
         Log::Info("Wave won: " + std::to_string(CurrentWave) + "/" + std::to_string(waves) + " of stage " +
                   std::to_string(CurrentStage + 1));
         if (auto* track = RovaTracking::Instance(); track && track->funnelTrackingController)
             track->funnelTrackingController->CheckWinWaveFunnel2((dm ? dm->CurrentStage() : 0) + 1, CurrentWave);
-        if (ui && ui->AnimSuccess) ui->AnimSuccess->SetActive(true);
+        if (view) view->ShowWaveWon(true);
         if (auto* sound = SoundController::Instance()) sound->PlaySound("win_wave");
         FirebaseEvent::SetUserProperty("stage_user", std::to_string(CurrentStage + 1));
-        if (ui && ui->ShowingBtn) ui->StopShowBtn();
+        if (view && view->IsBoosterHintShowing()) view->StopBoosterHint();
         waveBreak_ = eng.DelayCall(
             WaveBreakSeconds,
             [this, waveText] {
                 CheckAndShowWaveAds();
-                auto* hub = UIController::Instance();
-                if (hub && hub->AnimSuccess) hub->AnimSuccess->SetActive(false);
+                if (auto* v = MatchView::Current()) v->ShowWaveWon(false);
                 waveText(CurrentWave + 1);
                 RestartCoroutine(CSpawnEnemy, ISpawnEnemy());
             },
@@ -182,8 +174,7 @@ engine::Routine GameplayController::ISpawnEnemy() {
         const bool bossWave = IsBossStage(CurrentStage) && CurrentWave == WaveNumber() - 1;
         if (bossWave && !bossSpawned) {
             bossSpawned = true;
-            auto* ui = UIController::Instance();
-            if (ui && ui->AnimWarningBoss) Constants::SetAnim(ui->AnimWarningBoss.Get(), "start");
+            if (auto* view = MatchView::Current()) view->ShowBossWarning();
             if (auto* sound = SoundController::Instance()) sound->PlayWarning();
             // Inside the routine, so a restart during the warning cancels the boss.
             co_await engine::WaitGameSeconds(BossWarningSeconds);
@@ -274,7 +265,7 @@ void GameplayController::FinishTest(int stageOffset) {
     dm->GD().KeyEarn += stageOffset;
     dm->SetCurrentStage(dm->CurrentStage() + stageOffset);
     if (dm->Chapter() != chapter)
-        if (auto* ui = UIController::Instance()) ui->GenerateBGChapter();
+        if (auto* view = MatchView::Current()) view->ShowChapterBackground();
     StartStage(dm->CurrentStage());
 }
 
