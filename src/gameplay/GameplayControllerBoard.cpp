@@ -159,7 +159,6 @@ PlantController* GameplayController::AddPlant(PlantShowUpType showtype, int leve
 
 bool GameplayController::AddPlant(PlantShowUpType showtype, int level, bool increase, PlantShowUpType sourceType,
                                   int gridIndex) {
-    addPlantCalls_.push_back({showtype, level, increase, sourceType, gridIndex});
     auto* dm = DataManager::Instance();
     if (!dm) {
         Log::Warning(std::string(kTag) + "AddPlant without DataManager; nothing placed");

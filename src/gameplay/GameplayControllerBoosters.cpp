@@ -77,7 +77,6 @@ void GameplayController::StartAngry() {
 }
 
 void GameplayController::StopAngry() {
-    ++stopAngryCalls_;
     isBoostAngryActive = false;
     auto* view = MatchView::Current();
     if (view) view->ShowAngryEffect(false);
@@ -87,7 +86,6 @@ void GameplayController::StopAngry() {
 }
 
 void GameplayController::StartFastGen(bool isStart) {
-    startFastGenCalls_.push_back(isStart);
     auto* view = MatchView::Current();
     const bool offer = view && view->PrepareFastGenOffer();
     isBoostFastGenActive = true;
@@ -122,7 +120,6 @@ void GameplayController::StartFastGen(bool isStart) {
 }
 
 void GameplayController::RunFastGen() {
-    ++runFastGenCalls_;
     if (!IsActiveAndEnabled()) {
         Log::Warning(std::string(kTag) + "inactive: no fast-generation countdown");
         return;
@@ -132,7 +129,6 @@ void GameplayController::RunFastGen() {
 }
 
 void GameplayController::StopRunFastGen() {
-    ++stopRunFastGenCalls_;
     StopOneCoroutine(CFastGen);
 }
 
@@ -173,7 +169,6 @@ void GameplayController::UnslowDownEnemies() {
 }
 
 void GameplayController::CheckGetDrone() {
-    ++checkGetDroneCalls_;
     auto* dm = DataManager::Instance();
     if (!dm) return;
     const int n = dm->DronePlantBought();
@@ -189,7 +184,6 @@ void GameplayController::CheckGetDrone() {
 // ---------------------------------------------------------------- skills
 
 void GameplayController::SetListPercentUnlockSkill() {
-    ++setListPercentUnlockSkillCalls_;
     long long sum = 0;
     if (auto* dm = DataManager::Instance())
         for (const auto& s : dm->GD().skillInfor) sum += std::max(0, s.percentUnlock);

@@ -79,7 +79,6 @@ void GameplayController::ReturnEnemiesToPool() {
 }
 
 void GameplayController::GameOver() {
-    ++gameOverCalls_;
     if (didShowGameOver) return;
     didShowGameOver = true;
     auto* dm = DataManager::Instance();

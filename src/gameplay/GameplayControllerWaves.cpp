@@ -54,7 +54,6 @@ int GameplayController::WaveCount(int wave) const {
 }
 
 void GameplayController::StartStage(int stage) {
-    startStageCalls_.push_back(stage);
     bossSpawned = false;
     didShowGameOver = false;
     CurrentStage = stage;
@@ -75,7 +74,6 @@ void GameplayController::StartStage(int stage) {
 }
 
 void GameplayController::StartWave() {
-    ++startWaveCalls_;
     auto& eng = engine::Engine::Get();
     Log::Info("Start Wave: " + std::to_string(CurrentWave + 1));
     auto* view = MatchView::Current();
@@ -239,7 +237,6 @@ void GameplayController::CheckAndShowWaveAds() {
 }
 
 void GameplayController::TrackingLevelStart() {
-    ++trackingLevelStartCalls_;
     auto* dm = DataManager::Instance();
     const int shown = (dm ? dm->CurrentStage() : 0) + 1;
     if (auto* track = RovaTracking::Instance()) track->LevelLog(shown, Rova::Models::LevelTrackingStatus::start);
@@ -254,7 +251,6 @@ void GameplayController::StopSpawnForTest() {
 }
 
 void GameplayController::FinishTest(int stageOffset) {
-    finishTestCalls_.push_back(stageOffset);
     StopSpawnForTest();
     auto* dm = DataManager::Instance();
     if (!dm) {
@@ -270,12 +266,10 @@ void GameplayController::FinishTest(int stageOffset) {
 }
 
 void GameplayController::TestStopSpawEnemy() {
-    ++testStopSpawEnemyCalls_;
     StopSpawnForTest();
 }
 
 void GameplayController::TestGotoLevel(int stage) {
-    gotoCalls_.push_back(stage);
     StopSpawnForTest();
     auto* dm = DataManager::Instance();
     if (!dm) {

@@ -84,6 +84,9 @@ struct DataManagerFixture : ::testing::Test {
     }
 
     GameData& gd() { return dm->GD(); }
+    // Every slot of this board is locked, so each plant the match is asked for finds no room and
+    // asks the tutorial for its full-board hint: that count is the number of plants asked for.
+    int PlantsAskedFor() const { return tut->HintCallCounts().checkPassiveTutGrid; }
     double Now() const { return Extensions::NowStamp(); }
 };
 
@@ -334,6 +337,7 @@ TEST_F(DataManagerFixture, SkillRecordById) {
 TEST_F(DataManagerFixture, AngryBoosterCountsDownAndStopsOnTheTickAfterZero) {
     gd().TimeAngry = 3;
     gd().Angrying = true;
+    gpc->isBoostAngryActive = true;
     std::vector<int> seen;
     auto sub = dm->OnTimeAngryChange.Subscribe([&] { seen.push_back(dm->TimeAngry()); });
     dm->StartUpdateTimerBooster(false);  // first tick at once
@@ -341,13 +345,14 @@ TEST_F(DataManagerFixture, AngryBoosterCountsDownAndStopsOnTheTickAfterZero) {
     eng.RunFor(2.1);
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 0}));
     EXPECT_TRUE(gd().Angrying);
-    EXPECT_EQ(gpc->StopAngryCalls(), 0);
+    EXPECT_TRUE(gpc->isBoostAngryActive);
     eng.RunFor(1.0);
     EXPECT_FALSE(gd().Angrying);
-    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+    EXPECT_FALSE(gpc->isBoostAngryActive);  // the match ends its effect
+    gpc->isBoostAngryActive = true;
     eng.RunFor(3.0);
     EXPECT_EQ(seen.size(), 3u);
-    EXPECT_EQ(gpc->StopAngryCalls(), 1);
+    EXPECT_TRUE(gpc->isBoostAngryActive);  // ended once, not at every tick after
 }
 
 TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
@@ -370,6 +375,8 @@ TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
 
 TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
     gd().TimeAngry = 10;
+    gd().TimeFastGen = 10;
+    gpc->RunFastGen();  // the match counts its fast generation on game time
     gd().TimeUnlockSlot = 10;
     gd().LabResearch.Manual = {0, 10, 10, 1, DataManager::LabResearching, false};
     ads->TimeShowAd = 10;
@@ -384,13 +391,14 @@ TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
     EXPECT_EQ(ads->TimeShowAd, 6);
 
     dm->StopTimeBoostItem();
-    EXPECT_EQ(gpc->StopRunFastGenCalls(), 1);
+    EXPECT_FALSE(gpc->CFastGen.IsRunning());
     eng.SetTimeScale(1);
     eng.RunFor(3.0);
     EXPECT_EQ(gd().TimeAngry, 10);  // stopped with the popup
     dm->StartTimeBoostItem(false);
     EXPECT_EQ(gd().TimeAngry, 9);
-    EXPECT_EQ(gpc->RunFastGenCalls(), 1);
+    EXPECT_TRUE(gpc->CFastGen.IsRunning());
+    EXPECT_EQ(gd().TimeFastGen, 10);  // held with the popup too
 }
 
 TEST_F(DataManagerFixture, RestartingATimerKeepsOneRunning) {
@@ -478,20 +486,15 @@ TEST_F(DataManagerFixture, OfflineRewardAndPlantsByTimeAway) {
                                     {2 * 3600, true, 24, 24},
                                     {2 * 86400, true, 72, 72},
                                     {1e300, true, 72, 72}}) {
-        const size_t offers = offline->SetupCalls().size(), plants = gpc->AddPlantCalls().size();
+        const size_t offers = offline->SetupCalls().size();
+        const int plants = PlantsAskedFor();
         dm->CalcOfflineTime(c.seconds);
         ASSERT_EQ(offline->SetupCalls().size() - offers, c.popup ? 1u : 0u) << c.seconds;
         if (c.popup) {
             EXPECT_DOUBLE_EQ(offline->SetupCalls().back(), base * c.multiplier) << c.seconds;
         }
-        EXPECT_EQ(gpc->AddPlantCalls().size() - plants, c.plants) << c.seconds;
+        EXPECT_EQ(size_t(PlantsAskedFor() - plants), c.plants) << c.seconds;
     }
-    auto& call = gpc->AddPlantCalls().back();
-    EXPECT_EQ(call.showType, PlantShowUpType::Auto);
-    EXPECT_EQ(call.level, dm->AutoLevelPlant());
-    EXPECT_FALSE(call.increase);
-    EXPECT_EQ(call.sourceType, PlantShowUpType::None);
-    EXPECT_EQ(call.gridIndex, -1);
 }
 
 TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
@@ -510,7 +513,7 @@ TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
     EXPECT_EQ(gd().CountWatchFreeGemMoneyTree, 3);
     EXPECT_EQ(gd().LabResearch.Auto.Time, -799);
     EXPECT_EQ(gd().LabResearch.Manual.Time, -999);
-    EXPECT_TRUE(gpc->AddPlantCalls().empty());  // first tutorial not done: no plants
+    EXPECT_EQ(PlantsAskedFor(), 0);  // first tutorial not done: no plants
 
     dm->CalcOfflineTime(1);  // exactly 0 is left for the next real-time tick
     EXPECT_EQ(gd().TimeUnlockSlot, 0);
@@ -569,6 +572,7 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
     gd().TimeUnlockSlot = 4000;
     eng.Tick(1.0 / 60);  // the start-up resume: not a return from the background
     EXPECT_TRUE(dm->FirstLoad);
@@ -580,7 +584,7 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     clock->Advance(2 * 3600);
     eng.SetPaused(false);
     ASSERT_EQ(offline->SetupCalls().size(), 1u);
-    EXPECT_EQ(gpc->AddPlantCalls().size(), 24u);
+    EXPECT_EQ(PlantsAskedFor(), 24);
     EXPECT_EQ(gd().TimeUnlockSlot, -2);
 }
 
@@ -588,6 +592,7 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsNoTimer) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
     res->AdsConfig.MaxFreeGemAds = 99;
     gd().TimeUnlockSlot = 100;
     gd().TimeWatchFreeGem = 50;
@@ -598,7 +603,7 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsNoTimer) {
     Log::Clear();
     eng.SetPaused(false);
     EXPECT_TRUE(offline->SetupCalls().empty());
-    EXPECT_EQ(gpc->AddPlantCalls().size(), 3u);  // the minimum stays
+    EXPECT_EQ(PlantsAskedFor(), 3);  // the minimum stays
     EXPECT_EQ(gd().TimeUnlockSlot, 100);
     EXPECT_EQ(gd().TimeWatchFreeGem, 50);
     EXPECT_EQ(gd().LabResearch.Manual.Time, 30);

@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
+#include "support/RecordingMatchView.h"
 #include "ui/ScaleButton.h"
 
 using board_kit::Board;
@@ -12,6 +13,7 @@ namespace {
 struct SlotFixture : ::testing::Test {
     engine::Engine eng;
     Board b{eng};
+    RecordingMatchView view;  // in front of the kit's hub
 };
 }  // namespace
 
@@ -74,7 +76,7 @@ TEST_F(SlotFixture, GemSlotUnlocksOnTheFirstPayableTap) {
     auto* s = b.slots[8];
     b.gd().Gem = 9;  // price 10
     s->OnBuy();
-    EXPECT_EQ(b.shop->GemShopCalls(), 1);
+    EXPECT_EQ(view.Count("OpenGemShop"), 1);
     EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
 
     b.gd().Gem = 25;
