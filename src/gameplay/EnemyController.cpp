@@ -102,7 +102,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     ++life_;
     auto* gpc = GameplayController::Instance();
     Object& self = GetObject();
-    if (gpc && gpc->EnemyPool && self.Parent() != gpc->EnemyPool) self.SetParent(gpc->EnemyPool, true);
+    if (engine::Object* pool = gpc ? gpc->EnemyPool.Get() : nullptr; pool && self.Parent() != pool) self.SetParent(pool, true);
     Level = level;
     EnemyType = type;
 

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 #include "foundation/ComponentCore.h"
 #include "engine/CallHandle.h"
+#include "engine/Handle.h"
 #include "gameplay/EnemyType.h"
 #include "gameplay/PlantShowUpType.h"
 
@@ -42,14 +43,15 @@ public:
     std::vector<engine::Object*> Path;             // enemy path waypoints
     double TotalDamage = 0;
     bool TrashColling = false;  // a dragged plant is over the trash can
-    engine::Object* EnemyPool = nullptr;           // parent of spawned enemies
-    GridPlantController* CurrentGridPlant = nullptr;  // drop target of a dragged plant
-    engine::Object* currentPlantTemp = nullptr;    // parent of a plant while it is held
+    // Scene objects the match points at read as empty once they are gone.
+    engine::Handle<engine::Object> EnemyPool;                // parent of spawned enemies
+    engine::Handle<GridPlantController> CurrentGridPlant;    // drop target of a dragged plant
+    engine::Handle<engine::Object> currentPlantTemp;         // parent of a plant while it is held
     // A chapter unlock is pending after a won stage (set and cleared by the stage-won popup).
     bool unlockNewChap = false;
     std::vector<int> ListPercentUnlock;  // draw list of the skill draw
     bool UILoaded = false;               // set once by the heads-up display's start routine
-    ::EnemyPool* enemyPool = nullptr;
+    engine::Handle<::EnemyPool> enemyPool;
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
     bool isBoostAngryActive = false, isBoostFastGenActive = false, isBoostMergeActive = false;
@@ -72,7 +74,7 @@ public:
     int dropPrizePlant = -1;  // reward level parked for the next drone pickup; -1 none
     bool mergingAuto = false;  // a merge partner is flying
     bool FastGen = false;      // fast generation divides the period by 10
-    GridPlantController* TrashGridPlant = nullptr;  // slot-like target of the trash hint hand
+    engine::Handle<GridPlantController> TrashGridPlant;  // slot-like target of the trash hint hand
     engine::Tween TShowHandTrashTut;
     bool MergingAuto = false;  // the automatic merge loop is running
 

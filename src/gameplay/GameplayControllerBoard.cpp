@@ -257,7 +257,7 @@ bool GameplayController::CheckTrashTut() {
     tc->ShowTrashTut(lowest->GetObject().Position(), lowestPlant);
     if (!tc->ShowingTrashTut) return false;  // another step holds the screen: nothing is locked
     tc->CurrentTrashTutPlant = lowestPlant;
-    if (view && TrashGridPlant) view->ShowHintHand(lowest, TrashGridPlant);
+    if (view && TrashGridPlant) view->ShowHintHand(lowest, TrashGridPlant.Get());
     for (auto* slot : GridPlants)
         if (auto* p = Occupant(slot); p && p != lowestPlant && !p->IsPot) p->CanTouch = false;
     return true;

@@ -473,7 +473,7 @@ void PlantController::LeaveSlot() {
 
 void PlantController::Hold() {
     auto* g = GameplayController::Instance();
-    if (g && g->currentPlantTemp) GetObject().SetParent(g->currentPlantTemp, true);
+    if (g && g->currentPlantTemp) GetObject().SetParent(g->currentPlantTemp.Get(), true);
     held_ = true;
 }
 
@@ -642,7 +642,7 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
     const bool trashStep = tut && tut->ShowingTrashTut;
     if (tut && tut->CurrentTut && !TutIdContains("HardTut") && !TutIdContains("TrashTut")) {
         ResetPosition();
-    } else if (GridPlantController* t = g->CurrentGridPlant; !t) {
+    } else if (GridPlantController* t = g->CurrentGridPlant.Get(); !t) {
         ResetPosition();  // the pointer never entered a slot
     } else {
         PlantController* q = t->CurrentPlant();
@@ -717,7 +717,7 @@ bool PlantController::MergeAuto(bool force) {
 
 void PlantController::Merge() {
     auto* g = GameplayController::Instance();
-    GridPlantController* t = g ? g->CurrentGridPlant : nullptr;
+    GridPlantController* t = g ? g->CurrentGridPlant.Get() : nullptr;
     if (!t) {
         Log::Warning(std::string(kTag) + "merge without a drop target; plant put back");
         ResetPosition();
@@ -800,7 +800,7 @@ void PlantController::MoveToNewGrid(GridPlantController* grpc) {
 
 void PlantController::SwapPlant() {
     auto* g = GameplayController::Instance();
-    GridPlantController* t = g ? g->CurrentGridPlant : nullptr;
+    GridPlantController* t = g ? g->CurrentGridPlant.Get() : nullptr;
     GridPlantController* own = GridPlantParent.Get();
     PlantController* q = t ? t->CurrentPlant() : nullptr;
     if (!t || !own || !q || q == this) {
