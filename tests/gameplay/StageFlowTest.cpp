@@ -286,7 +286,12 @@ TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheS
     EXPECT_TRUE(bg1->ActiveSelf());
     EXPECT_FALSE(bg0->ActiveSelf());
     EXPECT_EQ(m.ui->CurrentBackground(), bg1);
-    EXPECT_EQ(win->CheckAchieCalls(), 1);
+    // Clouds cover the board, the background changes under them, then they leave.
+    const int cover = view.IndexOf("CoverChapter in");
+    ASSERT_GE(cover, 0);
+    const int background = view.IndexOf("ShowChapterBackground", cover);
+    ASSERT_GT(background, cover);
+    EXPECT_EQ(view.IndexOf("CoverChapter out", cover), background + 1);
     Run(0.5);
     EXPECT_EQ(m.At(1), nullptr);  // the gold pot went to the trash
     ASSERT_NE(m.At(0), nullptr);
