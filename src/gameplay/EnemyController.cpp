@@ -102,7 +102,8 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     ++life_;
     auto* gpc = GameplayController::Instance();
     Object& self = GetObject();
-    if (engine::Object* pool = gpc ? gpc->EnemyPool.Get() : nullptr; pool && self.Parent() != pool) self.SetParent(pool, true);
+    engine::Object* pool = gpc ? gpc->EnemyPool.Get() : nullptr;
+    if (pool && self.Parent() != pool) self.SetParent(pool, true);
     Level = level;
     EnemyType = type;
 

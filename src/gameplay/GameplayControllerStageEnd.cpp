@@ -1,42 +1,19 @@
 // GameplayController: won and lost stages, restarts and the chapter change.
 #include "gameplay/GameplayController.h"
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
-#include <exception>
-#include <nlohmann/json.hpp>
 
-#include "analytics/RovaTracking.h"
-#include "data/DataFactory.h"
+#include "analytics/FirebaseEvent.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
-#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
-#include "gameplay/GridPlantController.h"
 #include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
-#include "gameplay/TrashCan.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialItem.h"
-#include "ads/AdsController.h"
-#include "analytics/FirebaseEvent.h"
-#include "audio/SoundController.h"
-#include "data/ConfigReader.h"
-#include "engine/Random.h"
-#include "engine/SkeletonGraphic.h"
-#include "foundation/Constants.h"
 #include "localization/Localization.h"
-#include "sdk/LevelTrackingStatus.h"
-#include "engine/Text.h"
-#include "engine/Image.h"
+#include "tutorial/TutorialController.h"
 
 using engine::Log;
 
@@ -55,7 +32,8 @@ void GameplayController::StageWon() {
     auto* view = MatchView::Current();
     const double reward = r ? r->GetStageReward(CurrentStage) : 0;
     Log::Info("Stage won: " + std::to_string(CurrentStage + 1) + ", reward " + std::to_string(reward));
-    if (!(view && view->OfferStageWon(reward, CurrentStage))) Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
+    if (!(view && view->OfferStageWon(reward, CurrentStage)))
+        Log::Warning(std::string(kTag) + "no stage-won popup; the reward is not offered");
     if (!dm) {
         Log::Error(std::string(kTag) + "no DataManager: the won stage is not saved");
         StartStage(CurrentStage + 1);

@@ -2,41 +2,24 @@
 #include "gameplay/GameplayController.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <exception>
-#include <nlohmann/json.hpp>
 
+#include "ads/AdsController.h"
+#include "analytics/FirebaseEvent.h"
 #include "analytics/RovaTracking.h"
+#include "audio/SoundController.h"
+#include "data/ConfigReader.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
-#include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/WallClock.h"
+#include "engine/Random.h"
 #include "foundation/SmartPool.h"
 #include "gameplay/EnemyController.h"
-#include "gameplay/GridPlantController.h"
 #include "gameplay/MatchView.h"
-#include "gameplay/PlantController.h"
-#include "gameplay/TrashCan.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialItem.h"
-#include "ads/AdsController.h"
-#include "analytics/FirebaseEvent.h"
-#include "audio/SoundController.h"
-#include "data/ConfigReader.h"
-#include "engine/Random.h"
-#include "engine/SkeletonGraphic.h"
-#include "foundation/Constants.h"
-#include "localization/Localization.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "engine/Text.h"
-#include "engine/Image.h"
+#include "tutorial/TutorialController.h"
 
 using engine::Log;
 

@@ -66,7 +66,12 @@ class LabResearchPanel;
 //
 // Scene references added with the hub are handles (they read as empty once their target is
 // gone); the older plain pointers are kept as they were.
-class UIController : public engine::SceneSingleton<UIController, ComponentCore>, public IMessageHandle, public MatchView {
+//
+// The hub is also the match's view of the heads-up display (MatchView): it registers itself when
+// it wakes and lets go when it is destroyed.
+class UIController : public engine::SceneSingleton<UIController, ComponentCore>,
+                     public IMessageHandle,
+                     public MatchView {
     using Base = engine::SceneSingleton<UIController, ComponentCore>;
 
 public:
