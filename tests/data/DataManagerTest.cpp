@@ -497,6 +497,28 @@ TEST_F(DataManagerFixture, OfflineRewardAndPlantsByTimeAway) {
     }
 }
 
+TEST_F(DataManagerFixture, OfflinePlantsAreGeneratedPlantsOfTheAutomaticLevelWhereThereIsRoom) {
+    gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 2;
+    engine::Object* pf = eng.CreateObject("PfPlant");
+    pf->AddComponent<PlantController>();
+    pf->SetActive(false);
+    res->PfPlant = pf;
+    gpc->SetEnabled(false);       // no start-up of the match: the board is set up here
+    gpc->StartGameplay(nullptr);  // the slots take their places
+    dm->CalcOfflineTime(600);      // three plants for two open slots
+    for (int i = 0; i < 2; ++i) {
+        PlantController* p = slots[size_t(i)]->CurrentPlant();
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->typePlant, PlantShowUpType::Auto) << i;
+        EXPECT_EQ(p->Level, dm->AutoLevelPlant()) << i;
+        EXPECT_EQ(gd().GridPlant[size_t(i)], dm->AutoLevelPlant()) << i;
+    }
+    EXPECT_EQ(slots[2]->CurrentPlant(), nullptr);  // locked
+    eng.RunFor(0.2);
+    for (int n : gd().PlantBuyCount) EXPECT_EQ(n, 0);  // not counted as bought
+}
+
 TEST_F(DataManagerFixture, OfflineTimeRunsTheTimersThatWaitedMeanwhile) {
     res->AdsConfig.MaxFreeGemAds = 3;
     gd().SlotUnlockedCount = 7;
