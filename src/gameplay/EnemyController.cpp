@@ -26,8 +26,8 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
-#include "ui/TextGold.h"
-#include "ui/UIController.h"
+#include "gameplay/FloatingAmount.h"
+#include "gameplay/MatchView.h"
 
 using engine::Log;
 using engine::Object;
@@ -102,7 +102,8 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     ++life_;
     auto* gpc = GameplayController::Instance();
     Object& self = GetObject();
-    if (gpc && gpc->EnemyPool && self.Parent() != gpc->EnemyPool) self.SetParent(gpc->EnemyPool, true);
+    engine::Object* pool = gpc ? gpc->EnemyPool.Get() : nullptr;
+    if (pool && self.Parent() != pool) self.SetParent(pool, true);
     Level = level;
     EnemyType = type;
 
@@ -275,14 +276,14 @@ void EnemyController::DealDamage(double damage, bool crit) {
 
 void EnemyController::ShowDamageText(double damage, bool crit) {
     auto* res = GamePlayResource::Instance();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     if (!res || !res->PfTextGold) return;
     Object* hp = TfHP.Get();
     const Vec3 at = (hp ? hp->Position() : GetObject().Position()) + Vec3{0, DamageTextLift, 0};
-    Object* text = GamePlayResource::SpawnSomething(res->PfTextGold, at, 0, FloatingSeconds, ui ? ui->texts.Get() : nullptr);
+    Object* text = GamePlayResource::SpawnSomething(res->PfTextGold, at, 0, FloatingSeconds, view ? view->FloatingTextLayer() : nullptr);
     if (!text) return;
     text->SetLocalScale({1, 1, 0});
-    if (auto* tg = text->GetComponent<TextGold>()) tg->SetText(damage, false, crit);
+    if (auto* amount = text->GetComponent<FloatingAmount>()) amount->ShowAmount(damage, false, crit);
 }
 
 void EnemyController::Die() {
@@ -309,8 +310,8 @@ void EnemyController::Die() {
         // Mini-bosses of every fifth played stage pay nothing, as the tables are tuned for it.
         if (EnemyType == ::EnemyType::MiniBoss && gpc && gpc->CurrentStage % 5 == 0) reward = 0;
         const Vec3 textAt = hp ? hp->Position() : dropAt;
-        if (auto* ui = UIController::Instance())
-            ui->AddGold(reward, "enemy_drop", "", dropAt.xy(), EnemyType == ::EnemyType::MiniBoss, true, textAt.xy());
+        if (auto* view = MatchView::Current())
+            view->EarnGold(reward, "enemy_drop", "", dropAt.xy(), EnemyType == ::EnemyType::MiniBoss, true, textAt.xy());
     } else if (auto* s = SoundController::Instance()) {
         s->PlayBGM("BGM1", true);
         s->StopWarning();
@@ -318,10 +319,10 @@ void EnemyController::Die() {
     PlayDeathSound();
 
     auto* res = GamePlayResource::Instance();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
     if (res && res->GOEffectDie)
         GamePlayResource::SpawnSomething(res->GOEffectDie, dropAt, aim ? aim->Rotation() : 0, FloatingSeconds,
-                                         ui ? ui->spawSomething.Get() : nullptr, false, true);
+                                         view ? view->EffectLayer() : nullptr, false, true);
 
     if (EnemyType != ::EnemyType::Enemy) Tallwick::Tools::Vibration::Vibrate(BossVibrateMs);
 

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "foundation/ComponentCore.h"
 #include "engine/CallHandle.h"
+#include "engine/Handle.h"
 #include "gameplay/EnemyType.h"
 #include "gameplay/PlantShowUpType.h"
 
@@ -24,14 +25,6 @@ class EnemyPool;
 // the wave, plant generation and automatic merging, and the booster states of play.
 class GameplayController : public engine::SceneSingleton<GameplayController, ComponentCore> {
 public:
-    struct AddPlantCall {
-        PlantShowUpType showType;
-        int level;
-        bool increase;
-        PlantShowUpType sourceType;
-        int gridIndex;
-    };
-
     // Generation never runs faster than this, whatever the tables or a skill say.
     static constexpr float MinSpawnPeriod = 0.2f;
     static constexpr float FirstStageSpawnPeriod = 15;
@@ -51,14 +44,15 @@ public:
     std::vector<engine::Object*> Path;             // enemy path waypoints
     double TotalDamage = 0;
     bool TrashColling = false;  // a dragged plant is over the trash can
-    engine::Object* EnemyPool = nullptr;           // parent of spawned enemies
-    GridPlantController* CurrentGridPlant = nullptr;  // drop target of a dragged plant
-    engine::Object* currentPlantTemp = nullptr;    // parent of a plant while it is held
+    // Scene objects the match points at read as empty once they are gone.
+    engine::Handle<engine::Object> EnemyPool;                // parent of spawned enemies
+    engine::Handle<GridPlantController> CurrentGridPlant;    // drop target of a dragged plant
+    engine::Handle<engine::Object> currentPlantTemp;         // parent of a plant while it is held
     // A chapter unlock is pending after a won stage (set and cleared by the stage-won popup).
     bool unlockNewChap = false;
     std::vector<int> ListPercentUnlock;  // draw list of the skill draw
     bool UILoaded = false;               // set once by the heads-up display's start routine
-    ::EnemyPool* enemyPool = nullptr;
+    engine::Handle<::EnemyPool> enemyPool;
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
     bool isBoostAngryActive = false, isBoostFastGenActive = false, isBoostMergeActive = false;
@@ -81,7 +75,7 @@ public:
     int dropPrizePlant = -1;  // reward level parked for the next drone pickup; -1 none
     bool mergingAuto = false;  // a merge partner is flying
     bool FastGen = false;      // fast generation divides the period by 10
-    GridPlantController* TrashGridPlant = nullptr;  // slot-like target of the trash hint hand
+    engine::Handle<GridPlantController> TrashGridPlant;  // slot-like target of the trash hint hand
     engine::Tween TShowHandTrashTut;
     bool MergingAuto = false;  // the automatic merge loop is running
 
@@ -117,15 +111,14 @@ public:
     // The period of one generation cycle, in game seconds (never below MinSpawnPeriod).
     float SpawnPeriod();
 
-    // ---- later work (waves, stage end, boosters, skills): placeholders that count their calls
     // ---- stages and waves
     static constexpr double WaveBreakSeconds = 1.5;  // after a cleared or lost wave, before the first spawn
     static constexpr double BossWarningSeconds = 1.5;
     static constexpr float FallbackSpawnInterval = 2;
     static constexpr double SpawnSpeedUpPerStage = 1.05;
-    // Starts `stage` (0-based) at its first wave; every call is also recorded (StartStageCalls).
+    // Starts `stage` (0-based) at its first wave.
     void StartStage(int stage);
-    // Logs the start of the saved stage (recorded too: TrackingLevelStartCalls).
+    // Logs the start of the saved stage.
     void TrackingLevelStart();
     // Enemies in wave `wave` of the stage now played (0 past the last wave).
     int WaveCount(int wave) const;
@@ -138,7 +131,6 @@ public:
     // The between-waves interstitial check.
     void CheckAndShowWaveAds();
     // An enemy reached the end of the path (or the test lose command): the wave is lost.
-    // Every call is counted (GameOverCalls), also those that change nothing.
     void GameOver();
     // Puts the enemies of the wave back in the pool, stops the spawner and starts the saved stage again.
     void RestartStage();
@@ -159,34 +151,19 @@ public:
     // Starts wave CurrentWave, or ends the stage when every wave is cleared.
     void StartWave();
     // Fast generation on, or extended by one purchase while it runs. `isStart`: resume with the
-    // saved time (never extends). Each call is also recorded.
+    // saved time (never extends).
     void StartFastGen(bool isStart);
-    // Developer hooks of the test buttons (each call is also recorded). All of them first stop the
-    // spawner and put the wave's enemies back in the pool. FinishTest skips `stageOffset` stages.
+    // Developer hooks of the test buttons. All of them first stop the spawner and put the wave's
+    // enemies back in the pool. FinishTest skips `stageOffset` stages.
     void FinishTest(int stageOffset);
     void TestStopSpawEnemy();
     int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
     // Stores the kills; reaching the wave's count starts the next wave.
     void SetCurrentEnemyKilled(int value);
-    const std::vector<bool>& StartFastGenCalls() const { return startFastGenCalls_; }
-    const std::vector<int>& FinishTestCalls() const { return finishTestCalls_; }
-    int TestStopSpawEnemyCalls() const { return testStopSpawEnemyCalls_; }
-    int GameOverCalls() const { return gameOverCalls_; }
-
-private:
-    std::vector<bool> startFastGenCalls_;
-    std::vector<int> finishTestCalls_;
-    int testStopSpawEnemyCalls_ = 0, gameOverCalls_ = 0;
-
-public:
-    const std::vector<int>& StartStageCalls() const { return startStageCalls_; }
-    int TrackingLevelStartCalls() const { return trackingLevelStartCalls_; }
-    int SetListPercentUnlockSkillCalls() const { return setListPercentUnlockSkillCalls_; }
-
-    // Jumps to the given stage (0-based); also recorded.
+    // Jumps to the given stage (0-based).
     void TestGotoLevel(int stage);
 
-    // ---- boosters in play (each of the three below is also counted)
+    // ---- boosters in play
     void StartAngry();
     void StopAngry();
     // Restarts / stops the fast-generation countdown (the booster timer follows popups).
@@ -199,13 +176,6 @@ public:
     void SetTimeFastGen(int value);
     // "MM:SS" of a countdown; the hours are dropped.
     static std::string FastGenTimeText(int seconds);
-    int StopAngryCalls() const { return stopAngryCalls_; }
-    int RunFastGenCalls() const { return runFastGenCalls_; }
-    int StopRunFastGenCalls() const { return stopRunFastGenCalls_; }
-
-    const std::vector<int>& GotoLevelCalls() const { return gotoCalls_; }
-    // Every call of the five-argument AddPlant, placed or not.
-    const std::vector<AddPlantCall>& AddPlantCalls() const { return addPlantCalls_; }
 
 protected:
     // One generated plant (ordinary or golden pot) for a cycle of `period` seconds.
@@ -235,12 +205,6 @@ private:
     int stageWonCount_ = 0;
     bool noEnemyTemplateLogged_ = false;
     engine::CallHandle waveBreak_, unlockSlotCheck_, lostWave_;
-    std::vector<int> gotoCalls_;
-    std::vector<AddPlantCall> addPlantCalls_;
-    std::vector<int> startStageCalls_;
-    int trackingLevelStartCalls_ = 0, setListPercentUnlockSkillCalls_ = 0, checkGetDroneCalls_ = 0,
-        startWaveCalls_ = 0;
-    int stopAngryCalls_ = 0, runFastGenCalls_ = 0, stopRunFastGenCalls_ = 0;
     bool fastGenStarted_ = false;  // the countdown was started in this scene
     engine::Routine IFastGen();
     void DoneFastGen();

@@ -11,12 +11,9 @@
 #include "foundation/ToolHelper.h"
 #include "gameplay/EllipseRange.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/MatchView.h"
 #include "localization/Localization.h"
 #include "tutorial/TutorialController.h"
-#include "ui/NoticeUI.h"
-#include "ui/UIController.h"
-#include "ui/popups/ShopPanel.h"
-#include "ui/popups/UnlockSlotPanel.h"
 
 namespace {
 using engine::Log;
@@ -185,36 +182,32 @@ void GridPlantController::OnBuy() {
         return;
     }
     GameData& gd = data->GD();
-    auto* ui = UIController::Instance();
+    auto* view = MatchView::Current();
 
     if (!CanBuy) {
         if (ID >= gd.SlotUnlockedCount)
-            if (auto* notice = NoticeUI::Instance())
-                notice->ShowNotice(Localization::Format("UNLOCK_GRID", {gd.SlotUnlockedCount + 1}));
+            if (view) view->PostNotice(Localization::Format("UNLOCK_GRID", {gd.SlotUnlockedCount + 1}));
         return;
     }
     const int timer = data->TimeUnlockSlot();
     if (UnlockType == ::UnlockType::Gold && timer == DataManager::SlotUnlockIdle) {
-        if (ui && ui->UnlockSlotPanel) ui->UnlockSlotPanel->OnOpen();
-        else Log::Warning(std::string(kTag) + "no slot-unlock popup");
+        if (!(view && view->OpenSlotUnlock())) Log::Warning(std::string(kTag) + "no slot-unlock popup");
         return;
     }
     if (timer > 0) {
         if (gd.SlotUnlockedCount < 6) return;
-        if (ui && ui->UnlockSlotPanel) ui->UnlockSlotPanel->OnOpen();
-        else Log::Warning(std::string(kTag) + "no slot-unlock popup");
+        if (!(view && view->OpenSlotUnlock())) Log::Warning(std::string(kTag) + "no slot-unlock popup");
         return;
     }
 
     const bool settled = timer == DataManager::SlotUnlockReady || timer == DataManager::SlotUnlockPaid;
     if (UnlockType == ::UnlockType::Gold) {
         if (data->Gold() < Price && !settled) {
-            if (auto* notice = NoticeUI::Instance()) notice->ShowNotice(Localization::Translate("ENOUGH_GOLD"));
+            if (view) view->PostNotice(Localization::Translate("ENOUGH_GOLD"));
             return;
         }
     } else if (Price > data->Gem() && !settled) {
-        if (ui && ui->ShopPanel) ui->ShopPanel->OnGemShop();
-        else Log::Warning(std::string(kTag) + "no shop popup");
+        if (!(view && view->OpenGemShop())) Log::Warning(std::string(kTag) + "no shop popup");
         return;
     }
 

@@ -20,11 +20,10 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/TrashCan.h"
+#include "gameplay/CountdownClock.h"
+#include "gameplay/MatchView.h"
 #include "localization/Localization.h"
 #include "tutorial/TutorialController.h"
-#include "ui/UIController.h"
-#include "ui/popups/ClaimUnlockPlantPanel.h"
-#include "ui/popups/GoldenPlantPanel.h"
 
 namespace {
 using engine::Log;
@@ -202,10 +201,10 @@ void PlantController::SetupData(int level, GridPlantController* grpc, PlantShowU
                     ? GamePlayResource::SpawnSomething(res->PfClockProcess, GetObject().Position(), 0,
                                                        float(GoldenPotSeconds), parent, true, true, true)
                     : nullptr;
-            if (auto* widget = clock ? clock->GetComponent<ClockProcess>() : nullptr) {
-                goClockProcess = widget;
+            if (auto* widget = clock ? clock->GetComponent<CountdownClock>() : nullptr) {
+                goClockProcess = clock;
                 engine::Handle<PlantController> self(this);
-                widget->SetupData(GoldenPotSeconds, [self] {
+                widget->StartCountdown(GoldenPotSeconds, [self] {
                     if (auto* p = self.Get()) p->OnGoldenPotExpired();
                 });
             } else {
@@ -431,7 +430,7 @@ void PlantController::ReleaseBullet() {
         pool->Despawn(o);
         return;
     }
-    if (auto* ui = UIController::Instance(); ui && ui->bullets) o->SetParent(ui->bullets.Get(), true);
+    if (auto* view = MatchView::Current(); view && view->BulletLayer()) o->SetParent(view->BulletLayer(), true);
     o->SetLocalScale({1, 1, 1});
     bullet->SetupData(CurrentTargetEnemy.Get(), this);
 }
@@ -474,7 +473,7 @@ void PlantController::LeaveSlot() {
 
 void PlantController::Hold() {
     auto* g = GameplayController::Instance();
-    if (g && g->currentPlantTemp) GetObject().SetParent(g->currentPlantTemp, true);
+    if (g && g->currentPlantTemp) GetObject().SetParent(g->currentPlantTemp.Get(), true);
     held_ = true;
 }
 
@@ -535,9 +534,8 @@ void PlantController::OnPointerDown(const engine::PointerEventData& e) {
     lastPointer_ = e.position;
     if (IsPot) {
         if (typePlant == PlantShowUpType::Gold) {
-            auto* ui = UIController::Instance();
-            if (ui && ui->GoldenPlantPanel) ui->GoldenPlantPanel->SetupData(this);
-            else Log::Warning(std::string(kTag) + "no golden-plant popup");
+            auto* view = MatchView::Current();
+            if (!(view && view->OfferGoldenPot(this))) Log::Warning(std::string(kTag) + "no golden-plant popup");
             return;
         }
         if (ClickedOpenPot) return;
@@ -576,7 +574,7 @@ void PlantController::OnPointerDown(const engine::PointerEventData& e) {
 void PlantController::OnPointerUp(const engine::PointerEventData&) {
     if (IsPot && typePlant == PlantShowUpType::Gold) return;
     HideAllGlow();
-    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* view = MatchView::Current()) view->CancelHint();
     if (auto* tut = TutorialController::Instance(); tut && tut->currentTUTID == "HardTut3")
         Later(HardTut3HintDelay, [] {
             if (auto* g = GameplayController::Instance()) g->ShowHand();
@@ -644,7 +642,7 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
     const bool trashStep = tut && tut->ShowingTrashTut;
     if (tut && tut->CurrentTut && !TutIdContains("HardTut") && !TutIdContains("TrashTut")) {
         ResetPosition();
-    } else if (GridPlantController* t = g->CurrentGridPlant; !t) {
+    } else if (GridPlantController* t = g->CurrentGridPlant.Get(); !t) {
         ResetPosition();  // the pointer never entered a slot
     } else {
         PlantController* q = t->CurrentPlant();
@@ -719,7 +717,7 @@ bool PlantController::MergeAuto(bool force) {
 
 void PlantController::Merge() {
     auto* g = GameplayController::Instance();
-    GridPlantController* t = g ? g->CurrentGridPlant : nullptr;
+    GridPlantController* t = g ? g->CurrentGridPlant.Get() : nullptr;
     if (!t) {
         Log::Warning(std::string(kTag) + "merge without a drop target; plant put back");
         ResetPosition();
@@ -746,9 +744,8 @@ void PlantController::MergeInto(GridPlantController* target, PlantController* ex
     auto* data = DataManager::Instance();
     if (data && data->GD().HighestPlantLevel < level) {
         data->SetHighestPlantLevel(level);
-        auto* ui = UIController::Instance();
-        if (ui && ui->ClaimUnlockPlantPanel)
-            ui->ClaimUnlockPlantPanel->SetupData(level, [] {
+        if (auto* view = MatchView::Current())
+            view->AnnounceNewPlant(level, [] {
                 if (engine::Engine::Get().Scenes().ActiveSceneName() == "ModeDefense")
                     FirebaseEvent::LogEventAdFullDefense("unlockPlant");
             });
@@ -803,7 +800,7 @@ void PlantController::MoveToNewGrid(GridPlantController* grpc) {
 
 void PlantController::SwapPlant() {
     auto* g = GameplayController::Instance();
-    GridPlantController* t = g ? g->CurrentGridPlant : nullptr;
+    GridPlantController* t = g ? g->CurrentGridPlant.Get() : nullptr;
     GridPlantController* own = GridPlantParent.Get();
     PlantController* q = t ? t->CurrentPlant() : nullptr;
     if (!t || !own || !q || q == this) {
@@ -822,9 +819,9 @@ void PlantController::SwapPlant() {
 
 void PlantController::ThrowToTrash(bool anim) {
     if (auto* clock = goClockProcess.Get()) {
-        auto* ui = UIController::Instance();
-        if (ui && ui->spawSomething) clock->GetObject().SetParent(ui->spawSomething.Get(), true);
-        if (auto* pool = Tallwick::Tools::SmartPool::Instance()) pool->Despawn(&clock->GetObject());
+        auto* view = MatchView::Current();
+        if (view && view->EffectLayer()) clock->SetParent(view->EffectLayer(), true);
+        if (auto* pool = Tallwick::Tools::SmartPool::Instance()) pool->Despawn(clock);
     }
     goClockProcess.Reset();
     BackToPool();

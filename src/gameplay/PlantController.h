@@ -7,6 +7,7 @@
 #include "engine/BoneFollower.h"
 #include "engine/CallHandle.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/Handle.h"
 #include "engine/IBeginDragHandler.h"
 #include "engine/IDragHandler.h"
@@ -23,7 +24,6 @@
 #include "gameplay/EnemyController.h"
 #include "gameplay/PlantShowUpType.h"
 #include "gameplay/PlantSkillType.h"
-#include "ui/ClockProcess.h"
 
 class GridPlantController;
 
@@ -71,7 +71,7 @@ public:
     float SkillChance = 0;
     bool CanTouch = true;  // cleared on the other plants by the trash step
     int _AttackCountAnim = 0;
-    engine::Handle<ClockProcess> goClockProcess;  // a golden pot's clock
+    engine::Handle<engine::Object> goClockProcess;  // a golden pot's clock
     engine::Handle<engine::Object> focusImg;
     engine::Handle<engine::RectTransform> attackRange;
     bool ClickedOpenPot = false;

@@ -4,11 +4,9 @@
 #include "engine/CloneMap.h"
 #include "engine/Engine.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/MatchView.h"
 #include "localization/Localization.h"
 #include "tutorial/TutorialController.h"
-#include "ui/NoticeUI.h"
-#include "ui/PanelUIController.h"
-#include "ui/UIController.h"
 
 void TrashCan::Start() {
     if (auto* ske = SkeTrash.Get()) {
@@ -36,7 +34,7 @@ void TrashCan::Play(const char* name) {
 void TrashCan::TurnOnTrash(bool onReset) {
     auto* data = DataManager::Instance();
     if (!data || data->CurrentStage() <= 0) return;  // no trash can in the first stage
-    if (auto* ui = UIController::Instance()) ui->HideNative();
+    if (auto* view = MatchView::Current()) view->HideNativeAd();
     // A hide still pending from an earlier close would take the can away while it is out.
     TDeactive.Kill();
     if (auto* col = Col.Get()) col->SetEnabled(true);
@@ -78,7 +76,7 @@ void TrashCan::OnAnimationComplete(const std::string& name) {
             TrashCan* can = self.Get();
             if (!can) return;
             if (auto* ske = can->SkeTrash.Get()) ske->SetVisible(false);
-            if (auto* ui = UIController::Instance()) ui->OpenNative();
+            if (auto* view = MatchView::Current()) view->OpenNativeAd();
         },
         engine::TimeKind::Real, &GetObject());
 }
@@ -94,12 +92,11 @@ void TrashCan::OnPointerExit(const engine::PointerEventData&) {
 }
 
 void TrashCan::OnPointerClick(const engine::PointerEventData&) {
-    if (auto* ui = UIController::Instance())
-        for (auto* panel : ui->Panels)
-            if (panel && panel->IsOpen) return;
+    auto* view = MatchView::Current();
+    if (view && view->IsAnyPopupOpen()) return;
     if (auto* tut = TutorialController::Instance(); tut && tut->ShowingTrashTut) return;
     Play("click");
-    if (auto* notice = NoticeUI::Instance()) notice->ShowNotice(Localization::Translate("DES_TRASH"));
+    if (view) view->PostNotice(Localization::Translate("DES_TRASH"));
 }
 
 void TrashCan::RemapReferences(const engine::CloneMap& map) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "engine/CloneMap.h"
 #include "engine/Handle.h"
@@ -7,14 +8,15 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "foundation/ComponentCore.h"
+#include "gameplay/CountdownClock.h"
 
 // The countdown clock over a plant (a golden pot's opening): whole seconds of game time, a
 // draining fill and the seconds left. One countdown at a time; hiding the clock stops it.
-class ClockProcess : public ComponentCore {
+class ClockProcess : public ComponentCore, public CountdownClock {
 public:
     ClockProcess() = default;
     // A copy (a pooled clock) starts idle.
-    ClockProcess(const ClockProcess& o) : ComponentCore(o), Prg(o.Prg), Txt(o.Txt) {}
+    ClockProcess(const ClockProcess& o) : ComponentCore(o), CountdownClock(o), Prg(o.Prg), Txt(o.Txt) {}
 
     engine::Handle<engine::Image> Prg;
     engine::Handle<engine::Text> Txt;
@@ -26,6 +28,7 @@ public:
     // Starts `seconds` afresh, replacing a running countdown. The first second is taken at once,
     // so 7 shows 6 now and `callback` runs 7 s of game time later; 0 or less runs it at once.
     void SetupData(int seconds, std::function<void()> callback);
+    void StartCountdown(int seconds, std::function<void()> done) override { SetupData(seconds, std::move(done)); }
 
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -5,10 +5,11 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "foundation/ComponentCore.h"
+#include "gameplay/FloatingAmount.h"
 
 // A floating amount: gold won (with the coin icon) or damage dealt (plain, orange when critical).
 // Instances come from the pool; whoever spawns one sets its lifetime.
-class TextGold : public ComponentCore {
+class TextGold : public ComponentCore, public FloatingAmount {
 public:
     static constexpr int kGoldSize = 60;
     static constexpr int kDamageSize = 50;
@@ -19,6 +20,7 @@ public:
     engine::Handle<engine::Text> TxtGold;
 
     void SetText(double gold, bool showIcon, bool crit);
+    void ShowAmount(double amount, bool showIcon, bool crit) override { SetText(amount, showIcon, crit); }
 
     void RemapReferences(const engine::CloneMap& map) override;
 };

@@ -66,6 +66,7 @@ void ShowNotice(const char* key) {
 
 void UIController::Awake() {
     Base::Awake();
+    MatchView::Register(this);
     Panels.clear();
     listPanelsForBack.clear();
     SubscribeStateEvents();
@@ -101,6 +102,7 @@ void UIController::OnDestroy() {
     CreateValueToSkill.Clear();
     // Only the live hub owns the lab tick's listeners; an older copy going away leaves them.
     if (Instance() == this) ChangeTextTimeInLab.Clear();
+    MatchView::Unregister(this);
     Base::OnDestroy();
 }
 

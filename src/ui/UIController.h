@@ -14,6 +14,7 @@
 #include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
 #include "foundation/IMessageHandle.h"
+#include "gameplay/MatchView.h"
 #include "ui/QuickBuyPlantButton.h"
 
 namespace engine {
@@ -65,7 +66,12 @@ class LabResearchPanel;
 //
 // Scene references added with the hub are handles (they read as empty once their target is
 // gone); the older plain pointers are kept as they were.
-class UIController : public engine::SceneSingleton<UIController, ComponentCore>, public IMessageHandle {
+//
+// The hub is also the match's view of the heads-up display (MatchView): it registers itself when
+// it wakes and lets go when it is destroyed.
+class UIController : public engine::SceneSingleton<UIController, ComponentCore>,
+                     public IMessageHandle,
+                     public MatchView {
     using Base = engine::SceneSingleton<UIController, ComponentCore>;
 
 public:
@@ -403,4 +409,55 @@ private:
     engine::Subscriptions stateEvents_;  // the game state's events for the hub
 
 public:
+
+    // ---- the match's view of the heads-up display (UIControllerMatchView.cpp)
+    void ShowLoading(bool shown) override;
+    void StartHud() override;
+    void ShowHintHand(GridPlantController* from, GridPlantController* to) override;
+    void CancelHint() override;
+    void ShowQuickBuyHint() override;
+    bool IsQuickBuyTappable() const override;
+    void FlyDrone(bool tappable) override;
+    void RefreshQuickBuy() override;
+    void ShowGenerationProgress(float percent) override;
+    void ShowAngryEffect(bool shown) override;
+    void RefreshAngryButton() override;
+    void ShowAutoMergeEffect(bool shown) override;
+    void RefreshAutoMergeButton() override;
+    void RefreshFastGenButton() override;
+    bool PrepareFastGenOffer() override;
+    void ExtendFastGenOffer() override;
+    int FastGenOfferSeconds() const override;
+    void RefreshFastGenOffer() override;
+    void ShowFastGenStarted() override;
+    void ShowFastGenTimeLeft(const std::string& text) override;
+    void ShowFastGenEnded() override;
+    bool IsBoosterHintShowing() const override;
+    void StartBoosterHint() override;
+    void StopBoosterHint() override;
+    void ShowStageTimeline() override;
+    void ShowWave(int shown, int total) override;
+    void ShowWaveWon(bool shown) override;
+    void ShowWaveLost(bool shown) override;
+    void ShowBossWarning() override;
+    void OpenNativeAd() override;
+    void HideNativeAd() override;
+    bool OfferStageWon(double reward, int stage) override;
+    bool OfferStageLost() override;
+    void RefreshButtons() override;
+    void CoverChapter(bool covering) override;
+    void ShowChapterBackground() override;
+    bool OfferGoldenPot(PlantController* pot) override;
+    void AnnounceNewPlant(int level, std::function<void()> onClaimed) override;
+    bool OpenSlotUnlock() override;
+    bool OpenGemShop() override;
+    void EarnGold(double gold, const std::string& source, const std::string& sourceDetail, engine::Vec2 from,
+                  bool show, bool spawn, engine::Vec2 textAt) override;
+    engine::Object* BulletLayer() const override;
+    engine::Object* FloatingTextLayer() const override;
+    engine::Object* EffectLayer() const override;
+    bool IsPopupShown() const override;
+    bool IsAnyPopupOpen() const override;
+    bool IsBusy() const override;
+    void PostNotice(const std::string& text) override;
 };

@@ -104,6 +104,9 @@ struct DataManagerFixture : ::testing::Test {
     }
 
     GameData& gd() { return dm->GD(); }
+    // Every slot of this board is locked, so each plant the match is asked for finds no room and
+    // asks the tutorial for its full-board hint: that count is the number of plants asked for.
+    int PlantsAskedFor() const { return tut->HintCallCounts().checkPassiveTutGrid; }
     double Now() const { return Extensions::NowStamp(); }
 };
 
@@ -354,6 +357,7 @@ TEST_F(DataManagerFixture, SkillRecordById) {
 TEST_F(DataManagerFixture, AngryBoosterCountsDownAndStopsOnTheTickAfterZero) {
     gd().TimeAngry = 3;
     gd().Angrying = true;
+    gpc->isBoostAngryActive = true;
     std::vector<int> seen;
     auto sub = dm->OnTimeAngryChange.Subscribe([&] { seen.push_back(dm->TimeAngry()); });
     dm->StartUpdateTimerBooster(false);  // first tick at once
@@ -390,6 +394,8 @@ TEST_F(DataManagerFixture, EveryTimedBoosterEndsItsEffect) {
 
 TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
     gd().TimeAngry = 10;
+    gd().TimeFastGen = 10;
+    gpc->RunFastGen();  // the match counts its fast generation on game time
     gd().TimeUnlockSlot = 10;
     gd().LabResearch.Manual = {0, 10, 10, 1, DataManager::LabResearching, false};
     ads->TimeShowAd = 10;
@@ -586,6 +592,7 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
     gd().TimeUnlockSlot = 4000;
     eng.Tick(1.0 / 60);  // the start-up resume: not a return from the background
     EXPECT_TRUE(dm->FirstLoad);
@@ -607,6 +614,7 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsTheRunningTimers) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
     res->AdsConfig.MaxFreeGemAds = 99;
     gd().TimeUnlockSlot = 100;
     gd().TimeWatchFreeGem = 50;
@@ -716,4 +724,26 @@ TEST(DataManagerAlone, WorksWithoutItsNeighbours) {
     EXPECT_FALSE(dm->CanShowInterstitialAds());
     EXPECT_EQ(dm->Gold(), 10);
     EXPECT_EQ(dm->BoostAngry(), 1);
+}
+
+TEST_F(DataManagerFixture, OfflinePlantsAreGeneratedPlantsOfTheAutomaticLevelWhereThereIsRoom) {
+    gd().DoneHardTut = true;
+    gd().SlotUnlockedCount = 2;
+    engine::Object* pf = eng.CreateObject("PfPlant");
+    pf->AddComponent<PlantController>();
+    pf->SetActive(false);
+    res->PfPlant = pf;
+    gpc->SetEnabled(false);       // no start-up of the match: the board is set up here
+    gpc->StartGameplay(nullptr);  // the slots take their places
+    dm->CalcOfflineTime(600);     // three plants for two open slots
+    for (int i = 0; i < 2; ++i) {
+        PlantController* p = slots[size_t(i)]->CurrentPlant();
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->typePlant, PlantShowUpType::Auto) << i;
+        EXPECT_EQ(p->Level, dm->AutoLevelPlant()) << i;
+        EXPECT_EQ(gd().GridPlant[size_t(i)], dm->AutoLevelPlant()) << i;
+    }
+    EXPECT_EQ(slots[2]->CurrentPlant(), nullptr);  // locked
+    eng.RunFor(0.2);
+    for (int n : gd().PlantBuyCount) EXPECT_EQ(n, 0);  // not counted as bought
 }

@@ -5,6 +5,7 @@
 #include "gameplay/EnemyController.h"
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
+#include "support/RecordingMatchView.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "ui/popups/AngryPanel.h"
@@ -21,6 +22,7 @@ struct BoosterMatch : ::testing::Test {
     save_kit::ScopedClock clock;
     Engine eng;
     Match m{eng};
+    RecordingMatchView view;  // in front of the kit's hub
     FastGenPanel* fastPanel = nullptr;
     engine::Object *angryFX = nullptr, *fastFX = nullptr, *fastIcon = nullptr, *timeFrame = nullptr,
                    *btnText = nullptr;
@@ -69,9 +71,9 @@ TEST_F(BoosterMatch, AngryDoublesTheFireRateOnGameTimeAndEndsWithTheTimer) {
     PlantController* later = m.gpc->AddPlant(PlantShowUpType::Straight, 2, 1, false);
     EXPECT_TRUE(later->Angrying);  // set up while the booster is on
 
-    const int buttonRefresh = m.ui->Calls().updateAngryBtn;
+    const int buttonRefresh = view.Count("RefreshAngryButton");
     m.gpc->StartAngry();  // already on: nothing changes
-    EXPECT_EQ(m.ui->Calls().updateAngryBtn, buttonRefresh);
+    EXPECT_EQ(view.Count("RefreshAngryButton"), buttonRefresh);
 
     Pause();
     eng.RunFor(10);
@@ -114,7 +116,7 @@ TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     m.gpc->StartFastGen(false);  // bought again while it runs: more time, same generation loop
     EXPECT_EQ(m.dm->TimeFastGen(), 239);
     EXPECT_EQ(m.gpc->CSpawnPlantAuto, loop);
-    EXPECT_GT(fastPanel->OnTextChangeCalls(), 0);
+    EXPECT_GT(view.Count("RefreshFastGenOffer"), 0);
 
     eng.RunFor(240);
     EXPECT_EQ(m.dm->TimeFastGen(), 0);
@@ -168,11 +170,11 @@ TEST_F(BoosterMatch, AfterTheDroneGoesTheNextComesTwentyFiveSecondsLater) {
     m.gd().CurrentStage = m.res->featureUnlockConfig.FairyUnlockStage;
     m.gpc->ShowDrone = true;
     m.gpc->ResetShowDrone();
-    const int shown = m.ui->Calls().showDrone;
+    const int shown = view.Count("FlyDrone");
     eng.RunFor(24.5);
-    EXPECT_EQ(m.ui->Calls().showDrone, shown);
+    EXPECT_EQ(view.Count("FlyDrone"), shown);
     eng.RunFor(1);
-    EXPECT_EQ(m.ui->Calls().showDrone, shown + 1);
+    EXPECT_EQ(view.Count("FlyDrone"), shown + 1);
 }
 
 TEST_F(BoosterMatch, AngryBoosterTimeFollowsItsSkill) {
@@ -212,12 +214,12 @@ TEST_F(BoosterMatch, TestCommandsStopTheSpawnerEmptyTheWaveAndMoveTheStage) {
 
     struct Case { int offset; int stage; bool newChapter; };
     for (const Case c : {Case{3, 11, true}, Case{-1, 10, false}, Case{-1, 9, true}}) {
-        const int backgrounds = m.ui->Calls().generateBGChapter;
+        const int backgrounds = view.Count("ShowChapterBackground");
         m.gpc->FinishTest(c.offset);
         EXPECT_EQ(m.gd().CurrentStage, c.stage) << c.offset;
         EXPECT_EQ(m.gd().KeyEarn, c.stage) << c.offset;
-        EXPECT_EQ(m.gpc->StartStageCalls().back(), c.stage) << c.offset;
-        EXPECT_EQ(m.ui->Calls().generateBGChapter, backgrounds + (c.newChapter ? 1 : 0)) << c.offset;
+        EXPECT_EQ(m.gpc->CurrentStage, c.stage) << c.offset;
+        EXPECT_EQ(view.Count("ShowChapterBackground"), backgrounds + (c.newChapter ? 1 : 0)) << c.offset;
     }
 
     eng.RunFor(3.2);
@@ -228,6 +230,5 @@ TEST_F(BoosterMatch, TestCommandsStopTheSpawnerEmptyTheWaveAndMoveTheStage) {
     EXPECT_EQ(m.gd().CurrentStage, 15);
     EXPECT_EQ(m.gd().KeyEarn, 15);
     EXPECT_EQ(m.gpc->CurrentStage, 15);
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 15);
     for (auto* e : walking) EXPECT_FALSE(e->GetObject().ActiveSelf());
 }

@@ -23,6 +23,8 @@ struct EnemyTest : ::testing::Test {
     float BarWidth(EnemyController* e) {
         return e->ImgHPProgress->GetObject().GetComponent<engine::RectTransform>()->Size().x;
     }
+    // Waves the match counted as lost (the saved loss count).
+    int LostWaves() const { return c.dm->GD().TrackingLoseCount; }
     int ActiveTexts() const {
         int n = 0;
         for (auto* t : eng.FindObjectsOfType<TextGold>())
@@ -122,11 +124,11 @@ TEST_F(EnemyTest, WalksThePathOnGameTimeAndLosesTheWaveAtTheEnd) {
     EXPECT_NEAR(e->GetObject().Position().x, 1200, 5);
     engine::Time::SetScale(1);
 
-    EXPECT_EQ(c.gpc->GameOverCalls(), 0);
+    EXPECT_EQ(LostWaves(), 0);
     eng.RunFor(29.5);
-    EXPECT_EQ(c.gpc->GameOverCalls(), 0);
+    EXPECT_EQ(LostWaves(), 0);
     eng.RunFor(1);
-    EXPECT_EQ(c.gpc->GameOverCalls(), 1);
+    EXPECT_EQ(LostWaves(), 1);
     EXPECT_EQ(e->CurrentWaypoint, Combat::Waypoints - 1);
 }
 
@@ -163,9 +165,9 @@ TEST_F(EnemyTest, SlowDownBoosterDoublesTheWalkAndCompounds) {
     EXPECT_FLOAT_EQ(e->TMove.TimeScale(), 0.5f);
     EXPECT_FLOAT_EQ(e->SpeedRate(), 0.6f);
     eng.RunFor(119.5);
-    EXPECT_EQ(c.gpc->GameOverCalls(), 0);
+    EXPECT_EQ(LostWaves(), 0);
     eng.RunFor(1);
-    EXPECT_EQ(c.gpc->GameOverCalls(), 1);
+    EXPECT_EQ(LostWaves(), 1);
 
     c.dm->GD().SlowDowning = false;
     EnemyController* f = c.Spawn();
@@ -259,7 +261,7 @@ TEST_F(EnemyTest, DeathPaysOnceCountsOnceAndReturnsToThePool) {
     EXPECT_FALSE(e->GetObject().ActiveSelf());
     EXPECT_EQ(c.gpc->CurrentEnemySpawned, std::vector<EnemyController*>{other});
     eng.RunFor(61);
-    EXPECT_EQ(c.gpc->GameOverCalls(), 1);  // only the living one reached the end
+    EXPECT_EQ(LostWaves(), 1);  // only the living one reached the end
 }
 
 TEST_F(EnemyTest, MiniBossPaysNothingOnEveryFifthPlayedStageAndBossNeverHere) {

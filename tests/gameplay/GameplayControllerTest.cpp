@@ -8,6 +8,7 @@
 #include "engine/Prefs.h"
 #include "localization/Localization.h"
 #include "support/MatchKit.h"
+#include "support/RecordingMatchView.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 
@@ -38,6 +39,7 @@ struct MatchTest : ::testing::Test {
     save_kit::ScopedClock clock;
     Engine eng;
     Match m{eng};
+    RecordingMatchView view;  // in front of the kit's hub
 
     ScaleButton* MakeBirdButton() {
         engine::Object* o = eng.CreateObject("BtnBird", m.ui->Canvas);
@@ -82,16 +84,19 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
 
     ASSERT_TRUE(m.StartMatch());
     EXPECT_FALSE(m.loading->GetObject().ActiveSelf());
-    EXPECT_TRUE(m.gpc->StartStageCalls().empty());
+    EXPECT_EQ(m.gpc->WaveNumber(), 0);  // no stage played yet
     eng.RunFor(0.4);
-    EXPECT_TRUE(m.gpc->StartStageCalls().empty());  // half a second of real time after the interface
+    EXPECT_EQ(m.gpc->WaveNumber(), 0);  // half a second of real time after the interface
     eng.RunFor(0.2);
-    EXPECT_EQ(m.gpc->StartStageCalls(), std::vector<int>{3});
+    EXPECT_EQ(m.gpc->CurrentStage, 3);
+    EXPECT_GT(m.gpc->WaveNumber(), 0);
+    EXPECT_EQ(view.Count("ShowStageTimeline"), 1);
     EXPECT_TRUE(m.gpc->CSpawnPlantAuto.IsRunning());
     EXPECT_TRUE(m.gpc->runCheckIndex.IsRunning());
-    EXPECT_EQ(m.gpc->TrackingLevelStartCalls(), 0);
+    EXPECT_TRUE(m.track->LevelLogs().empty());
     eng.RunFor(0.5);
-    EXPECT_EQ(m.gpc->TrackingLevelStartCalls(), 1);  // one second of game time after the interface
+    ASSERT_EQ(m.track->LevelLogs().size(), 1u);  // one second of game time after the interface
+    EXPECT_EQ(m.track->LevelLogs()[0].currentLevel, 4);
     EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 0);
 }
 
@@ -102,8 +107,9 @@ TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
     eng.RunFor(2);
     EXPECT_EQ(m.Levels(), std::vector<int>(GameData::GridSize, -1));
     EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 1);
-    EXPECT_TRUE(m.gpc->StartStageCalls().empty());
-    EXPECT_EQ(m.gpc->TrackingLevelStartCalls(), 1);
+    EXPECT_EQ(m.gpc->WaveNumber(), 0);  // no stage until the tutorial starts one
+    EXPECT_EQ(view.Count("ShowStageTimeline"), 0);
+    EXPECT_EQ(m.track->LevelLogs().size(), 1u);
 }
 
 TEST(MatchRestartTest, ASavedBoardWithPotsAndAGoldenPotComesBackAsPlants) {
@@ -240,7 +246,6 @@ TEST_F(MatchTest, AddPlantRules) {
         EXPECT_EQ(e.targetLevel, m.dm->CurrentStage() + 1);
     }
     EXPECT_EQ(m.At(2)->Level, top);
-    EXPECT_EQ(m.gpc->AddPlantCalls().size(), std::size(cases));
 }
 
 TEST_F(MatchTest, AGeneratedPlantWaitsForTheFirstPlayToEndButABoughtOneDoesNot) {
@@ -253,7 +258,7 @@ TEST_F(MatchTest, AGeneratedPlantWaitsForTheFirstPlayToEndButABoughtOneDoesNot) 
 
 TEST_F(MatchTest, APurchaseCountsTheLevelATenthOfASecondLater) {
     ASSERT_TRUE(m.StartMatch());  // the interface's start-up refreshes the button too: count after it
-    const int updates = m.ui->Calls().onUpdateBtnAddPlant;
+    const int updates = view.Count("RefreshQuickBuy");
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, true, PlantShowUpType::None, -1));
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, false, PlantShowUpType::None, -1));
     eng.SetTimeScale(0);  // real time: a popup does not hold it back
@@ -261,7 +266,7 @@ TEST_F(MatchTest, APurchaseCountsTheLevelATenthOfASecondLater) {
     EXPECT_EQ(m.gd().PlantBuyCount[2], 0);
     eng.RunFor(0.1);
     EXPECT_EQ(m.gd().PlantBuyCount[2], 1);
-    EXPECT_EQ(m.ui->Calls().onUpdateBtnAddPlant, updates + 1);
+    EXPECT_EQ(view.Count("RefreshQuickBuy"), updates + 1);
 }
 
 TEST_F(MatchTest, AFullBoardRefusesAndOffersTheBoardHints) {
@@ -352,7 +357,7 @@ TEST_F(MatchTest, GenerationNeverPlacesOnAHeldPlantsSlot) {
     EXPECT_TRUE(held->IsHeld());
     for (int i = 1; i < 5; ++i) EXPECT_NE(m.At(i), nullptr) << i;
     EXPECT_EQ(PlantsInScene(), 5);
-    EXPECT_GE(m.gpc->AddPlantCalls().size(), 6u);
+    EXPECT_TRUE(m.gpc->CSpawnPlantAuto.IsRunning());  // generation goes on against the full board
 
     Input::PointerUp(Match::SlotPoint(0) + engine::Vec2{20, 20});
     eng.RunFrames(2);
@@ -412,7 +417,10 @@ TEST_F(ScriptedMatchTest, BelowLevelSixNoGoldenPotIsEverGenerated) {
     m.gd().GoldenPlantBorn = true;
     m.gd().AutoPlantBornCount = 50;
     for (int i = 0; i < 40; ++i) match().GeneratePlant(10);
-    for (const auto& call : m.gpc->AddPlantCalls()) EXPECT_EQ(call.showType, PlantShowUpType::Auto);
+    for (int i = 0; i < GameData::GridSize; ++i) {
+        ASSERT_NE(m.At(i), nullptr) << i;
+        EXPECT_EQ(m.At(i)->typePlant, PlantShowUpType::Auto) << i;
+    }
     EXPECT_EQ(m.gd().AutoPlantBornCount, 50);
 }
 
@@ -423,17 +431,18 @@ TEST_F(MatchTest, MergeHintPairsEqualLevelsBelowTheTopOnly) {
     m.gd().SlotUnlockedCount = 12;
     m.gpc->AddPlant(PlantShowUpType::Straight, top, 0, false);
     m.gpc->AddPlant(PlantShowUpType::Straight, top, 1, false);
-    const int hints = m.ui->Calls().showHand;
     m.gpc->ShowHand();
-    EXPECT_EQ(m.ui->Calls().showHand, hints);
+    EXPECT_TRUE(view.hints.empty());
     EXPECT_TRUE(m.gpc->CanMergePlant());  // the query itself ignores the top
     m.gpc->AddPlant(PlantShowUpType::Straight, 2, 5, false);
     m.gpc->AddPlant(PlantShowUpType::Straight, 2, 7, false);
     m.gpc->ShowHand();
-    EXPECT_EQ(m.ui->Calls().showHand, hints + 1);
+    ASSERT_EQ(view.hints.size(), 1u);
+    EXPECT_EQ(view.hints[0].first, m.Slot(7));  // the later of the pair glides to the earlier
+    EXPECT_EQ(view.hints[0].second, m.Slot(5));
     m.gd().AutoMergeing = true;
     m.gpc->ShowHand();
-    EXPECT_EQ(m.ui->Calls().showHand, hints + 1);
+    EXPECT_EQ(view.hints.size(), 1u);
 }
 
 TEST_F(MatchTest, QuickBuyHintAfterFifteenSecondsOnlyWithoutAPairAndWithRoom) {
@@ -483,7 +492,7 @@ TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecond
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
     EXPECT_FALSE(bird->interactable());  // the tutorial taps it for the player
-    EXPECT_EQ(m.ui->Calls().showDrone, 1);
+    EXPECT_EQ(view.Count("FlyDrone"), 1);
     eng.RunFor(2.9);
     EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 0);
     eng.RunFor(0.2);
@@ -491,7 +500,7 @@ TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecond
     m.gpc->ResetShowDrone();
     eng.RunFor(4);
     EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 1);  // once per scene
-    EXPECT_EQ(m.ui->Calls().showDrone, 2);
+    EXPECT_EQ(view.Count("FlyDrone"), 2);
 }
 
 TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage) {
@@ -504,7 +513,7 @@ TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage)
     m.gd().CurrentStage += 2;
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
-    EXPECT_EQ(m.ui->Calls().showDrone, 1);
+    EXPECT_EQ(view.Count("FlyDrone"), 1);
     EXPECT_TRUE(bird->interactable());
 }
 
@@ -536,7 +545,7 @@ TEST_F(MatchTest, EnemiesLowerOnTheScreenAreDrawnInFront) {
     eng.RunFor(0.6);
     std::vector<EnemyController*> enemies;
     for (float y : {1200.f, 1500.f, 1350.f}) {
-        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyPool);
+        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyPool.Get());
         o->SetPosition({500, y, 0});
         enemies.push_back(o->AddComponent<EnemyController>());
     }

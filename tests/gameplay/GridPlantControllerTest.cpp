@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input.h"
-#include "gameplay/InteractableButton.h"
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
+#include "support/RecordingMatchView.h"
 #include "ui/ScaleButton.h"
 
 using board_kit::Board;
@@ -13,6 +13,7 @@ namespace {
 struct SlotFixture : ::testing::Test {
     engine::Engine eng;
     Board b{eng};
+    RecordingMatchView view;  // in front of the kit's hub
 };
 }  // namespace
 
@@ -75,7 +76,7 @@ TEST_F(SlotFixture, GemSlotUnlocksOnTheFirstPayableTap) {
     auto* s = b.slots[8];
     b.gd().Gem = 9;  // price 10
     s->OnBuy();
-    EXPECT_EQ(b.shop->GemShopCalls(), 1);
+    EXPECT_EQ(view.Count("OpenGemShop"), 1);
     EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
 
     b.gd().Gem = 25;
@@ -248,18 +249,3 @@ TEST_F(SlotFixture, ReachFallbackUsesTheWaypointList) {
     EXPECT_FALSE(b.slots[0]->IsInPlantRange(6));
 }
 
-TEST_F(SlotFixture, InteractableButtonGreysItsImages) {
-    engine::Object* o = eng.CreateObject("Btn");
-    o->AddComponent<engine::Button>();
-    auto* button = o->AddComponent<ScaleButton>();
-    auto* ib = o->AddComponent<InteractableButton>();
-    ib->button = button;
-    ib->grayMaterial = std::make_shared<engine::Material>("grey", true);
-    ib->images = {eng.CreateObject("I1")->AddComponent<engine::Image>()};
-    ib->SetInteractable(false);
-    EXPECT_FALSE(button->interactable());
-    EXPECT_TRUE(ib->images[0]->IsGrey());
-    ib->SetInteractable(true);
-    EXPECT_TRUE(button->interactable());
-    EXPECT_FALSE(ib->images[0]->GetMaterial());
-}

@@ -5,6 +5,7 @@
 #include "foundation/Message.h"
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
+#include "support/RecordingMatchView.h"
 
 using board_kit::Board;
 using engine::Input;
@@ -14,6 +15,7 @@ namespace {
 struct PlantFixture : ::testing::Test {
     engine::Engine eng;
     Board b{eng};
+    RecordingMatchView view;  // in front of the kit's hub
 
     // The level the board record saves for every slot, -1 empty.
     static std::vector<int> With(std::initializer_list<std::pair<int, int>> at) {
@@ -118,8 +120,8 @@ TEST_F(PlantFixture, ANewHighestLevelOpensThePopupAndReArmsTheGoldenPot) {
         b.Put(1, c.level);
         b.Drag(0, 1);
         EXPECT_EQ(b.gd().HighestPlantLevel, c.level + 1);
-        ASSERT_FALSE(b.newPlant->SetupCalls().empty());
-        EXPECT_EQ(b.newPlant->SetupCalls().back().level, c.level + 1);
+        ASSERT_FALSE(view.newPlantLevels.empty());
+        EXPECT_EQ(view.newPlantLevels.back(), c.level + 1);
         EXPECT_EQ(b.gd().GoldenPlantBorn, c.rearm) << c.level;
         EXPECT_EQ(b.gd().AutoPlantBornCount, c.rearm ? 0 : 4) << c.level;
         b.At(1)->ThrowToTrash(false);
@@ -247,8 +249,8 @@ TEST_F(PlantFixture, AGoldenPotOffersThePopupThenLeavesAfterSevenSeconds) {
     ASSERT_TRUE(pot->goClockProcess);
     b.dm->UpdateGridPlant();
     b.Tap(4);
-    ASSERT_EQ(b.golden->SetupCalls().size(), 1u);
-    EXPECT_EQ(b.golden->SetupCalls()[0], pot);
+    ASSERT_EQ(view.goldenPots.size(), 1u);
+    EXPECT_EQ(view.goldenPots[0], pot);
     EXPECT_FALSE(pot->IsHeld());
     b.bus->SendMessage(Message(QelMessageType::OnUpdateTranslateLanguage));
     EXPECT_EQ(pot->TxtLevel->GetText(), "");  // a golden pot keeps its empty label

@@ -12,6 +12,7 @@
 #include "localization/Localization.h"
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
+#include "support/RecordingMatchView.h"
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
@@ -33,6 +34,7 @@ bool Logged(const std::string& text) {
 struct StageFlow : ::testing::Test {
     Engine eng;
     Match m{eng};
+    RecordingMatchView view;  // in front of the kit's hub
     ClaimWinPanel* win = nullptr;
     ClaimLosePanel* lose = nullptr;
     engine::Object* defeat = nullptr;
@@ -71,7 +73,7 @@ struct StageFlow : ::testing::Test {
     void Play(int stage) {
         m.gd().CurrentStage = stage;
         ASSERT_TRUE(m.StartMatch());
-        ASSERT_TRUE(eng.RunUntil([this] { return !m.gpc->StartStageCalls().empty(); }, 2));
+        ASSERT_TRUE(eng.RunUntil([this] { return m.gpc->WaveNumber() > 0; }, 2));
         Log::Clear();
     }
     // Simulated time in frames; the scripted player kills what has walked for half a second.
@@ -84,7 +86,8 @@ struct StageFlow : ::testing::Test {
                 if (e && e->IsAlive() && e->TMove && e->TMove.Elapsed() >= 0.5) e->DealDamage(1000, false);
         }
     }
-    int Restarts() const { return int(m.gpc->StartStageCalls().size()); }
+    // Every stage start redraws the timeline.
+    int Restarts() const { return view.Count("ShowStageTimeline"); }
 };
 
 }  // namespace
@@ -136,13 +139,13 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     EXPECT_FALSE(success->ActiveSelf());
     EXPECT_EQ(m.gpc->CurrentEnemySpawn, 1);
     Run(2.5);
-    ASSERT_EQ(win->SetupCalls().size(), 1u);
-    EXPECT_DOUBLE_EQ(win->SetupCalls()[0].reward, m.res->GetStageReward(0));
-    EXPECT_EQ(win->SetupCalls()[0].stage, 0);
+    ASSERT_EQ(view.stageWonOffers.size(), 1u);
+    EXPECT_DOUBLE_EQ(view.stageWonOffers[0].reward, 10 * 2 + 2 * 50);  // the table: two enemies of 10, two mini-bosses of 50
+    EXPECT_EQ(view.stageWonOffers[0].stage, 0);
     EXPECT_EQ(m.dm->CurrentStage(), 1);
     EXPECT_EQ(m.gpc->CurrentStage, 1);
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 1);
-    EXPECT_TRUE(lose->SetupCalls().empty());
+    EXPECT_EQ(m.gpc->WaveNumber(), 2);  // the next stage is set up at once
+    EXPECT_EQ(view.Count("OfferStageLost"), 0);
     EXPECT_NE(std::find(FirebaseEvent::loggedEvents.begin(), FirebaseEvent::loggedEvents.end(), "PlayPerStage stage=st1 number=0"),
               FirebaseEvent::loggedEvents.end());
 }
@@ -151,7 +154,7 @@ TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLa
     Play(2);
     const int before = Restarts();
     Run(1.5 + 3.1);  // the first enemy walks its 3 s to the end
-    EXPECT_EQ(m.gpc->GameOverCalls(), 1);
+    EXPECT_TRUE(m.gpc->didShowGameOver);
     EXPECT_TRUE(defeat->ActiveSelf());
     EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // back in the pool
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
@@ -159,11 +162,12 @@ TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLa
     EXPECT_EQ(Restarts(), before);
     Run(0.3);
     EXPECT_EQ(Restarts(), before + 1);
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 2);
+    EXPECT_EQ(m.gpc->CurrentStage, 2);
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     EXPECT_FALSE(defeat->ActiveSelf());
-    EXPECT_TRUE(lose->SetupCalls().empty());
-    EXPECT_GE(m.gpc->TrackingLevelStartCalls(), 1);
+    EXPECT_EQ(view.Count("OfferStageLost"), 0);
+    ASSERT_FALSE(m.track->LevelLogs().empty());  // the restart is tracked as a new start
+    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 3);
 }
 
 TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
@@ -173,13 +177,13 @@ TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
     ASSERT_EQ(m.gpc->CurrentWave, 1);
     killing = false;
     Run(1.5 + 3.2);
-    EXPECT_EQ(m.gpc->GameOverCalls(), 1);
-    ASSERT_EQ(lose->SetupCalls().size(), 1u);
-    EXPECT_DOUBLE_EQ(lose->SetupCalls()[0], m.ui->HighestPlantCost());
+    EXPECT_EQ(m.gd().TrackingLoseCount, 1);
+    EXPECT_EQ(view.Count("OfferStageLost"), 1);
     const int before = Restarts();
     Run(3);  // the mini-boss reaches the end too: nothing more, and no restart without the popup
     EXPECT_EQ(Restarts(), before);
-    EXPECT_EQ(lose->SetupCalls().size(), 1u);
+    EXPECT_EQ(view.Count("OfferStageLost"), 1);
+    EXPECT_EQ(m.gd().TrackingLoseCount, 1);
     EXPECT_FALSE(defeat->ActiveSelf());
 }
 
@@ -204,8 +208,8 @@ TEST_F(StageFlow, ABossStageWarnsThenSpawnsItsBossAndAWinStoresTheNextStage) {
     Run(2.1);
     EXPECT_EQ(m.gpc->CurrentEnemySpawn, 1);  // nothing after the boss
     m.gpc->CurrentEnemySpawned[0]->DealDamage(1e9, false);
-    ASSERT_EQ(win->SetupCalls().size(), 1u);
-    EXPECT_EQ(win->SetupCalls()[0].stage, 4);
+    ASSERT_EQ(view.stageWonOffers.size(), 1u);
+    EXPECT_EQ(view.stageWonOffers[0].stage, 4);
     EXPECT_EQ(m.dm->CurrentStage(), 5);
 }
 
@@ -230,7 +234,7 @@ TEST_F(StageFlow, ABossWaveListingMoreThanTheBossEndsWhenAllAreKilled) {
     Run(1.5 + 2);
     ASSERT_EQ(m.gpc->CurrentWave, 1);
     Run(1.5 + 1.5 + 6);
-    EXPECT_EQ(win->SetupCalls().size(), 1u);
+    EXPECT_EQ(view.stageWonOffers.size(), 1u);
 }
 
 TEST_F(StageFlow, SpawnIntervalByPlayedBlockAndSavedStageWithFallbacks) {
@@ -266,7 +270,7 @@ TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheS
     m.gpc->AddPlant(PlantShowUpType::Gold, 1, 1, false);
     killing = true;
     Run(8);
-    ASSERT_EQ(win->SetupCalls().size(), 1u);  // the last stage of the first chapter is won
+    ASSERT_EQ(view.stageWonOffers.size(), 1u);  // the last stage of the first chapter is won
     ASSERT_EQ(m.dm->Chapter(), 1);
     killing = false;
     eng.SetTimeScale(0);  // the stage-won popup holds game time
@@ -282,13 +286,18 @@ TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheS
     EXPECT_TRUE(bg1->ActiveSelf());
     EXPECT_FALSE(bg0->ActiveSelf());
     EXPECT_EQ(m.ui->CurrentBackground(), bg1);
-    EXPECT_EQ(win->CheckAchieCalls(), 1);
+    // Clouds cover the board, the background changes under them, then they leave.
+    const int cover = view.IndexOf("CoverChapter in");
+    ASSERT_GE(cover, 0);
+    const int background = view.IndexOf("ShowChapterBackground", cover);
+    ASSERT_GT(background, cover);
+    EXPECT_EQ(view.IndexOf("CoverChapter out", cover), background + 1);
     Run(0.5);
     EXPECT_EQ(m.At(1), nullptr);  // the gold pot went to the trash
     ASSERT_NE(m.At(0), nullptr);
     EXPECT_TRUE(m.At(0)->GetObject().ActiveSelf());
     EXPECT_EQ(Restarts(), starts + 1);
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 5);
+    EXPECT_EQ(m.gpc->CurrentStage, 5);
 }
 
 TEST_F(StageFlow, AWaveInterstitialComesAtTheFirstCheckThenEverySecondOnceAllowed) {
@@ -318,12 +327,15 @@ TEST_F(StageFlow, AWaveInterstitialComesAtTheFirstCheckThenEverySecondOnceAllowe
 
 TEST_F(StageFlow, TheBossButtonFightsTheNextStageOnlyOnceItsBossWasMet) {
     Play(7);
+    const int starts = Restarts();
     m.gpc->StartFightBoss();
     EXPECT_EQ(m.NoticeText(), Localization::Format("STAGE_BOSS", {10}));
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 7);
+    EXPECT_EQ(m.gpc->CurrentStage, 7);
+    EXPECT_EQ(Restarts(), starts);
     m.gd().DidMeetBoss = true;
     m.gpc->StartFightBoss();
-    EXPECT_EQ(m.gpc->StartStageCalls().back(), 8);
+    EXPECT_EQ(m.gpc->CurrentStage, 8);
+    EXPECT_EQ(Restarts(), starts + 1);
     EXPECT_EQ(m.dm->CurrentStage(), 7);  // the saved stage is not touched by the fight
 }
 
@@ -332,15 +344,15 @@ TEST_F(StageFlow, ABossStageWonStoresThePlayedStagePlusOneAndANormalOneTheSavedP
     killing = true;
     m.dm->SetCurrentStage(6);  // fought again from the boss button while stage 6 is saved
     Run(1.5 + 4.6 + 1.5 + 1.5 + 1);
-    ASSERT_EQ(win->SetupCalls().size(), 1u);
-    EXPECT_EQ(win->SetupCalls()[0].stage, 9);
+    ASSERT_EQ(view.stageWonOffers.size(), 1u);
+    EXPECT_EQ(view.stageWonOffers[0].stage, 9);
     EXPECT_EQ(m.dm->CurrentStage(), 10);
 
     m.dm->SetCurrentStage(6);
     m.gpc->StartStage(7);
     Run(1.5 + 4.6 + 1.5 + 4.6);
-    ASSERT_EQ(win->SetupCalls().size(), 2u);
-    EXPECT_EQ(win->SetupCalls()[1].stage, 7);
+    ASSERT_EQ(view.stageWonOffers.size(), 2u);
+    EXPECT_EQ(view.stageWonOffers[1].stage, 7);
     EXPECT_EQ(m.dm->CurrentStage(), 7);
 }
 
@@ -349,9 +361,9 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     Play(2);
     m.gpc->isBoostAngryActive = true;  // a booster running holds the hint
     Run(1.5 + 3.1);
-    ASSERT_EQ(m.gpc->GameOverCalls(), 1);
+    ASSERT_EQ(m.gd().TrackingLoseCount, 1);
     EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
-    EXPECT_EQ(m.ui->Calls().showBtn, 0);
+    EXPECT_EQ(view.Count("StartBoosterHint"), 0);
     EXPECT_EQ(m.gd().AngryTutWave, 0);
     EXPECT_EQ(m.gd().AngryTutStage, 2);
     m.gpc->GameOver();  // a second enemy at the end of the same wave
@@ -362,8 +374,7 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
     m.gpc->isBoostAngryActive = false;  // the next loss without a booster starts the hint
     Run(1.5 + 3.1);
-    EXPECT_EQ(m.gpc->GameOverCalls(), 2 + 1);
-    EXPECT_EQ(m.ui->Calls().showBtn, 1);
+    EXPECT_EQ(view.Count("StartBoosterHint"), 1);
     EXPECT_EQ(m.gd().CountLoseShowBtn, 0);
     EXPECT_EQ(m.gd().TrackingLoseCount, 2);
 }

@@ -8,21 +8,24 @@
 #include "engine/Log.h"
 #include "gameplay/GameplayController.h"
 #include "ui/CheatZoneController.h"
+#include "support/BoardKit.h"
 
 using namespace engine;
 
 namespace {
+// The panel over a board of eight open slots, stage 1 saved.
 struct CheatFixture : ::testing::Test {
     Engine eng;
+    board_kit::Board b{eng};
     GameplayController* gpc = nullptr;
     DataManager* dm = nullptr;
     CheatZoneController* cheat = nullptr;
     InputField* field = nullptr;
     int goldEvents = 0, gemEvents = 0;
     void SetUp() override {
+        gpc = b.gpc;
+        dm = b.dm;
         eng.BeginBuild();
-        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
-        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
         cheat = eng.CreateObject("CheatZone")->AddComponent<CheatZoneController>();
         cheat->gameplayController = gpc;
         field = eng.CreateObject("InputLevel")->AddComponent<InputField>();
@@ -38,14 +41,15 @@ TEST_F(CheatFixture, CommandsUseTheNumberOfTheField) {
     field->SetText("12");
     cheat->OnClickGotoLevel();
     cheat->OnClickAddPlant();
-    EXPECT_EQ(gpc->GotoLevelCalls(), std::vector<int>{11});
-    ASSERT_EQ(gpc->AddPlantCalls().size(), 1u);
-    auto& call = gpc->AddPlantCalls()[0];
-    EXPECT_EQ(call.showType, PlantShowUpType::Straight);
-    EXPECT_EQ(call.level, 11);
-    EXPECT_FALSE(call.increase);
-    EXPECT_EQ(call.sourceType, PlantShowUpType::None);
-    EXPECT_EQ(call.gridIndex, -1);
+    EXPECT_EQ(dm->CurrentStage(), 11);  // the field counts from 1
+    EXPECT_EQ(gpc->CurrentStage, 11);
+    // A plant of the field's level (from 0) on the first free slot, not counted as bought.
+    ASSERT_NE(b.At(0), nullptr);
+    EXPECT_EQ(b.At(0)->Level, 11);
+    EXPECT_EQ(b.At(0)->typePlant, PlantShowUpType::Straight);
+    EXPECT_EQ(b.At(1), nullptr);
+    eng.RunFor(0.2);
+    EXPECT_TRUE(dm->GD().PlantBuyCount.size() <= 11u || dm->GD().PlantBuyCount[11] == 0);
 
     const int saves = dm->SaveCount();  // a stage change saves by itself
     field->SetText("2.5");
@@ -78,8 +82,8 @@ TEST_F(CheatFixture, TextThatIsNotANumberChangesNothing) {
         cheat->OnClickAddGold();
         EXPECT_EQ(Log::Count("[CheatZone] AddGold"), 1u) << text;
     }
-    EXPECT_TRUE(gpc->GotoLevelCalls().empty());
-    EXPECT_TRUE(gpc->AddPlantCalls().empty());
+    EXPECT_EQ(dm->CurrentStage(), 1);
+    EXPECT_EQ(b.Levels(), std::vector<int>(12, -1));
     EXPECT_EQ(dm->Gem(), 0);
     EXPECT_EQ(dm->Gold(), 0);
     EXPECT_EQ(goldEvents + gemEvents, 0);
@@ -107,7 +111,8 @@ TEST_F(CheatFixture, FallsBackToTheScenesControllerWhenTheFieldIsEmpty) {
     cheat->gameplayController = nullptr;
     field->SetText("3");
     cheat->OnClickGotoLevel();
-    EXPECT_EQ(gpc->GotoLevelCalls(), std::vector<int>{2});
+    EXPECT_EQ(dm->CurrentStage(), 2);
+    EXPECT_EQ(gpc->CurrentStage, 2);
 }
 
 #endif  // GARDEN_TESTER_BUILD

@@ -87,38 +87,42 @@ struct PopupUITest : ::testing::Test {
     GameplayController* match = nullptr;  // fast generation is paused and resumed with the countdown
     engine::Object* popup = nullptr;
     PopupUITest() {
-        eng.CreateObject("DataManager")->AddComponent<DataManager>();
+        auto* dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
         match = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
         popup = eng.CreateObject("Popup");
         popup->SetActive(false);
         popup->AddComponent<PopupUI>();
+        dm->SetTimeFastGen(100);  // a fast generation is counting down
+        match->RunFastGen();
     }
+    bool CountingDown() const { return match->CFastGen.IsRunning(); }
 };
 
 TEST_F(PopupUITest, StopsTheBoosterCountdownHalfASecondAfterShowingAndRestartsItOnHide) {
     eng.SetTimeScale(0);  // the delay is on real time
+    ASSERT_TRUE(CountingDown());
     popup->SetActive(true);
     eng.RunFor(PopupUI::StopDelaySeconds - 0.05);
-    EXPECT_EQ(match->StopRunFastGenCalls(), 0);
+    EXPECT_TRUE(CountingDown());
     eng.RunFor(0.1);
-    EXPECT_EQ(match->StopRunFastGenCalls(), 1);
+    EXPECT_FALSE(CountingDown());
     popup->SetActive(false);
-    EXPECT_EQ(match->RunFastGenCalls(), 1);
+    EXPECT_TRUE(CountingDown());
 }
 
 TEST_F(PopupUITest, APopupShownForLessThanHalfASecondNeverStopsTheCountdown) {
     popup->SetActive(true);
     eng.RunFor(0.3);
     popup->SetActive(false);
-    eng.RunFor(1);
-    EXPECT_EQ(match->StopRunFastGenCalls(), 0);
-    EXPECT_EQ(match->RunFastGenCalls(), 1);
+    eng.RunFor(1.1);
+    EXPECT_TRUE(CountingDown());
+    EXPECT_EQ(match->TimeFastGen(), 99);  // never held: a second went by
 
     popup->SetActive(true);  // a fresh wait at every showing
     eng.RunFor(0.3);
-    EXPECT_EQ(match->StopRunFastGenCalls(), 0);
+    EXPECT_TRUE(CountingDown());
     eng.RunFor(0.3);
-    EXPECT_EQ(match->StopRunFastGenCalls(), 1);
+    EXPECT_FALSE(CountingDown());
 }
 
 }  // namespace

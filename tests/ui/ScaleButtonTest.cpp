@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "support/UiTestKit.h"
+#include "ui/InteractableButton.h"
 #include "ui/ScaleButton.h"
 
 using namespace engine;
@@ -211,4 +212,20 @@ TEST(ScaleButtonAlone, WithoutAnEngineButtonReadsAsLockedAndSaysSo) {
     EXPECT_EQ(Log::Count("has no button"), 1u);
     sb->SetInteractable(true);  // nothing to switch; no crash, no second line
     EXPECT_EQ(Log::Count("has no button"), 1u);
+}
+
+TEST_F(ScaleButtonFixture, InteractableButtonGreysItsImages) {
+    engine::Object* o = eng.CreateObject("Btn");
+    o->AddComponent<engine::Button>();
+    auto* button = o->AddComponent<ScaleButton>();
+    auto* ib = o->AddComponent<InteractableButton>();
+    ib->button = button;
+    ib->grayMaterial = std::make_shared<engine::Material>("grey", true);
+    ib->images = {eng.CreateObject("I1")->AddComponent<engine::Image>()};
+    ib->SetInteractable(false);
+    EXPECT_FALSE(button->interactable());
+    EXPECT_TRUE(ib->images[0]->IsGrey());
+    ib->SetInteractable(true);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_FALSE(ib->images[0]->GetMaterial());
 }

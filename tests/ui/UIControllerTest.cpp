@@ -69,7 +69,8 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_EQ(s.angry->OnTextChangeCalls(), 1);
     EXPECT_EQ(s.autoMerge->OnTextChangeCalls(), 1);
     EXPECT_EQ(s.hub->Calls().updateAngryBtn, 1);
-    EXPECT_EQ(s.gpc->StartFastGenCalls(), std::vector<bool>{true});
+    EXPECT_TRUE(s.gpc->FastGen);  // the saved booster resumes with its own time
+    EXPECT_EQ(s.dm->TimeFastGen(), 30);
     EXPECT_TRUE(s.dm->runTimerBooster.IsRunning());
     EXPECT_TRUE(s.dm->runTimer.IsRunning());
     EXPECT_TRUE(s.offline->SetupCalls().empty());
@@ -402,9 +403,13 @@ TEST_F(UIControllerTest, DeveloperButtons) {
     hub->TestAddGold1Hour();
     EXPECT_DOUBLE_EQ(dm->Gold(), gold + hub->HighestPlantCost() * 1000000);
 
+    const int stage = dm->CurrentStage();
     hub->TestCompleteWave();
+    EXPECT_EQ(dm->CurrentStage(), stage + 1);
+    EXPECT_EQ(gpc->CurrentStage, stage + 1);
     hub->TestBackStage();
-    EXPECT_EQ(gpc->FinishTestCalls(), (std::vector<int>{1, -1}));
+    EXPECT_EQ(dm->CurrentStage(), stage);
+    EXPECT_EQ(gpc->CurrentStage, stage);
 
     gpc->CurrentWaveData = {4, 9, 12};
     gpc->CurrentWave = 1;
@@ -413,17 +418,17 @@ TEST_F(UIControllerTest, DeveloperButtons) {
     gpc->CurrentWave = 7;  // past the table: the count is left alone
     hub->TestWin();
     EXPECT_EQ(gpc->CurrentEnemyKilled(), 0);
+    const int losses = dm->GD().TrackingLoseCount;
     hub->TestLose();
-    EXPECT_EQ(gpc->TestStopSpawEnemyCalls(), 3);
-    EXPECT_EQ(gpc->GameOverCalls(), 1);
+    EXPECT_TRUE(gpc->CurrentEnemySpawned.empty());
+    EXPECT_TRUE(gpc->didShowGameOver);
+    EXPECT_EQ(dm->GD().TrackingLoseCount, losses + 1);
 
     hub->TestAddPlant();  // the board has no slots: no space
     EXPECT_EQ(notice->TxtContent->GetText(), Localization::Translate("NOT_SPACE"));
-    ASSERT_FALSE(gpc->AddPlantCalls().empty());
-    EXPECT_EQ(gpc->AddPlantCalls().back().showType, PlantShowUpType::Auto);
-    EXPECT_FALSE(gpc->AddPlantCalls().back().increase);
+    notice->TxtContent->SetText("");
     hub->TestAddGoldenPlant();
-    EXPECT_EQ(gpc->AddPlantCalls().back().showType, PlantShowUpType::Gold);
+    EXPECT_EQ(notice->TxtContent->GetText(), Localization::Translate("NOT_SPACE"));
 }
 
 TEST_F(UIControllerTest, DestroyedHubLetsGoOfItsEvents) {

@@ -1,4 +1,4 @@
-#include "gameplay/Skill.h"
+#include "ui/popups/Skill.h"
 
 #include <algorithm>
 
@@ -16,8 +16,8 @@
 #include "engine/Text.h"
 #include "foundation/MessageManager.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/SkillElement.h"
-#include "gameplay/SkillUpgrade.h"
+#include "ui/SkillElement.h"
+#include "ui/popups/SkillUpgrade.h"
 #include "localization/Localization.h"
 #include "tutorial/TutorialController.h"
 #include "ui/ScaleButton.h"

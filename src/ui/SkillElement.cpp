@@ -1,4 +1,4 @@
-#include "gameplay/SkillElement.h"
+#include "ui/SkillElement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "foundation/MessageManager.h"
-#include "gameplay/SkillUpgrade.h"
+#include "ui/popups/SkillUpgrade.h"
 #include "localization/Localization.h"
 
 using engine::Log;

@@ -1,4 +1,4 @@
-#include "gameplay/SkillUpgrade.h"
+#include "ui/popups/SkillUpgrade.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,7 +19,7 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "foundation/MessageManager.h"
-#include "gameplay/SkillElement.h"
+#include "ui/SkillElement.h"
 #include "localization/Localization.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"

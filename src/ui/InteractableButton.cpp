@@ -1,4 +1,4 @@
-#include "gameplay/InteractableButton.h"
+#include "ui/InteractableButton.h"
 
 #include "ui/ScaleButton.h"
 
