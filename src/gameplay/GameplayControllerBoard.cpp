@@ -237,12 +237,11 @@ bool GameplayController::CheckTrashTut() {
     PlantController* lowestPlant = Occupant(lowest);
     if (lowestPlant->Level >= dm->HighestCanBuyLevelPlant()) return false;
 
-    tc->ShowTrashTut(lowest->GetObject().Position(), lowestPlant);
-    if (!tc->ShowingTrashTut) return false;  // another step holds the screen: nothing is locked
-    tc->CurrentTrashTutPlant = lowestPlant;
     if (view && TrashGridPlant) view->ShowHintHand(lowest, TrashGridPlant.Get());
     for (auto* slot : GridPlants)
         if (auto* p = Occupant(slot); p && p != lowestPlant && !p->IsPot) p->CanTouch = false;
+    tc->ShowTrashTut(lowest->GetObject().Position(), lowestPlant);
+    tc->CurrentTrashTutPlant = lowestPlant;
     return true;
 }
 

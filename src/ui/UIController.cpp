@@ -951,7 +951,8 @@ void UIController::SetStageTimeline() {
         auto* ske = SkeStagesTimeline[size_t(i)].Get();
         if (i == 4) {
             play(ske, 1.2f, nullptr, "idle");
-            play(SkeTextBossIcon.Get(), 1, nullptr, "idle");
+            // The label keeps its own scale; only its animation follows the node.
+            if (auto* label = SkeTextBossIcon.Get()) Constants::SetAnim(label, "idle", true);
         } else if (i == p) {
             play(ske, 1.4f, "current", "star");
         } else {

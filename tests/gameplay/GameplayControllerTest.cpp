@@ -278,25 +278,21 @@ TEST_F(MatchTest, AFullBoardRefusesAndOffersTheBoardHints) {
     EXPECT_EQ(m.Levels(), (std::vector<int>{0, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1}));
 }
 
-TEST_F(MatchTest, TheTrashStepLocksThePlantsOnlyOnceItShows) {
+TEST_F(MatchTest, AFullBoardWithoutAMergeStartsTheTrashStepOnTheLowestPlant) {
     m.gd().DoneTrashTut = false;
     m.gd().Gold = 1e9;
     m.gd().LabResearch.Manual.Level = 3;  // level 0 plants are worth throwing away
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Straight, i, false, PlantShowUpType::None, -1));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Straight, 4 - i, false, PlantShowUpType::None, -1));
 
-    // The step does not show (another step holds the screen): nothing is locked.
+    // The lowest plant (level 0, slot 4) is the one to throw away; the others cannot be touched.
     EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1));
     EXPECT_EQ(m.tut->HintCallCounts().showTrashTut, 1);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(m.At(i)->CanTouch) << i;
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 1);  // so the hints were offered instead
-
-    // The step shows: the other plants are locked and the step points at the lowest plant.
-    m.tut->ShowingTrashTut = true;
-    EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1));
-    EXPECT_EQ(m.tut->CurrentTrashTutPlant.Get(), m.At(0));
-    EXPECT_TRUE(m.At(0)->CanTouch);
-    for (int i = 1; i < 5; ++i) EXPECT_FALSE(m.At(i)->CanTouch) << i;
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 1);  // no hint over the step
+    EXPECT_EQ(m.tut->CurrentTrashTutPlant.Get(), m.At(4));
+    EXPECT_TRUE(m.At(4)->CanTouch);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.At(i)->CanTouch) << i;
+    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 0);  // no passive hint over the step
+    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutTrash, 0);
+    EXPECT_EQ(m.Levels(), (std::vector<int>{4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 // ---------------------------------------------------------------- generation

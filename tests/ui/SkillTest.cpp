@@ -95,7 +95,7 @@ TEST(SkillDrawWindows, EachTileIsBoundByItsOwnWeightAndThePreviousTilesNotTheRun
     EXPECT_EQ(Skill::PickByWindow({}, {}, 1), -1);
 }
 
-TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsNoSpend) {
+TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsASpendOfZero) {
     EXPECT_EQ(popup->skillElements.front()->id, m.res->SkillGames.front().Id);  // sorted by IndexUnlock
     EXPECT_EQ(m.gpc->ListPercentUnlock.size(), 100u);
     m.gd().Gem = 5;
@@ -113,7 +113,13 @@ TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsNoSpend) {
     EXPECT_EQ(m.gd().Gem, 5);
     EXPECT_EQ(m.gpc->ListPercentUnlock.size(), 80u);
     EXPECT_EQ(m.tut->ChangeSkillTut3Calls(), 1);
-    EXPECT_EQ(m.track->SentResourceEvents().size(), sent);
+    ASSERT_EQ(m.track->SentResourceEvents().size(), sent + 1);
+    const auto& e = m.track->SentResourceEvents().back();
+    EXPECT_EQ(e.flow, "spend");
+    EXPECT_EQ(e.currency, "gem");
+    EXPECT_EQ(e.sourceDetail, "Skill");
+    EXPECT_EQ(e.targetLevel, 1);  // stage 0, shown as 1
+    EXPECT_EQ(e.amount, 0);
     EXPECT_EQ(popup->gemUnlockNewSkill, m.res->NeedGem.GemUnlockSkill[1]);
 }
 

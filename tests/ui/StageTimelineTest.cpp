@@ -90,6 +90,15 @@ TEST_F(StageTimeline, TheFirstStageHidesTheTimelineAndABossStageStarsItsBossNode
     EXPECT_FLOAT_EQ(hub->ImgTimeline->Size().x, 640);
 }
 
+TEST_F(StageTimeline, TheBossLabelKeepsItsOwnScaleAndOnlyChangesItsAnimation) {
+    hub->SkeTextBossIcon->GetObject().SetLocalScale({0.8f, 0.8f, 0.8f});
+    for (int stage : {7, 9, 12}) {
+        Draw(stage, stage, stage);
+        EXPECT_FLOAT_EQ(hub->SkeTextBossIcon->GetObject().LocalScale().x, 0.8f) << stage;
+        EXPECT_EQ(hub->SkeTextBossIcon->CurrentAnimation(), stage % 5 == 4 ? "star" : "idle") << stage;
+    }
+}
+
 TEST_F(StageTimeline, AMidBlockStageNumbersItsNodesAndMarksTheCurrentOne) {
     Draw(7, 7, 7);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Node(i), std::to_string(6 + i)) << i;

@@ -239,7 +239,7 @@ void Skill::InvokeSetUp() {
     for (auto* e : std::vector<SkillElement*>(SetUpElementCallBack)) e->SetUp();
 }
 
-engine::Routine Skill::StartGatCha(std::vector<int> listJump, std::function<void()> completeCallBack, bool onFree) {
+engine::Routine Skill::StartGatCha(std::vector<int> listJump, std::function<void()> completeCallBack, bool /*onFree*/) {
     const int chosen = choosenIndexGatcha;
     if (chosen < 0 || chosen >= int(skillElements.size())) {
         Log::Warning(std::string(kTag) + "drawn position " + std::to_string(chosen) + " has no tile");
@@ -274,9 +274,8 @@ engine::Routine Skill::StartGatCha(std::vector<int> listJump, std::function<void
     if (auto* g = tile->skillGame(); g && tile->skillInfor())
         described = Localization::FormatText(g->Description, {tile->skillInfor()->value});
     FirebaseEvent::LogEventUnlockSkill("skill" + tile->skillName, described, "sg" + std::to_string(stage));
-    // The free draw costs nothing and reports no spend.
-    if (!onFree)
-        if (auto* t = RovaTracking::Instance()) t->SpendGem(stage, "Skill", gemUnlockNewSkill);
+    // Every draw is reported, the free one at its price (0).
+    if (auto* t = RovaTracking::Instance()) t->SpendGem(stage, "Skill", gemUnlockNewSkill);
     co_await engine::NextFrame();
 
     CheckAndUpdateButtonUnLock();
