@@ -202,6 +202,10 @@ TEST_F(MessagePackLayouts, LoginReplyReadsTenElementsAndSkipsOrDefaultsTheRest) 
     EXPECT_EQ(nine->createdAt, 0) << "a creation time the server does not give reads 0";
     EXPECT_TRUE(nine->allowTracking);
 
+    auto nilCreated = Read<LoginResponse>(Cat({{0x9a}, SampleReplyElements(), {0xc0}}));
+    ASSERT_TRUE(nilCreated);
+    EXPECT_EQ(nilCreated->createdAt, 0) << "nor does a nil one";
+
     auto eleven = Read<LoginResponse>(Cat({{0x9b}, SampleReplyElements(), {0x05}, Str("extra")}));
     ASSERT_TRUE(eleven);
     EXPECT_EQ(eleven->createdAt, 5);

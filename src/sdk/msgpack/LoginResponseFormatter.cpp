@@ -42,7 +42,8 @@ std::optional<::Rova::Models::LoginResponse> LoginResponseFormatter::Deserialize
             case 6: out.isTest = P::ReadBool(e, "LoginResponse.isTest"); break;
             case 7: out.isNew = P::ReadBool(e, "LoginResponse.isNew"); break;
             case 8: out.allowTracking = P::ReadBool(e, "LoginResponse.allowTracking"); break;
-            case 9: out.createdAt = P::ReadInt64(e, "LoginResponse.createdAt"); break;
+            // The one number with a value for "none": a creation time the server leaves nil reads 0.
+            case 9: out.createdAt = e.type == msgpack::type::NIL ? 0 : P::ReadInt64(e, "LoginResponse.createdAt"); break;
             default: break;
         }
     }
