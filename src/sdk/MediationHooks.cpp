@@ -12,6 +12,12 @@
 namespace Rova::Core {
 
 namespace {
+RovaCore& RequireCore() {
+    RovaCore* core = RovaCore::Instance();
+    if (!core) throw std::runtime_error("no engine is running");
+    return *core;
+}
+
 std::shared_ptr<RovaSettings> RequireSettings() {
     auto s = RovaInitialization::RovaSettings();
     if (!s) throw std::runtime_error("Rova Setting is not created");
@@ -23,7 +29,7 @@ void RovaAdmobInfo::SetAdmobInfo() {
     try {
         auto s = RequireSettings();
         Models::Mediations::AdmobInfo info(s->AdMobAndroidAppId, s->androidAdmobUnitIds);
-        RovaCore::Instance()->SetAdmobInfo(std::move(info), s->admobSDKVersion);
+        RequireCore().SetAdmobInfo(std::move(info), s->admobSDKVersion);
     } catch (const std::exception& ex) {
         engine::Log::Info(std::string("SetAdmobInfo error: ") + ex.what());
     }
@@ -33,7 +39,7 @@ void RovaMaxInfo::SetMaxInfo() {
     try {
         auto s = RequireSettings();
         Models::Mediations::MAXInfo info(s->maxSdkKey, maxSdkVersion, s->androidMAXUnitIds);
-        RovaCore::Instance()->SetMAXInfo(std::move(info));
+        RequireCore().SetMAXInfo(std::move(info));
     } catch (const std::exception& ex) {
         engine::Log::Info(std::string("SetMaxInfo error: ") + ex.what());
     }
@@ -41,7 +47,7 @@ void RovaMaxInfo::SetMaxInfo() {
 
 void RovaFacebookInfo::SetFacebookInfo() {
     try {
-        RovaCore::Instance()->SetFacebookInfo(facebookSettings, facebookSdkVersion);
+        RequireCore().SetFacebookInfo(facebookSettings, facebookSdkVersion);
     } catch (const std::exception& ex) {
         engine::Log::Error(std::string("Get FacebookSdkInfo error: ") + ex.what());
     }

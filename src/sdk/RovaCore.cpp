@@ -23,8 +23,9 @@ void RovaCore::Initialize() {
 RovaCore* RovaCore::Instance() {
     if (instance) return instance;
     engine::Log::Error("Rova is NOT set up!!! Please drag RovaObject to the scene and fill in appId");
-    auto& eng = engine::Engine::Get();
-    engine::Object* obj = eng.CreateObject("Rova Decoy");
+    auto* eng = engine::Engine::TryGet();
+    if (!eng) return nullptr;  // no app running: nowhere to put a decoy
+    engine::Object* obj = eng->CreateObject("Rova Decoy");
     RovaCore* decoy = obj->AddComponent<RovaCore>();  // its creation handler registers it
     instance = decoy;
     decoy->isDecoy = true;

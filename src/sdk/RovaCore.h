@@ -11,7 +11,7 @@ class RovaCore : public RovaBehaviour {
 public:
     ~RovaCore() override;
 
-    // The registered core; without one, a decoy (and an error line).
+    // The registered core; without one, a decoy (and an error line); nullptr only when no engine runs.
     static RovaCore* Instance();
     // Registers the SDK's MessagePack resolvers, once per process.
     static void Initialize();

@@ -69,11 +69,14 @@ void RovaInitialization::GetRovaConfig() {
         RovaBehaviour::OnGetConfig.Invoke(Models::ConfigResponse{});
         return;
     }
-    RovaCore::Instance()->GetConfig(
+    RovaCore* core = RovaCore::Instance();
+    if (!core) return;
+    core->GetConfig(
         [](const Models::ConfigResponse& reply) {
-            RovaCore* core = RovaCore::Instance();
-            core->SetEnvironment(reply.environment);
-            core->Init();
+            RovaCore* current = RovaCore::Instance();
+            if (!current) return;
+            current->SetEnvironment(reply.environment);
+            current->Init();
         },
         std::nullopt);
 }
