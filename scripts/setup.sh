@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-PACKAGES=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libmsgpack-cxx-dev libcurl4-openssl-dev
+PACKAGES=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libmsgpack-cxx-dev libboost-dev libcurl4-openssl-dev
           libssl-dev libpugixml-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -23,6 +23,7 @@
 #include "engine/SceneManager.h"
 #include "gameplay/AutoPlay.h"
 #include "gameplay/GameplayController.h"
+#include "sdk/RovaInitialization.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
                                            : "until closed";
     engine::Log::Info(std::string("garden: starting on ") + (opt.headless ? "simulated" : "real-time") +
                       " clock, " + bound);
+    Rova::Core::RovaInitialization::RegisterStartHooks();
     BootScenes::Start(eng);
 
     bool reported = false;

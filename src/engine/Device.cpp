@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -25,6 +27,11 @@ struct DeviceState {
     std::string package = "com.garden.merge";
     std::string model;
     std::string name;
+    std::string deviceType = "Desktop";
+    std::string osFamily = "Linux";
+    std::string processorType;
+    int processorCount = -1;
+    int memoryMB = -1;
     bool idAvailable = true;
     std::string id;
     unsigned idGeneration = ~0u;
@@ -46,10 +53,25 @@ std::string HostName() {
     return buf;
 }
 
+std::string HostProcessor() {
+    // /proc files report a size of 0, so read them as a stream.
+    std::ifstream in("/proc/cpuinfo");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t at = text.find("model name");
+    if (at == std::string::npos) return {};
+    size_t colon = text.find(':', at), end = text.find('\n', at);
+    if (colon == std::string::npos || (end != std::string::npos && colon > end)) return {};
+    std::string value = text.substr(colon + 1, end == std::string::npos ? std::string::npos : end - colon - 1);
+    size_t b = value.find_first_not_of(" \t");
+    return b == std::string::npos ? std::string() : value.substr(b);
+}
+
 DeviceState Defaults() {
     DeviceState s;
     s.model = HostModel();
     s.name = HostName();
+    static const std::string processor = HostProcessor();  // the host does not change its processor
+    s.processorType = processor;
     return s;
 }
 
@@ -128,12 +150,25 @@ std::string Device::Model() { return State().model; }
 std::string Device::Name() { return State().name; }
 void Device::SetModel(std::string v) { State().model = std::move(v); }
 void Device::SetName(std::string v) { State().name = std::move(v); }
-int Device::ProcessorCount() { return int(std::thread::hardware_concurrency()); }
+int Device::ProcessorCount() {
+    if (State().processorCount >= 0) return State().processorCount;
+    return int(std::thread::hardware_concurrency());
+}
 int Device::SystemMemoryMB() {
+    if (State().memoryMB >= 0) return State().memoryMB;
     long pages = ::sysconf(_SC_PHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
     if (pages <= 0 || size <= 0) return 0;
     return int((long long)pages * size / (1024 * 1024));
 }
+
+void Device::SetProcessorCount(int v) { State().processorCount = v; }
+void Device::SetSystemMemoryMB(int v) { State().memoryMB = v; }
+std::string Device::DeviceType() { return State().deviceType; }
+std::string Device::OperatingSystemFamily() { return State().osFamily; }
+std::string Device::ProcessorType() { return State().processorType; }
+void Device::SetDeviceType(std::string v) { State().deviceType = std::move(v); }
+void Device::SetOperatingSystemFamily(std::string v) { State().osFamily = std::move(v); }
+void Device::SetProcessorType(std::string v) { State().processorType = std::move(v); }
 
 int Device::SleepTimeout() { return State().sleepTimeout; }
 void Device::SetSleepTimeout(int value) { State().sleepTimeout = value; }

@@ -44,6 +44,17 @@ public:
     static void SetName(std::string v);
     static int ProcessorCount();
     static int SystemMemoryMB();
+    // Kind of device ("Handheld", "Desktop", ...), operating-system family ("Linux", "Other", ...)
+    // and the processor's description, as the SDK reports them.
+    static std::string DeviceType();
+    static std::string OperatingSystemFamily();
+    static std::string ProcessorType();
+    static void SetDeviceType(std::string v);
+    static void SetOperatingSystemFamily(std::string v);
+    static void SetProcessorType(std::string v);
+    // Below 0 (the default): what the host reports.
+    static void SetProcessorCount(int v);
+    static void SetSystemMemoryMB(int v);
 
     // ---- screen sleep (seconds, or kNeverSleep / kSystemSleep); stored only
     static int SleepTimeout();

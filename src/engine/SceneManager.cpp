@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/StartupHooks.h"
 
 namespace engine {
 
@@ -30,6 +31,15 @@ Scene* SceneManager::Build(const std::string& name, LoadMode mode) {
         Log::Error("Scene '" + name + "' couldn't be loaded: no such scene");
         return nullptr;
     }
+    const bool first = !firstSceneBuilt_;
+    if (first) {
+        firstSceneBuilt_ = true;
+        // Before-scene hooks run while no scene exists yet: what they create survives loads.
+        Scene* previousTarget = engine_.buildTarget_;
+        engine_.buildTarget_ = engine_.persistent_.get();
+        StartupHooks::Run(StartupHooks::Phase::BeforeSceneLoad);
+        engine_.buildTarget_ = previousTarget;
+    }
     if (mode == LoadMode::Single)
         while (!engine_.scenes.empty()) engine_.UnloadSceneNow(engine_.scenes.back().get());
     engine_.scenes.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
@@ -44,6 +54,7 @@ Scene* SceneManager::Build(const std::string& name, LoadMode mode) {
     engine_.buildTarget_ = previousTarget;
     engine_.EndBuild();
     sceneLoaded.Invoke(*scene, mode);
+    if (first) StartupHooks::Run(StartupHooks::Phase::AfterSceneLoad);
     return scene;
 }
 

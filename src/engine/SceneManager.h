@@ -37,7 +37,7 @@ private:
 };
 
 // Scenes are built in code: a builder per scene name fills an empty scene with its objects,
-// the way a scene file would.
+// the way a scene file would. The first build of an engine runs the start hooks around it.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
@@ -75,6 +75,8 @@ public:
 
     // Called by the engine once per frame.
     void Step();
+    // Whether the first scene of this engine has been built (the start hooks have run).
+    bool FirstSceneBuilt() const { return firstSceneBuilt_; }
 
 private:
     Scene* Build(const std::string& name, LoadMode mode);
@@ -83,6 +85,7 @@ private:
     std::vector<std::string> order_;
     std::vector<std::shared_ptr<SceneLoadOperation>> ops_;
     int loadFrames_ = 3;
+    bool firstSceneBuilt_ = false;
     LoadingPriority loadingPriority_ = LoadingPriority::Normal;
 };
 

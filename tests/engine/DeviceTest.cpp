@@ -25,8 +25,25 @@ TEST(Device, DefaultsAndSettings) {
     EXPECT_FALSE(Device::IsOnline());
     EXPECT_EQ(Device::PackageId(), "");
     EXPECT_EQ(Device::SleepTimeout(), Device::kNeverSleep);
+    // What the SDK reports about the device: host values by default, settable for tests.
+    EXPECT_EQ(Device::DeviceType(), "Desktop");
+    EXPECT_EQ(Device::OperatingSystemFamily(), "Linux");
+    EXPECT_GT(Device::ProcessorCount(), 0);
+    EXPECT_GT(Device::SystemMemoryMB(), 0);
+    Device::SetDeviceType("Handheld");
+    Device::SetOperatingSystemFamily("Other");
+    Device::SetProcessorType("ARM64 FP ASIMD AES");
+    Device::SetProcessorCount(8);
+    Device::SetSystemMemoryMB(3712);
+    EXPECT_EQ(Device::DeviceType(), "Handheld");
+    EXPECT_EQ(Device::OperatingSystemFamily(), "Other");
+    EXPECT_EQ(Device::ProcessorType(), "ARM64 FP ASIMD AES");
+    EXPECT_EQ(Device::ProcessorCount(), 8);
+    EXPECT_EQ(Device::SystemMemoryMB(), 3712);
     Device::Reset();
     EXPECT_EQ(Device::PackageId(), "com.garden.merge");
+    EXPECT_EQ(Device::DeviceType(), "Desktop");
+    EXPECT_NE(Device::ProcessorType(), "ARM64 FP ASIMD AES");
 }
 
 TEST(Device, UniqueIdIsStablePerDataFolder) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/StartupHooks.h"
 
 using namespace engine;
 
@@ -141,6 +144,47 @@ TEST(EngineCore, ScenesHeldActivationAndPersistence) {
     EXPECT_NE(eng.FindObject("keeper"), nullptr);
     eng.Scenes().Load("Game");
     EXPECT_NE(eng.FindObject("keeper"), nullptr);
+}
+
+TEST(EngineCore, StartHooksRunAroundTheFirstSceneOfEachEngine) {
+    std::vector<std::string> steps;
+    StartupHooks::Register(StartupHooks::Phase::BeforeSceneLoad, "test.before", [&] {
+        steps.push_back("before");
+        Engine::Get().CreateObject("early");
+    });
+    StartupHooks::Register(StartupHooks::Phase::AfterSceneLoad, "test.after", [&] {
+        steps.push_back("after");
+        throw std::runtime_error("boom");  // logged; the run goes on
+    });
+    StartupHooks::Register(StartupHooks::Phase::AfterSceneLoad, "test.after2", [&] { steps.push_back("after2"); });
+    for (int run = 0; run < 2; ++run) {
+        steps.clear();
+        Log::Clear();
+        Engine eng;
+        eng.Scenes().Register("A", [&](Scene&) { steps.push_back("build A"); });
+        eng.Scenes().Register("B", [&](Scene&) { steps.push_back("build B"); });
+        auto sub = eng.Scenes().sceneLoaded.Subscribe([&](Scene& s, LoadMode) { steps.push_back("loaded " + s.Name()); });
+        auto op = eng.Scenes().LoadAsync("A");
+        eng.RunFrames(5);
+        ASSERT_TRUE(op->IsDone());
+        eng.Scenes().Load("B");
+        EXPECT_EQ(steps, (std::vector<std::string>{"before", "build A", "loaded A", "after", "after2", "build B", "loaded B"}))
+            << "run " << run;
+        Object* early = eng.FindObject("early");
+        ASSERT_NE(early, nullptr) << "survived the load of B";
+        EXPECT_EQ(early->GetScene(), &eng.PersistentScene());
+        EXPECT_EQ(eng.Scenes().LoadedCount(), 1u) << "no stray scene for what the hook made";
+        EXPECT_EQ(Log::Count("Start hook 'test.after' failed: boom"), 1u);
+    }
+    StartupHooks::Register(StartupHooks::Phase::AfterSceneLoad, "test.after2", [&] { steps.push_back("replaced"); });
+    EXPECT_TRUE(StartupHooks::IsRegistered("test.after2"));
+    for (const char* name : {"test.before", "test.after", "test.after2"}) StartupHooks::Unregister(name);
+    EXPECT_FALSE(StartupHooks::IsRegistered("test.before"));
+    steps.clear();
+    Engine eng;
+    eng.Scenes().Register("A", [](Scene&) {});
+    eng.Scenes().Load("A");
+    EXPECT_TRUE(steps.empty());
 }
 
 TEST(EngineCore, DelayedCallsOnGameAndRealTime) {

@@ -12,9 +12,11 @@
 #include "engine/HttpEncoding.h"
 #include "engine/Log.h"
 #include "support/LoopbackServer.h"
+#include "support/RawResponder.h"
 
 using namespace engine;
 using testsupport::LoopbackServer;
+using testsupport::RawResponder;
 using testsupport::RecordedRequest;
 using testsupport::Reply;
 
@@ -34,46 +36,6 @@ HttpResponse Fetch(Engine& eng, HttpRequest req) {
     EXPECT_TRUE(PumpUntil(eng, [&] { return op->IsDone(); }));
     return op->Response();
 }
-
-// httplib's server writes only standard reason phrases and cannot hang up without answering, so
-// those two replies come from this bare socket: it reads each request head, writes `reply`
-// verbatim (nothing: just hang up) and closes.
-class RawResponder {
-public:
-    explicit RawResponder(std::string reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 4);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] {
-            for (int c; (c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; ::close(c)) {
-                timeval limit{2, 0};
-                ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-                std::string head;
-                char buf[1024];
-                for (ssize_t n; head.find("\r\n\r\n") == std::string::npos && (n = ::recv(c, buf, sizeof buf, 0)) > 0;) head.append(buf, size_t(n));
-                ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            }
-        });
-    }
-    ~RawResponder() {
-        ::shutdown(fd_, SHUT_RDWR);  // wakes the blocked accept
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(port_) + target; }
-
-private:
-    std::string reply_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 struct Awaiter : Component {
     std::vector<std::string> steps;

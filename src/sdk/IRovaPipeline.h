@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "sdk/CounterItem.h"
+#include "sdk/RovaTracker.h"
+
+namespace Rova::Core {
+
+class RovaBehaviour;
+
+// What the core's lifecycle drives in the rest of the SDK: the trackers, the analytics reports,
+// the event queue and its background loop, the session clock. Each of those installs itself
+// here; until one does, its step does nothing.
+class IRovaPipeline {
+public:
+    virtual ~IRovaPipeline() = default;
+
+    virtual void OnLoadGame(RovaTracker) {}
+    virtual void OnAppPause(RovaTracker, bool /*pause*/) {}
+    virtual void OnAppQuit(RovaTracker) {}
+
+    virtual void SessionTimeLog(bool /*isNewUser*/) {}
+    virtual void RestartSession() {}
+    virtual void MarkAppPause() {}
+    virtual void OnApplicationResume() {}
+    virtual int GetTotalTimePlay() { return 0; }
+    virtual void TimePlayRealTimeLog(float /*timePlay*/) {}
+    virtual void CounterLog(const std::vector<Models::CounterItem>& /*counters*/, const std::string& /*counterType*/,
+                            const std::string& /*group*/, const std::string& /*subGroup*/,
+                            const std::string& /*userType*/, const std::string& /*mainLevel*/) {}
+
+    virtual void SaveEventQueueToFileSync(RovaBehaviour&) {}
+    virtual void SendAllEventQueueMainThread(RovaBehaviour&) {}
+    virtual void StartBackgroundLoop(RovaBehaviour&, int /*intervalMs*/) {}
+    virtual void RequestStopBackgroundLoop() {}
+
+    virtual void UpdateInstallChannel(const std::string& /*installChannel*/, const std::string& /*userClassify*/) {}
+};
+
+}  // namespace Rova::Core

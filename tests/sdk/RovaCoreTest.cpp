@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/WallClock.h"
+#include "sdk/Constants.h"
+#include "sdk/RovaCore.h"
+#include "sdk/RovaInitialization.h"
+#include "sdk/RovaUser.h"
+#include "support/RecordingRovaPipeline.h"
+#include "support/TempDataFolder.h"
+
+using Rova::Core::RovaBehaviour;
+using Rova::Core::RovaCore;
+using Rova::Core::RovaInitialization;
+using testsupport::RecordingRovaPipeline;
+
+namespace {
+
+constexpr const char* kSettings = R"({
+  "autoInit": true, "appId": " app-1 ", "logRuntime": true, "requestTimeOut": 3,
+  "backgroundInterval": 4000, "backgroundIntervalMax": 9000, "firebaseSDKVersion": "11.2",
+  "maxSdkKey": " max-key ", "AdMobAndroidAppId": "ca-app-1",
+  "androidMAXUnitIds": [{"adName": "inter", "adUnitId": "u1", "adFormat": 2},
+                        {"adName": "inter", "adUnitId": "u2", "adFormat": 2}],
+  "iosMAXUnitIds": [{"adName": "ios-only", "adUnitId": "u9", "adFormat": 5}],
+  "androidAdmobUnitIds": [{"adName": "open", "adUnitId": "a1", "adFormat": 1}]
+})";
+
+// One run of the app: a data folder, the SDK's settings among the resources (or none), the
+// start hooks registered and an engine with two empty scenes.
+class SdkStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::Clear();
+        Rova::Utilities::Constants::Reset();
+        Rova::Users::RovaUser::ClearQueue();
+        resources_ = data_.Path() + "/res";
+        std::filesystem::create_directories(resources_);
+        engine::Resources::SetRoot(resources_);
+        RovaInitialization::RegisterStartHooks();
+        configs_ = RovaBehaviour::OnGetConfig.Subscribe([this](const Rova::Models::ConfigResponse& c) {
+            ++configEvents_;
+            lastEnvironment_ = int(c.environment);
+        });
+        eng_ = std::make_unique<engine::Engine>();
+        eng_->Scenes().Register("First", [this](engine::Scene&) {
+            coreWhileFirstBuilds_ = RovaBehaviour::GetInstance() != nullptr;
+        });
+        eng_->Scenes().Register("Second", [](engine::Scene&) {});
+    }
+    void TearDown() override {
+        eng_.reset();
+        engine::Resources::SetRoot("");
+        engine::WallClock::Install(nullptr);
+    }
+    void WriteSettings(const std::string& json) { engine::FileUtil::WriteAllText(resources_ + "/RovaSettings.json", json); }
+    void Start(const std::string& settings = kSettings) {
+        if (!settings.empty()) WriteSettings(settings);
+        eng_->Scenes().Load("First");
+    }
+    size_t ObjectsNamed(const std::string& name) const {
+        size_t n = 0;
+        auto count = [&](const engine::Scene& s) {
+            for (size_t i = 0; i < s.RootCount(); ++i) n += s.Root(i)->Name() == name && !s.Root(i)->IsDestroying();
+        };
+        count(eng_->PersistentScene());
+        for (auto& s : eng_->LoadedScenes()) count(*s);
+        return n;
+    }
+    RovaCore* CoreOf(const std::string& name) const {
+        engine::Object* o = eng_->FindObject(name);
+        return o ? o->GetComponent<RovaCore>() : nullptr;
+    }
+    engine::Engine& Eng() { return *eng_; }
+
+    TempDataFolder data_;
+    std::string resources_;
+    std::unique_ptr<engine::Engine> eng_;
+    engine::Subscription configs_;
+    int configEvents_ = 0;
+    int lastEnvironment_ = -1;
+    bool coreWhileFirstBuilds_ = false;
+};
+
+size_t LinesEqualTo(const std::string& text) {
+    size_t n = 0;
+    for (auto& l : engine::Log::Lines()) n += l.text == text;
+    return n;
+}
+
+// Exposes the request log line for the redaction checks.
+class LoggingCore : public RovaCore {
+public:
+    using RovaBehaviour::LogRequestInfo;
+};
+
+}  // namespace
+
+TEST_F(SdkStart, HooksMakeOneRovaObjectBeforeTheFirstSceneAndKeepIt) {
+    Start();
+    EXPECT_TRUE(coreWhileFirstBuilds_) << "the core exists before the first scene is built";
+    ASSERT_EQ(ObjectsNamed("RovaObject"), 1u);
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->GetObject().GetScene(), &Eng().PersistentScene());
+    EXPECT_EQ(RovaCore::Instance(), core);
+    EXPECT_EQ(RovaBehaviour::GetInstance(), core);
+    EXPECT_FALSE(core->IsDecoy());
+    EXPECT_TRUE(RovaInitialization::Initialized());
+    EXPECT_TRUE(RovaCore::SerializerRegistered());
+
+    EXPECT_EQ(core->GetAppId(), " app-1 ");
+    EXPECT_TRUE(core->AllowLogRuntime());
+    EXPECT_EQ(core->GetRequestTimeOut(), 3);
+    EXPECT_EQ(core->GetBackgroundInterval(), 4000);
+    EXPECT_EQ(core->GetBackgroundIntervalMax(), 9000);
+    EXPECT_EQ(core->GetSDKVersion().firebaseSdk, "11.2");
+    EXPECT_EQ(core->GetSDKVersion().rovaSdk, "1.2.3.9");
+    EXPECT_EQ(core->GetRequestContentType(), Rova::Core::RequestContentType::MessagePack);
+
+    // After the scene: the configuration (the production default for now) and the mediation reports.
+    EXPECT_EQ(configEvents_, 1);
+    EXPECT_EQ(lastEnvironment_, 0);
+    ASSERT_TRUE(core->GetAppInfo().maxInfo);
+    EXPECT_EQ(core->GetAppInfo().maxInfo->sdkKey, "max-key");
+    EXPECT_EQ(core->GetAppInfo().maxInfo->adUnits.size(), 2u);
+    ASSERT_TRUE(core->GetAppInfo().admobInfo);
+    EXPECT_EQ(core->GetAppInfo().admobInfo->admobAppId, "ca-app-1");
+    EXPECT_TRUE(core->GetAppInfo().facebookInfo);
+    EXPECT_EQ(engine::Log::Count("Rova is NOT set up"), 0u);
+
+    Eng().RunFrames(2);
+    Eng().Scenes().Load("Second");
+    Eng().RunFrames(2);
+    EXPECT_EQ(ObjectsNamed("RovaObject"), 1u);
+    EXPECT_EQ(RovaCore::Instance(), core);
+    EXPECT_EQ(configEvents_, 1) << "the after-scene hooks run once per run";
+}
+
+TEST_F(SdkStart, WithoutSettingsNoCoreIsMadeAndTheDefaultConfigurationIsStillAnnounced) {
+    Start("");
+    EXPECT_EQ(LinesEqualTo("Rova Setting is not created"), 1u);
+    EXPECT_EQ(ObjectsNamed("RovaObject"), 0u);
+    EXPECT_FALSE(RovaInitialization::Initialized());
+    EXPECT_EQ(configEvents_, 1) << "the loader must not wait for a configuration that never comes";
+    EXPECT_EQ(lastEnvironment_, 0);
+    EXPECT_TRUE(engine::Log::Contains("Rova is not initialized"));
+    EXPECT_EQ(engine::Log::Count("SetAdmobInfo error: Rova Setting is not created"), 1u);
+    EXPECT_EQ(engine::Log::Count("SetMaxInfo error: Rova Setting is not created"), 1u);
+    // The Facebook report asks for the core and so makes the decoy.
+    EXPECT_EQ(engine::Log::Count("Rova is NOT set up!!! Please drag RovaObject to the scene and fill in appId"), 1u);
+    EXPECT_EQ(ObjectsNamed("Rova Decoy"), 1u);
+}
+
+TEST_F(SdkStart, AnEmptyAppIdMakesNoCore) {
+    Start(R"({"appId": ""})");
+    EXPECT_EQ(engine::Log::Count("Rova AppId is null or empty"), 1u);
+    EXPECT_EQ(ObjectsNamed("RovaObject"), 0u);
+    EXPECT_FALSE(RovaInitialization::Initialized());
+    EXPECT_EQ(configEvents_, 1);
+}
+
+TEST_F(SdkStart, AutoInitOffKeepsTheCoreIdleButAnnouncesTheDefault) {
+    Start(R"({"appId": "a", "autoInit": false})");
+    ASSERT_EQ(ObjectsNamed("RovaObject"), 1u);
+    EXPECT_TRUE(RovaInitialization::Initialized());
+    EXPECT_FALSE(RovaInitialization::AutoInit());
+    EXPECT_EQ(configEvents_, 1);
+    EXPECT_TRUE(engine::Log::Contains("Rova autoInit is off"));
+}
+
+TEST_F(SdkStart, ADecoyGivesWayToTheFirstRealCore) {
+    WriteSettings(kSettings);
+    RovaCore* decoy = RovaCore::Instance();
+    ASSERT_NE(decoy, nullptr);
+    EXPECT_TRUE(decoy->IsDecoy());
+    EXPECT_EQ(engine::Log::Count("Rova is NOT set up!!!"), 1u);
+    EXPECT_EQ(RovaCore::Instance(), decoy) << "asked again: the same decoy, no second line";
+    EXPECT_EQ(engine::Log::Count("Rova is NOT set up!!!"), 1u);
+    EXPECT_EQ(RovaBehaviour::GetInstance(), decoy);
+
+    Eng().Scenes().Load("First");
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(RovaCore::Instance(), core);
+    EXPECT_EQ(RovaBehaviour::GetInstance(), core);
+    Eng().RunFrames(1);
+    EXPECT_EQ(ObjectsNamed("Rova Decoy"), 0u);
+    EXPECT_EQ(RovaCore::Instance(), core);
+
+    // A later real core removes its own object.
+    Eng().CreateObject("Another")->AddComponent<RovaCore>();
+    Eng().RunFrames(1);
+    EXPECT_EQ(ObjectsNamed("Another"), 0u);
+    EXPECT_EQ(RovaCore::Instance(), core);
+    EXPECT_EQ(RovaBehaviour::GetInstance(), core);
+}
+
+TEST_F(SdkStart, ADestroyedDecoyLeavesNoInstanceBehind) {
+    RovaCore* decoy = RovaCore::Instance();
+    Eng().Destroy(&decoy->GetObject());
+    Eng().RunFrames(1);
+    EXPECT_EQ(RovaBehaviour::GetInstance(), nullptr);
+    engine::Log::Clear();
+    RovaCore* next = RovaCore::Instance();
+    EXPECT_NE(next, nullptr);
+    EXPECT_EQ(engine::Log::Count("Rova is NOT set up!!!"), 1u) << "a fresh decoy, not the destroyed one";
+}
+
+TEST_F(SdkStart, TheCounterAddsOneEveryRealSecondInTheForeground) {
+    Start();
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->TimeCount(), 0);
+    Eng().RunFor(0.95);
+    EXPECT_EQ(core->TimeCount(), 0);
+    Eng().RunFor(0.1);
+    EXPECT_EQ(core->TimeCount(), 1);
+    Eng().SetTimeScale(0);  // real time: a paused game still counts
+    Eng().RunFor(2);
+    EXPECT_EQ(core->TimeCount(), 3);
+    Eng().SetTimeScale(1);
+    Eng().SetPaused(true);  // in the background nothing advances
+    for (int i = 0; i < 10; ++i) Eng().Tick(1);
+    EXPECT_EQ(core->TimeCount(), 3);
+    Eng().SetPaused(false);
+    Eng().RunFor(1);
+    EXPECT_EQ(core->TimeCount(), 4);
+}
+
+TEST_F(SdkStart, FirstFrameLoadsTheTrackersThenStartsTheBackgroundLoop) {
+    RecordingRovaPipeline::Installed rec;
+    Start();
+    EXPECT_TRUE(rec->With("load ").empty()) << "nothing before the first frame";
+    Eng().RunFrames(1);
+    EXPECT_EQ(rec->With("load "),
+              (std::vector<std::string>{"load TotalTimePlay", "load TaskQuestDuration", "load LevelDuration",
+                                        "load LevelMiniGameDuration", "load SessionTime", "load DurationWatcher",
+                                        "load SingleDurationWatcher"}));
+    EXPECT_EQ(rec->With("start loop"), (std::vector<std::string>{"start loop 4000"}));
+    EXPECT_TRUE(rec->With("send queue").empty());
+}
+
+TEST_F(SdkStart, OnTheWebTheQueueIsDrainedFromTheMainLoop) {
+    RecordingRovaPipeline::Installed rec;
+    engine::Device::SetPlatform(engine::Device::Platform::Web);
+    Start();
+    Eng().RunFrames(1);
+    EXPECT_EQ(rec->With("send queue").size(), 1u) << "first at once";
+    EXPECT_TRUE(rec->With("start loop").empty());
+    Eng().RunFor(3.9);
+    EXPECT_EQ(rec->With("send queue").size(), 1u);
+    Eng().RunFor(0.2);
+    EXPECT_EQ(rec->With("send queue").size(), 2u) << "then every 4000 / 1000 s";
+}
+
+TEST_F(SdkStart, PauseReportsAndSavesOnceAndResumeStartsANewSession) {
+    RecordingRovaPipeline::Installed rec;
+    Start();
+    Eng().RunFrames(2);
+    rec->calls.clear();
+    Eng().SetPaused(true);
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"session log old", "save queue", "pause LevelDuration",
+                                                    "pause LevelMiniGameDuration", "pause TaskQuestDuration",
+                                                    "pause SessionTime", "pause DurationWatcher",
+                                                    "pause SingleDurationWatcher", "pause TotalTimePlay"}));
+    rec->calls.clear();
+    Eng().SetPaused(false);
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"resume LevelDuration", "resume LevelMiniGameDuration",
+                                                    "resume TaskQuestDuration", "resume SessionTime",
+                                                    "resume DurationWatcher", "resume SingleDurationWatcher",
+                                                    "resume TotalTimePlay", "session restart"}));
+}
+
+TEST_F(SdkStart, QuitSavesTheTrackersReportsTheSessionAndStopsTheLoop) {
+    struct Case {
+        engine::Device::Platform platform;
+        bool stopsLoop;
+    } cases[] = {{engine::Device::Platform::Android, true}, {engine::Device::Platform::Web, false}};
+    for (auto& c : cases) {
+        RecordingRovaPipeline::Installed rec;
+        engine::Device::SetPlatform(c.platform);
+        eng_.reset();  // one engine at a time
+        eng_ = std::make_unique<engine::Engine>();
+        eng_->Scenes().Register("First", [](engine::Scene&) {});
+        Start();
+        Eng().RunFrames(2);
+        rec->calls.clear();
+        Eng().Quit();
+        std::vector<std::string> expected{"quit LevelDuration", "quit LevelMiniGameDuration", "quit TaskQuestDuration",
+                                          "quit SessionTime",   "quit DurationWatcher",       "quit TotalTimePlay",
+                                          "quit SingleDurationWatcher", "session log old"};
+        if (c.stopsLoop) expected.push_back("stop loop");
+        EXPECT_EQ(rec->calls, expected) << engine::Device::PlatformName();
+    }
+}
+
+TEST_F(SdkStart, PlayTimeEventFollowsItsPeriod) {
+    RecordingRovaPipeline::Installed rec;
+    Start();
+    Eng().RunFor(130);
+    EXPECT_TRUE(rec->With("play time").empty()) << "a period of 0 turns it off";
+    Rova::Utilities::Constants::SetDelaySendTimePlay(60);
+    Eng().RunFor(130);
+    EXPECT_EQ(rec->With("play time"), (std::vector<std::string>{"play time 60", "play time 60"}));
+}
+
+TEST_F(SdkStart, EveryLoadedSceneIsCounted) {
+    RecordingRovaPipeline::Installed rec;
+    Start();
+    Eng().Scenes().Load("Second");
+    EXPECT_EQ(rec->With("counter"),
+              (std::vector<std::string>{"counter scene_active First=1", "counter scene_active Second=1"}));
+}
+
+TEST_F(SdkStart, SessionStateSetters) {
+    RecordingRovaPipeline::Installed rec;
+    Start();
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+
+    core->SetUserClassify("whale");
+    core->SetUserClassify("minnow");
+    EXPECT_EQ(core->GetUserClassify(), "whale");
+    EXPECT_EQ(engine::Log::Count("UserClassify is set only once"), 1u);
+
+    core->SetInstallChannel("");
+    EXPECT_FALSE(engine::Prefs::HasKey("rova_install_channel"));
+    core->SetInstallChannel("gp");
+    EXPECT_EQ(engine::Prefs::GetString("rova_install_channel"), "gp");
+    EXPECT_TRUE(rec->With("install channel").empty()) << "not logged in: sent with the login record later";
+    core->SetAccessToken("t0k");
+    EXPECT_TRUE(core->IsLoggedIn());
+    core->SetInstallChannel("store");
+    EXPECT_EQ(rec->With("install channel"), (std::vector<std::string>{"install channel store"}));
+
+    auto clock = std::make_shared<engine::ManualWallClock>();
+    engine::WallClock::Install(clock);
+    core->SetDiffSecondWithServer(-2.5);
+    EXPECT_EQ(core->GetServerUtcTime().Ticks(), clock->UtcNow().Ticks() - 25'000'000);
+
+    auto& login = core->GetLoginInfo();
+    EXPECT_EQ(login.appId, "app-1");
+    EXPECT_EQ(login.os, 1);
+    EXPECT_EQ(login.userClassify, "whale");
+    EXPECT_EQ(login.sdkVersion, "1.2.3.9");
+}
+
+TEST_F(SdkStart, AnAdjustIdThatArrivesBeforeLoginIsSentAtTheNextAttempt) {
+    Start();
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    int asked = 0;
+    core->SetFunctionGetAdjustId(std::function<void(std::function<void(const std::string&)>)>(
+        [&asked](std::function<void(const std::string&)> reply) {
+            ++asked;
+            reply("adid-1");
+        }));
+    Eng().RunFor(29);
+    EXPECT_EQ(asked, 0);
+    Eng().RunFor(1.1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(core->GetRovaId(), "adid-1");
+    EXPECT_FALSE(Rova::Users::RovaUser::HasQueuedParams()) << "not logged in yet";
+    core->SetAccessToken("t0k");
+    Eng().RunFor(30);
+    EXPECT_EQ(asked, 1) << "the stored id is used";
+    EXPECT_EQ(Rova::Users::RovaUser::QueueParams(), (Rova::Users::PropertyMap{{"rovaid", "adid-1"}}));
+}
+
+TEST_F(SdkStart, UnitLookupsUseTheAndroidListsAndTheLaterEntry) {
+    Start();
+    auto settings = RovaInitialization::RovaSettings();
+    ASSERT_TRUE(settings);
+    engine::Device::SetPlatform(engine::Device::Platform::IPhone);
+    auto inter = settings->GetMAXAdUnit("inter");
+    ASSERT_TRUE(inter);
+    EXPECT_EQ(inter->adUnitId, "u2");
+    EXPECT_FALSE(settings->GetMAXAdUnit("ios-only"));
+    EXPECT_EQ(engine::Log::Count("Not found MaxAdUnit with name: 'ios-only'"), 1u);
+    EXPECT_EQ(settings->GetAdmobAdUnit("open")->adUnitId, "a1");
+    EXPECT_FALSE(settings->GetAdmobAdUnit("x"));
+    EXPECT_EQ(engine::Log::Count("Not found AdmobAdUnit with name: 'x'"), 1u);
+}
+
+TEST_F(SdkStart, RequestLogLinesNeverCarrySecrets) {
+    Start();
+    auto* core = Eng().CreateObject("Logger")->AddComponent<LoggingCore>();
+    Rova::Models::RequestInfo r("https://main.example.test/api/app/tester", "POST");
+    r.SetBodyRaw(std::string_view(
+        R"({"maxInfo":{"sdkKey":"SECRET1"},"adjustInfo":{"appTokenKey":"SECRET2"},"facebookInfo":{"clientToken":"SECRET3"},)"
+        R"("fcmToken":"SECRET4","packageName":"com.example"})"));
+    engine::Log::Clear();
+    core->LogRequestInfo(r, 200);
+    EXPECT_EQ(engine::Log::Lines().size(), 0u) << "the log switch is off";
+    core->SetLogRuntime(true);
+    core->SetAccessToken("SECRET-TOKEN");
+    core->LogRequestInfo(r, 200);
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    const std::string& line = engine::Log::Lines()[0].text;
+    EXPECT_EQ(line.rfind("https://main.example.test/api/app/tester: 200 send " + std::to_string(r.bodyRaw().size()) + " bytes \n", 0), 0u)
+        << line;
+    EXPECT_NE(line.find("com.example"), std::string::npos);
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+}
