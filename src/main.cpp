@@ -21,7 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "gameplay/AutoPlay.h"
+#include "boot/AutoPlay.h"
 #include "gameplay/GameplayController.h"
 
 namespace {

@@ -7,12 +7,18 @@
 #include "analytics/RovaController.h"
 #include "analytics/RovaTracking.h"
 #include "analytics/TrackingController.h"
+#include "audio/SoundController.h"
 #include "boot/BootLog.h"
 #include "boot/BootstrapLoading.h"
 #include "boot/DestroyScreneLoading.h"
 #include "boot/FakeLoadingProgress.h"
+#include "boot/GameSceneLayout.h"
+#include "boot/GameTemplates.h"
+#include "boot/HudBuilder.h"
 #include "boot/LoadingScene.h"
 #include "boot/LoadingText.h"
+#include "boot/PopupLayerBuilder.h"
+#include "boot/SceneWidgets.h"
 #include "boot/SceneNames.h"
 #include "boot/SplashLoading.h"
 #include "boot/StartEvent.h"
@@ -28,14 +34,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "gameplay/CombatTemplates.h"
-#include "gameplay/GameSceneLayout.h"
-#include "gameplay/PlantController.h"
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
+#include "foundation/MessageManager.h"
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
-#include "ui/SpawnableItem.h"
-#include "ui/TextGold.h"
 #include "ui/UIController.h"
 
 using engine::Engine;
@@ -83,6 +87,8 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
     ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
     eng.DontDestroyOnLoad(managers);
+    // The message bus: the first one to wake stays for the whole run.
+    eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
 
     eng.CreateObject("RovaController")->AddComponent<RovaController>();
 
@@ -128,53 +134,45 @@ void BootScenes::BuildLoading(engine::Scene&) {
 
 void BootScenes::BuildGame(engine::Scene& scene) {
     Engine& eng = Engine::Get();
+    eng.BeginBuild();
     Object* managers = eng.CreateObject("GameManagers");
     managers->AddComponent<DataManager>();
     managers->AddComponent<GameplayController>();
-    managers->AddComponent<UIController>();
-    managers->AddComponent<TutorialController>();
-    managers->AddComponent<NoticeUI>();
+    auto* ui = managers->AddComponent<UIController>();
+    auto* tut = managers->AddComponent<TutorialController>();
+    auto* notice = managers->AddComponent<NoticeUI>();
+
+    // Music and effects: one music channel, two effect channels, the catalogue's clips.
+    Object* soundObj = eng.CreateObject("SoundController");
+    auto* sound = soundObj->AddComponent<SoundController>();
+    sound->AudioClips = AssetCatalog::AudioClips();
+    sound->BGM = eng.CreateObject("BGM", soundObj)->AddComponent<engine::AudioSource>();
+    sound->Sound = eng.CreateObject("Sound", soundObj)->AddComponent<engine::AudioSource>();
+    sound->Sound2 = eng.CreateObject("Sound2", soundObj)->AddComponent<engine::AudioSource>();
+
+    // The interface: a root canvas fitted to 1080 x 1920, and the hub's canvas two levels down
+    // (the loading overlay goes up to the root).
+    engine::CanvasScaler* scaler = nullptr;
+    Object* root = MakeCanvas(eng, &scaler);
+    root->SetName("UICanvas");
+    scaler->SetMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({GameSceneLayout::Width, GameSceneLayout::Height});
+    ui->CanvasScaler = scaler;
+    Object* canvas = SceneWidgets::Stretch("Canvas", SceneWidgets::Stretch("SafeArea", root));
+    ui->Canvas = canvas;
+    HudBuilder::Build(*ui, canvas);
+    PopupLayerBuilder::Build(*ui, *notice, canvas);
+    tut->TutContent = SceneWidgets::Stretch("TutContent", canvas);
+    tut->TutContent->SetActive(false);
+
+    if (auto* res = GamePlayResource::Instance()) GameTemplates::Build(*res);
+    else engine::Log::Error("[BootScenes] no configuration holder: the game scene has no templates");
     GameSceneLayout::BuildBoard(scene);
-    // The enemy template outlives the scene, like the configuration holder that names it.
-    if (auto* res = GamePlayResource::Instance()) {
-        if (!res->PfEnemy) res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
-        auto* plant = res->PfPlant ? res->PfPlant->GetComponent<PlantController>() : nullptr;
-        if (plant && !plant->PfBullet) plant->PfBullet = CombatTemplates::BuildBulletTemplate();
-        // Templates of the flying reward icons and the floating amounts, kept like the others.
-        if (!res->PfSpawnableItem) {
-            Object* t = eng.CreateObject("PfSpawnableItem");
-            auto* item = t->AddComponent<SpawnableItem>();
-            item->Img = eng.CreateObject("Img", t)->AddComponent<engine::Image>();
-            item->Particle = eng.CreateObject("Trail", t);
-            t->SetActive(false);
-            eng.DontDestroyOnLoad(t);
-            res->PfSpawnableItem = t;
-        }
-        if (!res->PfTextGold) {
-            Object* t = eng.CreateObject("PfTextGold");
-            auto* tg = t->AddComponent<TextGold>();
-            tg->IconGold = eng.CreateObject("Icon", t);
-            tg->TxtGold = eng.CreateObject("Txt", t)->AddComponent<engine::Text>();
-            t->SetActive(false);
-            eng.DontDestroyOnLoad(t);
-            res->PfTextGold = t;
-        }
-    }
-    // The counters' icons at the top of the screen: where flying coins, gems and water land.
-    if (auto* ui = managers->GetComponent<UIController>()) {
-        Object* top = eng.CreateObject("TopBar");
-        top->SetPosition({540, 1840, 0});
-        ui->TfIconGold = eng.CreateObject("IconGold", top);
-        ui->TfIconGold->SetLocalPosition({-390, 0, 0});
-        ui->TfIconGem = eng.CreateObject("IconGem", top);
-        ui->TfIconGem->SetLocalPosition({0, 0, 0});
-        ui->TfIconWater = eng.CreateObject("IconWater", top);
-        ui->TfIconWater->SetLocalPosition({360, 0, 0});
-    }
 
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
     remover->destroyOnStart = true;
     remover->screneLoadingDestroy = SceneNames::LoadingScenes();
     remover->startEvent.Add([] { BootLog::Step("game scene started"); });
     remover->completeEvent.Add([] { BootLog::Step("loading scenes removed: the game is running"); });
+    eng.EndBuild();
 }

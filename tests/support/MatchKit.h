@@ -13,7 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "gameplay/GameSceneLayout.h"
+#include "boot/GameSceneLayout.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
