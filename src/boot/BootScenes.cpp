@@ -7,24 +7,18 @@
 #include "analytics/RovaController.h"
 #include "analytics/RovaTracking.h"
 #include "analytics/TrackingController.h"
-#include "audio/SoundController.h"
 #include "boot/BootLog.h"
 #include "boot/BootstrapLoading.h"
 #include "boot/DestroyScreneLoading.h"
 #include "boot/FakeLoadingProgress.h"
-#include "boot/GameSceneLayout.h"
-#include "boot/GameTemplates.h"
-#include "boot/HudBuilder.h"
+#include "boot/GameSceneBuilder.h"
 #include "boot/LoadingScene.h"
 #include "boot/LoadingText.h"
-#include "boot/PopupLayerBuilder.h"
-#include "boot/SceneWidgets.h"
 #include "boot/SceneNames.h"
 #include "boot/SplashLoading.h"
 #include "boot/StartEvent.h"
 #include "data/AssetCatalog.h"
 #include "data/DataFactory.h"
-#include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -34,13 +28,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "engine/AudioSource.h"
-#include "engine/Log.h"
 #include "foundation/MessageManager.h"
-#include "gameplay/GameplayController.h"
-#include "tutorial/TutorialController.h"
-#include "ui/NoticeUI.h"
-#include "ui/UIController.h"
 
 using engine::Engine;
 using engine::Object;
@@ -135,40 +123,7 @@ void BootScenes::BuildLoading(engine::Scene&) {
 void BootScenes::BuildGame(engine::Scene& scene) {
     Engine& eng = Engine::Get();
     eng.BeginBuild();
-    Object* managers = eng.CreateObject("GameManagers");
-    managers->AddComponent<DataManager>();
-    managers->AddComponent<GameplayController>();
-    auto* ui = managers->AddComponent<UIController>();
-    auto* tut = managers->AddComponent<TutorialController>();
-    auto* notice = managers->AddComponent<NoticeUI>();
-
-    // Music and effects: one music channel, two effect channels, the catalogue's clips.
-    Object* soundObj = eng.CreateObject("SoundController");
-    auto* sound = soundObj->AddComponent<SoundController>();
-    sound->AudioClips = AssetCatalog::AudioClips();
-    sound->BGM = eng.CreateObject("BGM", soundObj)->AddComponent<engine::AudioSource>();
-    sound->Sound = eng.CreateObject("Sound", soundObj)->AddComponent<engine::AudioSource>();
-    sound->Sound2 = eng.CreateObject("Sound2", soundObj)->AddComponent<engine::AudioSource>();
-
-    // The interface: a root canvas fitted to 1080 x 1920, and the hub's canvas two levels down
-    // (the loading overlay goes up to the root).
-    engine::CanvasScaler* scaler = nullptr;
-    Object* root = MakeCanvas(eng, &scaler);
-    root->SetName("UICanvas");
-    scaler->SetMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({GameSceneLayout::Width, GameSceneLayout::Height});
-    ui->CanvasScaler = scaler;
-    Object* canvas = SceneWidgets::Stretch("Canvas", SceneWidgets::Stretch("SafeArea", root));
-    ui->Canvas = canvas;
-    HudBuilder::Build(*ui, canvas);
-    PopupLayerBuilder::Build(*ui, *notice, canvas);
-    tut->TutContent = SceneWidgets::Stretch("TutContent", canvas);
-    tut->TutContent->SetActive(false);
-
-    if (auto* res = GamePlayResource::Instance()) GameTemplates::Build(*res);
-    else engine::Log::Error("[BootScenes] no configuration holder: the game scene has no templates");
-    GameSceneLayout::BuildBoard(scene);
-
+    GameSceneBuilder::Build(scene);
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
     remover->destroyOnStart = true;
     remover->screneLoadingDestroy = SceneNames::LoadingScenes();

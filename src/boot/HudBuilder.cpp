@@ -33,7 +33,7 @@ engine::Text* Counter(Object* bar, const std::string& name, Vec2 at, Object** gr
     *icon = W::Obj("Icon" + name.substr(3), g);
     (*icon)->SetLocalPosition({-70, 0, 0});
     if (group) *group = g;
-    return W::Label(name, g, "0");
+    return W::Label(name, g);
 }
 
 // A booster button's count badge and plus mark.

@@ -53,18 +53,11 @@ struct StageFlow : ::testing::Test {
         res->EnemyDatabase.TimeSpawn = {2, 2, 2};
         res->EnemySpeedStage2Multiplier = 1;
         res->EnemySpeedMultiplier = 1;
-        eng.BeginBuild();
-        win = eng.CreateObject("ClaimWinPanel")->AddComponent<ClaimWinPanel>();
-        lose = eng.CreateObject("ClaimLosePanel")->AddComponent<ClaimLosePanel>();
-        defeat = eng.CreateObject("AnimDefeat");
-        success = eng.CreateObject("AnimSuccess");
-        eng.EndBuild();
-        defeat->SetActive(false);
-        success->SetActive(false);
-        m.ui->ClaimWinPanel = win;
-        m.ui->ClaimLosePanel = lose;
-        m.ui->AnimDefeat = defeat;
-        m.ui->AnimSuccess = success;
+        // The scene's own popups and effects.
+        win = m.ui->ClaimWinPanel;
+        lose = m.ui->ClaimLosePanel.Get();
+        defeat = m.ui->AnimDefeat.Get();
+        success = m.ui->AnimSuccess.Get();
     }
 
     // Starts the scene with `stage` saved; the first wave is set up half a second after the interface.
@@ -116,7 +109,7 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     Play(0);
     killing = true;
     EXPECT_EQ(m.gpc->CurrentWaveData, (std::vector<int>{2, 2}));
-    EXPECT_EQ(m.ui->TxtWave.Get(), nullptr);  // no wave text in this scene: nothing to write
+    EXPECT_EQ(m.ui->TxtWave->GetText(), "1/2");
     const double gold = m.dm->Gold();
     Run(1.4);
     EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // 1.5 s of game time before the first enemy

@@ -96,6 +96,7 @@ TEST_F(HeadsUpTest, DronePrizeFollowsTheDrawStepAndTheFirstDroneBringsPlants) {
 }
 
 TEST_F(HeadsUpTest, WithSkillValueZeroOnlyADrawOfZeroPaysGems) {
+    hub->TfDrone = nullptr;  // no drone on screen
     Prefs::SetInt("first_drone", 1);
     SetDroneSkill(0);
     engine::Random::Seed(99);
@@ -175,6 +176,7 @@ TEST_F(HeadsUpTest, StoppedDroneStaysWhereItIsAndTheMatchIsNotTold) {
 }
 
 TEST_F(HeadsUpTest, WithoutADroneTheMatchIsToldAtOnce) {
+    hub->TfDrone = nullptr;
     gpc->ShowDrone = true;
     Log::Clear();
     hub->ShowDrone();

@@ -432,7 +432,7 @@ TEST_F(UIControllerTest, DestroyedHubLetsGoOfItsEvents) {
     auto labSub = UIController::ChangeTextTimeInLab.Subscribe([&] { ++labTicks; });
     ASSERT_GT(dm->OnGoldChange.Count(), 0u);
     const size_t goldBefore = dm->OnGoldChange.Count();
-    eng.Destroy(&hub->GetObject());
+    eng.Destroy(hub);  // the managers' object, with the game state, stays
     eng.RunFrames(1);
     EXPECT_LT(dm->OnGoldChange.Count(), goldBefore);
     EXPECT_EQ(dm->OnWaterChange.Count(), 0u);
