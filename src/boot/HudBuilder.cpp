@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/NativeAdsController.h"
 #include "boot/SceneWidgets.h"
 #include "data/AssetCatalog.h"
 #include "engine/Animator.h"
@@ -191,7 +192,14 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
 
     ui.BtnShopPlant = W::Button("BtnShopPlant", bottom, {345, -40});
     ui.GOBtnSkillNotice = W::Obj("GOBtnSkillNotice", &ui.BtnShopPlant->GetObject(), false);
-    ui.TfToFlip = {bottom};
+    // The booster buttons' art faces the other way under the "flip_flop" setting.
+    ui.TfToFlip.clear();
+    for (Object* b : {angryObj, fastObj, mergeObj}) ui.TfToFlip.push_back(&W::Picture("Art", b)->GetObject());
+
+    // The heads-up native ad, asked for once the first play is done.
+    Object* native = W::Obj("NativeAd", canvas);
+    ui.nativeAd = native->AddComponent<NativeAdsController>();
+    ui.nativeAdsList = {ui.nativeAd};
 
     // ---- the drone with its button, flown across the top by the hub
     Object* drone = W::Widget("Drone", canvas, {-670, 540}, {160, 120});

@@ -208,12 +208,11 @@ public:
     // Lab cards add their timer refresh; the lab tick raises it every second of research.
     static inline engine::Event<> ChangeTextTimeInLab;
 
-    // ---- heads-up buttons, drone, hint hand, timeline and quick-buy: placeholders until that
-    // work arrives; each call is only counted (OnAddPlant keeps its slot index).
+    // ---- heads-up buttons, drone, hint hand, timeline and quick-buy (the buy operations go to
+    // the scene's quick-buy component).
     // Notice dot of the skill button.
     void CheckNotifyButtonSkill(bool onTurn);
     void OnUpdateBtnAddPlant() {
-        ++calls_.onUpdateBtnAddPlant;
         if (auto* q = QuickBuy()) q->OnUpdateBtnAddPlant();
     }
     // Heads-up buttons by stage (s = DataManager.CurrentStage): free gems, shop, plant shop and
@@ -238,7 +237,6 @@ public:
     // Width of the fast-generation fill: percent (clamped to 0..1) x 105.
     void SetProcessFastGen(float percent);
     void ResetAllPlantPos() {
-        ++calls_.resetAllPlantPos;
         if (auto* q = QuickBuy()) q->ResetAllPlantPos();
     }
     // Decides the drone popup's prize (preferences "RANDOM_DRONE", "first_drone", skill 100009)
@@ -261,34 +259,19 @@ public:
     float TimeShowBirdValue() const { return TimeShowBird; }
     engine::RoutineHandle ShowBtnRoutine() const { return CShowBtn; }
     const engine::Tween& HandTween() const { return TShowHand; }
-    // Redraws the five-node timeline of the played stage's block (node 4 the boss). Counted too.
+    // Redraws the five-node timeline of the played stage's block (node 4 the boss).
     void SetStageTimeline();
-    // Shows the current chapter's background and hides the slots' chapter backgrounds. Counted too.
+    // Shows the current chapter's background and hides the slots' chapter backgrounds.
     void GenerateBGChapter();
     // The background now shown (null before the first switch or without backgrounds).
     engine::Object* CurrentBackground() const { return BGGO; }
     void OnAddPlant(int index) {
-        addPlantIndices_.push_back(index);
         if (auto* q = QuickBuy()) q->OnAddPlant(index);
     }
     void OnBuyPlantDisable() {
-        ++calls_.onBuyPlantDisable;
         if (auto* q = QuickBuy()) q->OnBuyPlantDisable();
     }
 
-    struct CallCounts {
-        int checkNotifyButtonSkill = 0, onUpdateBtnAddPlant = 0, checkButtons = 0, cancelShowHand = 0;
-        int checkFlip = 0, updateAngryBtn = 0, updateFastGenBtn = 0, updateAutoMergeBtn = 0;
-        int checkBtnFastGen = 0, checkBtnAutoMerge = 0, showBtnFastGift = 0, disableAllButtons = 0,
-            enableAllButtons = 0, setProcessFastGen = 0, resetAllPlantPos = 0;
-        int showDrone = 0, stopDrone = 0, showHand = 0, showBtn = 0, stopShowBtn = 0, openNative = 0,
-            hideNative = 0;
-        int setStageTimeline = 0, generateBGChapter = 0, onBuyPlantDisable = 0;
-    };
-    const CallCounts& Calls() const { return calls_; }
-    bool LastNotifySkill() const { return lastNotifySkill_; }
-    float LastFastGenPercent() const { return lastFastGenPercent_; }
-    const std::vector<int>& AddPlantIndices() const { return addPlantIndices_; }
 
     // ---- life cycle and start-up
     void Awake() override;
@@ -352,10 +335,6 @@ public:
 private:
     bool _isShowUI = false;
     engine::Object* BGGO = nullptr;
-    CallCounts calls_;
-    bool lastNotifySkill_ = false;
-    float lastFastGenPercent_ = 0;
-    std::vector<int> addPlantIndices_;
 
     engine::Routine IStartUI();
     // The quick-buy logic behind the hub's buy operations; added to the hub's object on first use

@@ -27,6 +27,7 @@
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "tutorial/TutorialController.h"
+#include "ui/QuickBuyPlantButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/OfflineRewardPanel.h"
@@ -75,6 +76,9 @@ struct DataManagerFixture : ::testing::Test {
         ui->TxtLabTime = eng.CreateObject("TxtLabTime")->AddComponent<engine::Text>();
         ui->TfHand = eng.CreateObject("Hand");
         ui->TfHand->SetActive(false);
+        ui->GOBtnSkillNotice = eng.CreateObject("SkillNotice");
+        ui->GOBtnSkillNotice->SetActive(false);
+        ui->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
         for (int i = 0; i < GameData::GridSize; ++i) {
             slots.push_back(eng.CreateObject("Slot" + std::to_string(i))->AddComponent<GridPlantController>());
             gpc->GridPlants.push_back(slots.back());
@@ -155,8 +159,7 @@ TEST_F(DataManagerFixture, FlagsWriteTheirPreferencesAndTheSkillMark) {
     dm->SetDoneHardTut(false);
     EXPECT_EQ(engine::Prefs::GetInt("DoneHardTut", 7), 0);
     dm->SetOnNotiBtnSkill(true);
-    EXPECT_EQ(ui->Calls().checkNotifyButtonSkill, 1);
-    EXPECT_TRUE(ui->LastNotifySkill());
+    EXPECT_TRUE(ui->GOBtnSkillNotice->ActiveSelf());
     EXPECT_TRUE(gd().onNotiBtnSkill);
 }
 
@@ -439,8 +442,8 @@ TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     EXPECT_EQ(line.State, DataManager::LabIdle);
     EXPECT_EQ(line.Order, 0);
     EXPECT_EQ(lab->OnUpdateCalls(), 1);
-    EXPECT_GE(ui->Calls().checkButtons, 1);
-    EXPECT_GE(ui->Calls().onUpdateBtnAddPlant, 1);
+    EXPECT_FALSE(ui->TxtBtnLab->GetText().empty());       // the buttons were checked
+    EXPECT_NE(QuickBuyPlantButton::Instance(), nullptr);  // and the quick-buy button refreshed
     eng.RunFor(5.0);
     EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
 }
@@ -552,7 +555,7 @@ TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     res->RemoteNotiGemQty = 5;
     dm->CalcOfflineTime(3600);
     EXPECT_TRUE(offline->SetupCalls().empty());
-    EXPECT_EQ(ui->Calls().cancelShowHand, 1);
+    EXPECT_FALSE(ui->TfHand->ActiveSelf());  // the hint gave way
     ASSERT_EQ(reward->SetupCalls().size(), 1u);
     auto& r = reward->SetupCalls()[0];
     EXPECT_EQ(std::vector<int>({r.ab, r.fg, r.am, r.dr, r.gem}), std::vector<int>({1, 2, 3, 4, 5}));

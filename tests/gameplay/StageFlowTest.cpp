@@ -344,7 +344,7 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     Run(1.5 + 3.1);
     ASSERT_EQ(m.gpc->GameOverCalls(), 1);
     EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
-    EXPECT_EQ(m.ui->Calls().showBtn, 0);
+    EXPECT_FALSE(m.ui->ShowingBtn);  // no booster button breathes
     EXPECT_EQ(m.gd().AngryTutWave, 0);
     EXPECT_EQ(m.gd().AngryTutStage, 2);
     m.gpc->GameOver();  // a second enemy at the end of the same wave
@@ -356,7 +356,8 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     m.gpc->isBoostAngryActive = false;  // the next loss without a booster starts the hint
     Run(1.5 + 3.1);
     EXPECT_EQ(m.gpc->GameOverCalls(), 2 + 1);
-    EXPECT_EQ(m.ui->Calls().showBtn, 1);
+    EXPECT_TRUE(m.ui->ShowingBtn);  // a booster button breathes
+    EXPECT_TRUE(m.ui->ShowBtnRoutine().IsRunning());
     EXPECT_EQ(m.gd().CountLoseShowBtn, 0);
     EXPECT_EQ(m.gd().TrackingLoseCount, 2);
 }
