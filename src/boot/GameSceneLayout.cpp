@@ -120,7 +120,8 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
     for (int i = 0; i < Columns * Rows; ++i) {
         Object* s = eng.CreateObject("GridPlant" + std::to_string(i), board);
         s->SetPosition(SlotPosition(i));
-        s->AddComponent<engine::Collider2D>()->SetBox({SlotWidth, SlotHeight});
+        // A gap between neighbours, so a finger passing a corner enters one slot at a time.
+        s->AddComponent<engine::Collider2D>()->SetBox({SlotWidth - SlotGap, SlotHeight - SlotGap});
         auto* slot = s->AddComponent<GridPlantController>();
         slot->ID = i;
         slot->PlantHolder = eng.CreateObject("PlantHolder", s);

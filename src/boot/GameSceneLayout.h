@@ -18,6 +18,7 @@ public:
     static constexpr float Width = 1080, Height = 1920;
     static constexpr int Columns = 4, Rows = 3;
     static constexpr float SlotWidth = 220, SlotHeight = 190;
+    static constexpr float SlotGap = 20;  // between the slots' touch areas
     static constexpr float PlantSize = 160;
     static constexpr float BulletSpeed = 2000;  // pixels per second
     static constexpr float AttackWidth = 1300, AttackHeight = 900;  // until the configuration sizes it

@@ -14,7 +14,18 @@ double Now() {
 constexpr double kEps = 1e-9;
 }  // namespace
 
-void AudioSource::Record(AudioAction a, const std::string& clip) { history_.push_back({a, clip, Now()}); }
+void AudioSource::Record(AudioAction a, const std::string& clip) {
+    // The last kMaxHistory only: a long run keeps playing, and a full log reuses its entries.
+    if (history_.size() >= kMaxHistory) {
+        std::rotate(history_.begin(), history_.begin() + 1, history_.end());
+        AudioRecord& r = history_.back();
+        r.action = a;
+        r.clip.assign(clip);
+        r.time = Now();
+        return;
+    }
+    history_.push_back({a, clip, Now()});
+}
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip) clip_ = *clip;
