@@ -63,8 +63,8 @@ class LabResearchPanel;
 // payments always end on the true balance). AddGold and AddGem set where the next fly-in
 // starts (a world position) and whether it is seen.
 //
-// Scene references added with the hub are handles (they read as empty once their target is
-// gone); the older plain pointers are kept as they were.
+// Scene references are handles (they read as empty once their target is gone), but for the few
+// plain pointers other folders still read as pointers.
 class UIController : public engine::SceneSingleton<UIController, ComponentCore>, public IMessageHandle {
     using Base = engine::SceneSingleton<UIController, ComponentCore>;
 
@@ -77,27 +77,27 @@ public:
     static constexpr double FloatingGoldSeconds = 2;
     static constexpr int FreeGemsMin = 2, FreeGemsMax = 4;
 
+    template <class T>
+    using Ref = engine::Handle<T>;
+
     // ---- scene references
     engine::Object* TfHand = nullptr;                 // the hint hand; active while a hint runs
-    engine::Text* TxtLabTime = nullptr;               // heads-up lab countdown
+    Ref<engine::Text> TxtLabTime;                     // heads-up lab countdown
     engine::SkeletonGraphic* SkeChangePlant = nullptr;  // lab button skeleton ("start_win" on a level-up)
-    ::OfflineRewardPanel* OfflineRewardPanel = nullptr;
-    ::RewardPanel* RewardPanel = nullptr;
+    Ref<::OfflineRewardPanel> OfflineRewardPanel;
+    Ref<::RewardPanel> RewardPanel;
     ::LabResearchPanel* LabResearchPanel = nullptr;
 
     std::vector<PanelUIController*> listPanelsForBack;  // popups open now, newest last
     std::vector<PanelUIController*> Panels;             // every popup opened so far (only grows)
     PanelUIController* LastPanelOpen = nullptr;         // root of the current back chain; null once popped
-    engine::Object* GOPopUps = nullptr;                 // the popup layer, active while a popup shows
-    engine::Text* TxtGold = nullptr;                    // gold counter; its parent is the counter group
-    engine::Text* TxtGem = nullptr;                     // gem counter; its parent is the counter group
-    NativeAdsController* nativeAd = nullptr;            // heads-up native ad; may be absent
-    ::ClaimWinPanel* ClaimWinPanel = nullptr;           // the stage-won popup
-    engine::Object* Canvas = nullptr;                   // interface canvas; its grandparent is the interface root
-    ::LoadingController* LoadingController = nullptr;   // loading overlay of the game scene
-
-    template <class T>
-    using Ref = engine::Handle<T>;
+    Ref<engine::Object> GOPopUps;                       // the popup layer, active while a popup shows
+    Ref<engine::Text> TxtGold;                          // gold counter; its parent is the counter group
+    Ref<engine::Text> TxtGem;                           // gem counter; its parent is the counter group
+    Ref<NativeAdsController> nativeAd;                  // heads-up native ad; may be absent
+    Ref<::ClaimWinPanel> ClaimWinPanel;                 // the stage-won popup
+    Ref<engine::Object> Canvas;                         // interface canvas; its grandparent is the interface root
+    Ref<::LoadingController> LoadingController;         // loading overlay of the game scene
 
     bool isBusy = false;  // a tutorial holds the interface (slot-unlock tutorial)
     Ref<engine::Object> mainCamera;

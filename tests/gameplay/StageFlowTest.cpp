@@ -54,7 +54,7 @@ struct StageFlow : ::testing::Test {
         res->EnemySpeedStage2Multiplier = 1;
         res->EnemySpeedMultiplier = 1;
         // The scene's own popups and effects.
-        win = m.ui->ClaimWinPanel;
+        win = m.ui->ClaimWinPanel.Get();
         lose = m.ui->ClaimLosePanel.Get();
         defeat = m.ui->AnimDefeat.Get();
         success = m.ui->AnimSuccess.Get();

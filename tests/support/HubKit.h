@@ -81,7 +81,7 @@ struct HubScene {
         fastGen = hub->FastGenPanel.Get();
         autoMerge = hub->AutoMergePanel.Get();
         doubleGem = hub->DoubleGemPanel.Get();
-        offline = hub->OfflineRewardPanel;
+        offline = hub->OfflineRewardPanel.Get();
 
         eng.RunFrames(1);  // every Start
     }

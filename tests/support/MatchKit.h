@@ -83,7 +83,7 @@ struct Match {
         notice = scene.notice;
         buyButton = ui->BtnAddPlant.Get();
         hand = ui->GOHandTapQuickBuy.Get();
-        loading = ui->LoadingController;
+        loading = ui->LoadingController.Get();
         eng.EndBuild();
         res->SyncRemoteData(false);
 
