@@ -8,8 +8,6 @@
 #include "data/AssetCatalog.h"
 #include "engine/Animator.h"
 #include "engine/AnimatorController.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
@@ -61,7 +59,6 @@ Vec2 HudBuilder::QuickBuyPoint() {
 }
 
 void HudBuilder::Build(UIController& ui, Object* canvas) {
-    engine::Engine& eng = engine::Engine::Get();
     ui.grey = std::make_shared<engine::Material>("MtGrey", true);
 
     // Chapter backgrounds at the back; the hub shows the current chapter's.
@@ -224,5 +221,4 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.GOWinZone = W::Obj("GOWinZone", ui.GOTestZone.Get());
     ui.GOLoseZone = W::Obj("GOLoseZone", ui.GOTestZone.Get());
     ui.GOGameplayTestZone = W::Obj("GOGameplayTestZone", ui.GOTestZone.Get());
-    (void)eng;
 }

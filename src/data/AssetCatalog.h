@@ -8,8 +8,8 @@
 class GamePlayResource;
 
 // Built-in asset records (skeletons of plants, enemies, bosses, pots, the trash can and the
-// heads-up widgets, and the sound clips) that the
-// scene editor's asset lists would otherwise provide. Registers every skeleton with
+// heads-up widgets, and the sound clips) that the scene editor's asset lists would otherwise
+// provide. Registers every skeleton with
 // engine::SkeletonDataRegistry and fills the holder's plantList, enermyList, bossList and
 // SkeDataAssetsPot. Call before the holder wakes (it builds its lookups from these lists then).
 // Kept apart from Json/, which holds only configuration keys.
