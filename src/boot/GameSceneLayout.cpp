@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "data/GamePlayResource.h"
 #include "gameplay/EllipseRange.h"
+#include "gameplay/EnemyPool.h"
 #include "gameplay/GamePlayCameraController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
@@ -114,6 +115,7 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         gpc->Path.push_back(w);
     }
     gpc->EnemyPool = eng.CreateObject("EnemyPool");
+    gpc->enemyPool = gpc->EnemyPool->AddComponent<EnemyPool>();  // the fallback list; empty in play
 
     Object* board = eng.CreateObject("Board");
     gpc->GridPlants.clear();
@@ -132,6 +134,7 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         slot->GOLock = lock;
         slot->TxtPrice = SceneWidgets::Label("TxtPrice", lock);
         slot->ImgIcon = SceneWidgets::Picture("ImgIcon", lock);
+        slot->TfToFlip = {&slot->ImgIcon->GetObject()};
         slot->BtnBuy = SceneWidgets::Obj("BtnBuy", lock)->AddComponent<engine::Button>();
         slot->GOTextOpenNow = SceneWidgets::Obj("GOTextOpenNow", lock, false);
         Object* wait = SceneWidgets::Obj("GOTextTimeWait", lock, false);
