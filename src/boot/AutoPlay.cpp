@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/HudBuilder.h"
+#include "boot/SceneWidgets.h"
 #include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -113,7 +113,7 @@ void AutoPlay::Step() {
     const double price = offer ? offer->OfferedPrice() : ui->HighestPlantCost();
     if (buy && buy->GetObject().ActiveInHierarchy() && gpc->GetFreeGridPlant() && dm->Gold() >= price) {
         const double before = dm->Gold();
-        engine::Input::Tap(HudBuilder::QuickBuyPoint());
+        engine::Input::Tap(SceneWidgets::ScreenCentre(buy->GetObject()));
         ++taps_;
         if (dm->Gold() < before) ++bought_;
     }

@@ -1,6 +1,7 @@
 #include "boot/SceneWidgets.h"
 
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
@@ -66,4 +67,13 @@ ScaleButton* SceneWidgets::Button(const std::string& name, Object* parent, engin
     o->AddComponent<engine::Image>();
     o->AddComponent<engine::Button>();
     return o->AddComponent<ScaleButton>();
+}
+
+engine::Vec2 SceneWidgets::ScreenCentre(const Object& widget) {
+    engine::Vec3 c = widget.Position();
+    if (auto* rt = widget.GetComponent<engine::RectTransform>()) {
+        const auto corners = rt->WorldCorners();
+        c = (corners[0] + corners[2]) * 0.5f;
+    }
+    return engine::Canvas::WorldToScreenPoint(nullptr, c);
 }

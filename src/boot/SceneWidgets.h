@@ -30,4 +30,7 @@ public:
     // A tappable heads-up button: rectangle, picture, engine button and the scaling press effect.
     static ScaleButton* Button(const std::string& name, engine::Object* parent, engine::Vec2 pos,
                                engine::Vec2 size = {110, 110});
+    // Screen point of a widget's centre on an overlay canvas, whatever the screen's size; the
+    // object's own position when it has no rectangle.
+    static engine::Vec2 ScreenCentre(const engine::Object& widget);
 };

@@ -11,6 +11,7 @@
 #include "boot/BootScenes.h"
 #include "boot/HudBuilder.h"
 #include "boot/SceneNames.h"
+#include "boot/SceneWidgets.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Animator.h"
@@ -252,6 +253,7 @@ TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
     // A finger on the quick-buy button's point lands on the hub's button.
     const UIController& u = Hub();
     EXPECT_EQ(engine::Input::ObjectUnderPointer(HudBuilder::QuickBuyPoint()), &u.BtnAddPlant->GetObject());
+    EXPECT_EQ(SceneWidgets::ScreenCentre(u.BtnAddPlant->GetObject()), HudBuilder::QuickBuyPoint());
 }
 
 TEST_F(BootedGame, AMinuteOfPlayLogsNothingTheSceneShouldHaveBrought) {
