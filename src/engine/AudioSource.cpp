@@ -15,15 +15,10 @@ constexpr double kEps = 1e-9;
 }  // namespace
 
 void AudioSource::Record(AudioAction a, const std::string& clip) {
-    // The last kMaxHistory only: a long run keeps playing, and a full log reuses its entries.
-    if (history_.size() >= kMaxHistory) {
-        std::rotate(history_.begin(), history_.begin() + 1, history_.end());
-        AudioRecord& r = history_.back();
-        r.action = a;
-        r.clip.assign(clip);
-        r.time = Now();
-        return;
-    }
+    // A long run keeps playing: past kMaxHistory the older half goes at once, so the log stays
+    // within the room it already has and trimming costs little per action.
+    if (history_.size() >= kMaxHistory)
+        history_.erase(history_.begin(), history_.begin() + std::ptrdiff_t(kMaxHistory / 2));
     history_.push_back({a, clip, Now()});
 }
 
