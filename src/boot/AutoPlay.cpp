@@ -5,6 +5,7 @@
 #include "boot/SceneWidgets.h"
 #include "data/DataManager.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -12,6 +13,7 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -52,13 +54,13 @@ engine::Routine AutoPlay::IPlay() {
         plantsBeforeDrag_ = PlantsOnBoard();
         engine::Input::PointerDown(dragFrom_);
         co_await engine::NextFrame{};
-        for (int k = 1; k <= DragSteps; ++k) {
-            engine::Input::PointerMove(dragFrom_ + (dragTo_ - dragFrom_) * (float(k) / float(DragSteps)));
+        for (int k = 1; k <= dragSteps_; ++k) {
+            engine::Input::PointerMove(dragFrom_ + (dragTo_ - dragFrom_) * (float(k) / float(dragSteps_)));
             co_await engine::NextFrame{};
         }
         engine::Input::PointerUp(dragTo_);
         co_await engine::NextFrame{};
-        // A merge leaves one plant where there were two.
+        // A merge leaves one plant where there were two (a throw too, when the trash took it).
         if (PlantsOnBoard() < plantsBeforeDrag_) ++merged_;
     }
 }
@@ -118,4 +120,26 @@ void AutoPlay::Step() {
         if (dm->Gold() < before) ++bought_;
     }
     dragPending_ = PickMerge(dragFrom_, dragTo_);
+    dragSteps_ = DragSteps;
+    // A full board without a pair makes room: the lowest plant goes to the trash can.
+    if (!dragPending_ && !gpc->GetFreeGridPlant() && dm->Gold() >= price) {
+        dragPending_ = PickTrash(dragFrom_, dragTo_);
+        dragSteps_ = TrashDragSteps;  // slow enough for the can to come out
+    }
+}
+
+bool AutoPlay::PickTrash(engine::Vec2& from, engine::Vec2& to) const {
+    auto* gpc = GameplayController::Instance();
+    auto* can = TrashCan::Instance();
+    if (!gpc || !can) return false;
+    GridPlantController* lowest = nullptr;
+    for (auto* slot : gpc->GridPlants) {
+        PlantController* p = slot ? slot->CurrentPlant() : nullptr;
+        if (!p || p->IsPot || p->IsHeld() || p->Level < 0) continue;
+        if (!lowest || p->Level < lowest->CurrentPlant()->Level) lowest = slot;
+    }
+    if (!lowest) return false;
+    from = ScreenOf(lowest->GetObject().Position());
+    to = ScreenOf(can->GetObject().Position());
+    return true;
 }
