@@ -5,7 +5,7 @@
 //   garden --seconds S                real-time clock for S seconds
 //   garden --headless --seconds S     simulated time, as fast as the CPU allows, then exit
 //   garden [--headless] --frames N    N frames of 1/60 s
-//   garden ... --autoplay             a scripted player buys and merges
+//   garden ... --autoplay             a scripted player taps the quick-buy button and drags plants
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,7 +21,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "gameplay/AutoPlay.h"
+#include "boot/AutoPlay.h"
 #include "gameplay/GameplayController.h"
 #include "sdk/RovaInitialization.h"
 
@@ -36,7 +36,7 @@ struct Options {
 
 void Usage() {
     std::printf("usage: garden [--headless] [--autoplay] [--frames N | --seconds S]\n"
-                "  --autoplay   a scripted player buys and merges in the game scene\n"
+                "  --autoplay   a scripted player taps the quick-buy button and drags plants together\n"
                 "  --headless   simulated time (1/60 s per frame) as fast as the CPU allows\n"
                 "  --frames N   stop after N frames\n"
                 "  --seconds S  stop after S seconds (simulated when headless, else real)\n");

@@ -11,6 +11,7 @@
 #include "boot/BootstrapLoading.h"
 #include "boot/DestroyScreneLoading.h"
 #include "boot/FakeLoadingProgress.h"
+#include "boot/GameSceneBuilder.h"
 #include "boot/LoadingScene.h"
 #include "boot/LoadingText.h"
 #include "boot/SceneNames.h"
@@ -18,7 +19,6 @@
 #include "boot/StartEvent.h"
 #include "data/AssetCatalog.h"
 #include "data/DataFactory.h"
-#include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
@@ -28,15 +28,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "gameplay/CombatTemplates.h"
-#include "gameplay/GameSceneLayout.h"
-#include "gameplay/PlantController.h"
-#include "gameplay/GameplayController.h"
-#include "tutorial/TutorialController.h"
-#include "ui/NoticeUI.h"
-#include "ui/SpawnableItem.h"
-#include "ui/TextGold.h"
-#include "ui/UIController.h"
+#include "foundation/MessageManager.h"
 
 using engine::Engine;
 using engine::Object;
@@ -83,6 +75,8 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
     ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
     eng.DontDestroyOnLoad(managers);
+    // The message bus: the first one to wake stays for the whole run.
+    eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
 
     eng.CreateObject("RovaController")->AddComponent<RovaController>();
 
@@ -128,53 +122,12 @@ void BootScenes::BuildLoading(engine::Scene&) {
 
 void BootScenes::BuildGame(engine::Scene& scene) {
     Engine& eng = Engine::Get();
-    Object* managers = eng.CreateObject("GameManagers");
-    managers->AddComponent<DataManager>();
-    managers->AddComponent<GameplayController>();
-    managers->AddComponent<UIController>();
-    managers->AddComponent<TutorialController>();
-    managers->AddComponent<NoticeUI>();
-    GameSceneLayout::BuildBoard(scene);
-    // The enemy template outlives the scene, like the configuration holder that names it.
-    if (auto* res = GamePlayResource::Instance()) {
-        if (!res->PfEnemy) res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
-        auto* plant = res->PfPlant ? res->PfPlant->GetComponent<PlantController>() : nullptr;
-        if (plant && !plant->PfBullet) plant->PfBullet = CombatTemplates::BuildBulletTemplate();
-        // Templates of the flying reward icons and the floating amounts, kept like the others.
-        if (!res->PfSpawnableItem) {
-            Object* t = eng.CreateObject("PfSpawnableItem");
-            auto* item = t->AddComponent<SpawnableItem>();
-            item->Img = eng.CreateObject("Img", t)->AddComponent<engine::Image>();
-            item->Particle = eng.CreateObject("Trail", t);
-            t->SetActive(false);
-            eng.DontDestroyOnLoad(t);
-            res->PfSpawnableItem = t;
-        }
-        if (!res->PfTextGold) {
-            Object* t = eng.CreateObject("PfTextGold");
-            auto* tg = t->AddComponent<TextGold>();
-            tg->IconGold = eng.CreateObject("Icon", t);
-            tg->TxtGold = eng.CreateObject("Txt", t)->AddComponent<engine::Text>();
-            t->SetActive(false);
-            eng.DontDestroyOnLoad(t);
-            res->PfTextGold = t;
-        }
-    }
-    // The counters' icons at the top of the screen: where flying coins, gems and water land.
-    if (auto* ui = managers->GetComponent<UIController>()) {
-        Object* top = eng.CreateObject("TopBar");
-        top->SetPosition({540, 1840, 0});
-        ui->TfIconGold = eng.CreateObject("IconGold", top);
-        ui->TfIconGold->SetLocalPosition({-390, 0, 0});
-        ui->TfIconGem = eng.CreateObject("IconGem", top);
-        ui->TfIconGem->SetLocalPosition({0, 0, 0});
-        ui->TfIconWater = eng.CreateObject("IconWater", top);
-        ui->TfIconWater->SetLocalPosition({360, 0, 0});
-    }
-
+    eng.BeginBuild();
+    GameSceneBuilder::Build(scene);
     auto* remover = eng.CreateObject("DestroyScreneLoading")->AddComponent<MyLoading::DestroyScreneLoading>();
     remover->destroyOnStart = true;
     remover->screneLoadingDestroy = SceneNames::LoadingScenes();
     remover->startEvent.Add([] { BootLog::Step("game scene started"); });
     remover->completeEvent.Add([] { BootLog::Step("loading scenes removed: the game is running"); });
+    eng.EndBuild();
 }

@@ -54,6 +54,9 @@ void AddShape(const Json& shapes, const std::string& name, engine::SkeletonData&
             data.AddAnimation(a[0].get<std::string>(), a.size() > 1 ? Num(a[1], 1) : 1.f, std::move(events));
         }
     }
+    if (auto skins = it->find("skins"); skins != it->end() && skins->is_array())
+        for (const auto& s : *skins)
+            if (s.is_string()) data.AddSkin(s.get<std::string>());
     if (auto bones = it->find("bones"); bones != it->end() && bones->is_object()) {
         for (const auto& [bone, at] : bones->items()) {
             const float x = at.is_array() && !at.empty() ? Num(at[0]) : 0;
@@ -160,6 +163,8 @@ bool AssetCatalog::LoadText(const std::string& text, GamePlayResource& res) {
     }
     if (auto t = root.find("trash"); t != root.end() && t->is_object())
         Register(shapes, Str(*t, "shape", std::string("trash")), Str(*t, "name", std::string(TrashSkeleton)));
+    for (const auto& w : Entries(root, "widgets"))
+        if (w.is_object() && w.contains("name")) Register(shapes, Str(w, "shape", ""), Str(w, "name", ""));
 
     res.plantList.clear();
     for (auto& [id, p] : plants) res.plantList.push_back(std::move(p));
@@ -172,4 +177,23 @@ bool AssetCatalog::LoadText(const std::string& text, GamePlayResource& res) {
               std::to_string(res.enermyList.size()) + " enemies, " + std::to_string(res.bossList.size()) +
               " bosses, " + std::to_string(res.SkeDataAssetsPot.size()) + " pots");
     return true;
+}
+
+std::vector<engine::AudioClip> AssetCatalog::AudioClips() {
+    std::optional<std::string> text = engine::Resources::TryLoadText(ResourceName);
+    return text ? AudioClipsFromText(*text) : std::vector<engine::AudioClip>{};
+}
+
+std::vector<engine::AudioClip> AssetCatalog::AudioClipsFromText(const std::string& text) {
+    std::vector<engine::AudioClip> out;
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded() || !root.is_object()) return out;
+    for (const auto& a : Entries(root, "audio")) {
+        if (!a.is_object()) continue;
+        const std::string name = Str(a, "name", "");
+        if (name.empty()) continue;
+        auto len = a.find("length");
+        out.push_back({name, len != a.end() ? double(Num(*len)) : 0.0});
+    }
+    return out;
 }

@@ -14,7 +14,13 @@ double Now() {
 constexpr double kEps = 1e-9;
 }  // namespace
 
-void AudioSource::Record(AudioAction a, const std::string& clip) { history_.push_back({a, clip, Now()}); }
+void AudioSource::Record(AudioAction a, const std::string& clip) {
+    // A long run keeps playing: past kMaxHistory the older half goes at once, so the log stays
+    // within the room it already has and trimming costs little per action.
+    if (history_.size() >= kMaxHistory)
+        history_.erase(history_.begin(), history_.begin() + std::ptrdiff_t(kMaxHistory / 2));
+    history_.push_back({a, clip, Now()});
+}
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip) clip_ = *clip;

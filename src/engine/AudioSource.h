@@ -46,6 +46,8 @@ public:
     bool IsPlaying() const;
     int OneShotsPlaying() const;
 
+    static constexpr size_t kMaxHistory = 256;
+    // The most recent actions (at least kMaxHistory / 2, at most kMaxHistory), oldest first.
     const std::vector<AudioRecord>& History() const { return history_; }
     // How often `clip` was started (by Play or PlayOneShot).
     int PlayCount(const std::string& clip) const;

@@ -14,7 +14,7 @@ void AdsBreakCanvas::Init(std::function<void()> action) {
     if (AdsBreakPanel) {
         AdsBreakPanel->SetAlpha(0);
         AdsBreakPanel->GetObject().SetActive(true);
-        engine::CanvasGroup* group = AdsBreakPanel;
+        engine::CanvasGroup* group = AdsBreakPanel.Get();
         fade_ = engine::TweenManager::Current()
                     .Value(0, 1, FadeSeconds, [group](float a) { group->SetAlpha(a); })
                     .SetRealTime()

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "ads/AdsBreakCurtain.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Tween.h"
@@ -25,8 +26,8 @@ public:
     static constexpr double HoldSeconds = 1.5;     // then the action runs (2 s after Init)
     static constexpr double CloseLockSeconds = 1.5;  // then a tap may close the curtain
 
-    engine::CanvasGroup* AdsBreakPanel = nullptr;      // the overlay
-    engine::SkeletonGraphic* skeletonGraphic = nullptr;  // the character on it
+    engine::Handle<engine::CanvasGroup> AdsBreakPanel;        // the overlay
+    engine::Handle<engine::SkeletonGraphic> skeletonGraphic;  // the character on it
     bool canClickClose = false;
 
     // Starts (or restarts) the sequence; `action` shows the interstitial.

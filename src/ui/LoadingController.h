@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "foundation/ComponentCore.h"
 
@@ -15,9 +16,9 @@ public:
     static constexpr double StepSeconds = 0.15;
     static constexpr const char* TextKey = "TEXT_LOADING";
 
-    engine::RectTransform* Rect = nullptr;  // the overlay's own rectangle
-    engine::Text* Txt = nullptr;            // the loading text
-    engine::Object* TfImgLoad = nullptr;    // the spinner
+    engine::Handle<engine::RectTransform> Rect;  // the overlay's own rectangle
+    engine::Handle<engine::Text> Txt;            // the loading text
+    engine::Handle<engine::Object> TfImgLoad;    // the spinner
     float RotateSpeed = 2000;               // degrees per step
 
     // Moves the overlay under the interface root (the grandparent of the hub's canvas),

@@ -212,7 +212,7 @@ void PanelUIController::Close() {
         hub->LastPanelOpen = nullptr;
         if (stack.empty()) return;
         PanelUIController* top = stack.back();
-        if (hub->ClaimWinPanel && top == hub->ClaimWinPanel)
+        if (hub->ClaimWinPanel && top == hub->ClaimWinPanel.Get())
             hub->ClaimWinPanel->OnReOpen();
         else if (top)
             top->OnOpen();

@@ -523,13 +523,10 @@ bool LabEntry(const std::vector<int>& table, int level, int& out) {
 }  // namespace
 
 void UIController::CheckNotifyButtonSkill(bool onTurn) {
-    ++calls_.checkNotifyButtonSkill;
-    lastNotifySkill_ = onTurn;
     Show(GOBtnSkillNotice, onTurn);
 }
 
 void UIController::CheckButtons() {
-    ++calls_.checkButtons;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) {
@@ -566,7 +563,6 @@ void UIController::CheckButtons() {
 }
 
 void UIController::CheckBtnFastGen() {
-    ++calls_.checkBtnFastGen;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) return;
@@ -591,7 +587,6 @@ void UIController::CheckBtnFastGen() {
 }
 
 void UIController::ShowBtnFastGift() {
-    ++calls_.showBtnFastGift;
     Loop(SkeBtnFastGen1, "on", true);
     if (BtnFastGen) BtnFastGen->SetInteractable(true);
     Grey(imgBtnFastGen2, false);
@@ -602,7 +597,6 @@ void UIController::ShowBtnFastGift() {
 }
 
 void UIController::CheckBtnAutoMerge() {
-    ++calls_.checkBtnAutoMerge;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) return;
@@ -648,7 +642,6 @@ void UIController::CheckBtnLab() {
 }
 
 void UIController::UpdateAngryBtn() {
-    ++calls_.updateAngryBtn;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) return;
@@ -661,7 +654,6 @@ void UIController::UpdateAngryBtn() {
 }
 
 void UIController::UpdateFastGenBtn() {
-    ++calls_.updateFastGenBtn;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) return;
@@ -674,7 +666,6 @@ void UIController::UpdateFastGenBtn() {
 }
 
 void UIController::UpdateAutoMergeBtn() {
-    ++calls_.updateAutoMergeBtn;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res) return;
@@ -687,10 +678,8 @@ void UIController::UpdateAutoMergeBtn() {
 }
 
 void UIController::SetProcessFastGen(float percent) {
-    ++calls_.setProcessFastGen;
     if (!(percent >= 0)) percent = 0;  // NaN too
     percent = std::min(percent, 1.f);
-    lastFastGenPercent_ = percent;
     fastGenSize.x = percent * 105;
     fastGenSize.y = 16;
     if (PrgFastGen)
@@ -698,20 +687,17 @@ void UIController::SetProcessFastGen(float percent) {
 }
 
 void UIController::DisableAllButtons() {
-    ++calls_.disableAllButtons;
     for (const auto& b : BtnsUI)
         if (b && b->Btn && b->GetObject().Name() != "BtnMission") b->Btn->SetInteractable(false);
 }
 
 void UIController::EnableAllButtons() {
-    ++calls_.enableAllButtons;
     for (const auto& b : BtnsUI)
         if (b && b->Btn && b->GetObject().Name() != "BtnMission") b->Btn->SetInteractable(true);
     CheckButtons();
 }
 
 void UIController::CheckFlip() {
-    ++calls_.checkFlip;
     auto* res = GamePlayResource::Instance();
     const bool flip = res && res->FlipFlop;
     for (const auto& t : TfToFlip)
@@ -721,7 +707,6 @@ void UIController::CheckFlip() {
 // ---- drone
 
 void UIController::ShowDrone() {
-    ++calls_.showDrone;
     int r = engine::Prefs::GetInt("RANDOM_DRONE", -1);
     int v = 0;
     if (auto* d = DataManager::Instance()) {
@@ -758,7 +743,6 @@ void UIController::ShowDrone() {
 }
 
 void UIController::StopDrone() {
-    ++calls_.stopDrone;
     StopOneCoroutine(CShowBird);
 }
 
@@ -800,7 +784,6 @@ engine::Routine UIController::IShowBird() {
 // ---- hint hand
 
 void UIController::ShowHand(GridPlantController* g1, GridPlantController* g2) {
-    ++calls_.showHand;
     ShowHandLoop(engine::Handle<GridPlantController>(g1), engine::Handle<GridPlantController>(g2));
 }
 
@@ -829,7 +812,6 @@ void UIController::ShowHandLoop(engine::Handle<GridPlantController> g1, engine::
 }
 
 void UIController::CancelShowHand() {
-    ++calls_.cancelShowHand;
     if (TShowHand) TShowHand.Kill();
     if (auto* g = GameplayController::Instance()) g->TimeShowHand = 0;
     if (TfHand) TfHand->SetActive(false);
@@ -838,7 +820,6 @@ void UIController::CancelShowHand() {
 // ---- breathing buttons
 
 void UIController::ShowBtn() {
-    ++calls_.showBtn;
     DataManager* d = DataManager::Instance();
     GamePlayResource* res = GamePlayResource::Instance();
     if (!d || !res || d->CurrentStage() < res->UnlockButtonConfig.AngryUnlockStage) return;
@@ -873,7 +854,6 @@ engine::Routine UIController::IShowBtn() {
 }
 
 void UIController::StopShowBtn() {
-    ++calls_.stopShowBtn;
     StopOneCoroutine(CShowBtn);
     if (AnimAngryBtn) AnimAngryBtn->Play("Breath None");
     if (AnimFastGenBtn) AnimFastGenBtn->Play("Breath None");
@@ -894,7 +874,6 @@ bool UIController::NativeAllowed() const {
 }
 
 void UIController::OpenNative() {
-    ++calls_.openNative;
     DataManager* d = DataManager::Instance();
     if (!NativeAllowed() || engine::Prefs::GetInt("DoneHardTut") != 1 || !d || !d->DoneHardTut()) return;
     if (!IsActiveAndEnabled()) return;
@@ -910,7 +889,6 @@ engine::Routine UIController::IOpenNative() {
 }
 
 void UIController::HideNative() {
-    ++calls_.hideNative;
     if (nativeAd) nativeAd->GetObject().SetActive(false);
 }
 
@@ -922,7 +900,6 @@ void UIController::HideAllNative() {
 // ---------------------------------------------------------------- stage timeline and chapter background
 
 void UIController::SetStageTimeline() {
-    ++calls_.setStageTimeline;
     auto* g = GameplayController::Instance();
     auto* d = DataManager::Instance();
     const int s = g ? std::max(0, g->CurrentStage) : 0;
@@ -975,7 +952,6 @@ void UIController::SetStageTimeline() {
 }
 
 void UIController::GenerateBGChapter() {
-    ++calls_.generateBGChapter;
     auto* d = DataManager::Instance();
     const int chapter = d ? d->Chapter() : 0;
     if (!BGHolder.empty()) {

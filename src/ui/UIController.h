@@ -64,8 +64,8 @@ class LabResearchPanel;
 // payments always end on the true balance). AddGold and AddGem set where the next fly-in
 // starts (a world position) and whether it is seen.
 //
-// Scene references added with the hub are handles (they read as empty once their target is
-// gone); the older plain pointers are kept as they were.
+// Scene references are handles (they read as empty once their target is gone), but for the few
+// plain pointers other folders still read as pointers.
 //
 // The hub is also the match's view of the heads-up display (MatchView): it registers itself when
 // it wakes and lets go when it is destroyed.
@@ -83,27 +83,27 @@ public:
     static constexpr double FloatingGoldSeconds = 2;
     static constexpr int FreeGemsMin = 2, FreeGemsMax = 4;
 
+    template <class T>
+    using Ref = engine::Handle<T>;
+
     // ---- scene references
     engine::Object* TfHand = nullptr;                 // the hint hand; active while a hint runs
-    engine::Text* TxtLabTime = nullptr;               // heads-up lab countdown
+    Ref<engine::Text> TxtLabTime;                     // heads-up lab countdown
     engine::SkeletonGraphic* SkeChangePlant = nullptr;  // lab button skeleton ("start_win" on a level-up)
-    ::OfflineRewardPanel* OfflineRewardPanel = nullptr;
-    ::RewardPanel* RewardPanel = nullptr;
+    Ref<::OfflineRewardPanel> OfflineRewardPanel;
+    Ref<::RewardPanel> RewardPanel;
     ::LabResearchPanel* LabResearchPanel = nullptr;
 
     std::vector<PanelUIController*> listPanelsForBack;  // popups open now, newest last
     std::vector<PanelUIController*> Panels;             // every popup opened so far (only grows)
     PanelUIController* LastPanelOpen = nullptr;         // root of the current back chain; null once popped
-    engine::Object* GOPopUps = nullptr;                 // the popup layer, active while a popup shows
-    engine::Text* TxtGold = nullptr;                    // gold counter; its parent is the counter group
-    engine::Text* TxtGem = nullptr;                     // gem counter; its parent is the counter group
-    engine::Handle<NativeAdsController> nativeAd;       // heads-up native ad; may be absent
-    ::ClaimWinPanel* ClaimWinPanel = nullptr;           // the stage-won popup
-    engine::Object* Canvas = nullptr;                   // interface canvas; its grandparent is the interface root
-    ::LoadingController* LoadingController = nullptr;   // loading overlay of the game scene
-
-    template <class T>
-    using Ref = engine::Handle<T>;
+    Ref<engine::Object> GOPopUps;                       // the popup layer, active while a popup shows
+    Ref<engine::Text> TxtGold;                          // gold counter; its parent is the counter group
+    Ref<engine::Text> TxtGem;                           // gem counter; its parent is the counter group
+    Ref<NativeAdsController> nativeAd;                  // heads-up native ad; may be absent
+    Ref<::ClaimWinPanel> ClaimWinPanel;                 // the stage-won popup
+    Ref<engine::Object> Canvas;                         // interface canvas; its grandparent is the interface root
+    Ref<::LoadingController> LoadingController;         // loading overlay of the game scene
 
     bool isBusy = false;  // a tutorial holds the interface (slot-unlock tutorial)
     Ref<engine::Object> mainCamera;
@@ -214,12 +214,11 @@ public:
     // Lab cards add their timer refresh; the lab tick raises it every second of research.
     static inline engine::Event<> ChangeTextTimeInLab;
 
-    // ---- heads-up buttons, drone, hint hand, timeline and quick-buy: placeholders until that
-    // work arrives; each call is only counted (OnAddPlant keeps its slot index).
+    // ---- heads-up buttons, drone, hint hand, timeline and quick-buy (the buy operations go to
+    // the scene's quick-buy component).
     // Notice dot of the skill button.
     void CheckNotifyButtonSkill(bool onTurn);
     void OnUpdateBtnAddPlant() {
-        ++calls_.onUpdateBtnAddPlant;
         if (auto* q = QuickBuy()) q->OnUpdateBtnAddPlant();
     }
     // Heads-up buttons by stage (s = DataManager.CurrentStage): free gems, shop, plant shop and
@@ -244,7 +243,6 @@ public:
     // Width of the fast-generation fill: percent (clamped to 0..1) x 105.
     void SetProcessFastGen(float percent);
     void ResetAllPlantPos() {
-        ++calls_.resetAllPlantPos;
         if (auto* q = QuickBuy()) q->ResetAllPlantPos();
     }
     // Decides the drone popup's prize (preferences "RANDOM_DRONE", "first_drone", skill 100009)
@@ -267,34 +265,19 @@ public:
     float TimeShowBirdValue() const { return TimeShowBird; }
     engine::RoutineHandle ShowBtnRoutine() const { return CShowBtn; }
     const engine::Tween& HandTween() const { return TShowHand; }
-    // Redraws the five-node timeline of the played stage's block (node 4 the boss). Counted too.
+    // Redraws the five-node timeline of the played stage's block (node 4 the boss).
     void SetStageTimeline();
-    // Shows the current chapter's background and hides the slots' chapter backgrounds. Counted too.
+    // Shows the current chapter's background and hides the slots' chapter backgrounds.
     void GenerateBGChapter();
     // The background now shown (null before the first switch or without backgrounds).
     engine::Object* CurrentBackground() const { return BGGO; }
     void OnAddPlant(int index) {
-        addPlantIndices_.push_back(index);
         if (auto* q = QuickBuy()) q->OnAddPlant(index);
     }
     void OnBuyPlantDisable() {
-        ++calls_.onBuyPlantDisable;
         if (auto* q = QuickBuy()) q->OnBuyPlantDisable();
     }
 
-    struct CallCounts {
-        int checkNotifyButtonSkill = 0, onUpdateBtnAddPlant = 0, checkButtons = 0, cancelShowHand = 0;
-        int checkFlip = 0, updateAngryBtn = 0, updateFastGenBtn = 0, updateAutoMergeBtn = 0;
-        int checkBtnFastGen = 0, checkBtnAutoMerge = 0, showBtnFastGift = 0, disableAllButtons = 0,
-            enableAllButtons = 0, setProcessFastGen = 0, resetAllPlantPos = 0;
-        int showDrone = 0, stopDrone = 0, showHand = 0, showBtn = 0, stopShowBtn = 0, openNative = 0,
-            hideNative = 0;
-        int setStageTimeline = 0, generateBGChapter = 0, onBuyPlantDisable = 0;
-    };
-    const CallCounts& Calls() const { return calls_; }
-    bool LastNotifySkill() const { return lastNotifySkill_; }
-    float LastFastGenPercent() const { return lastFastGenPercent_; }
-    const std::vector<int>& AddPlantIndices() const { return addPlantIndices_; }
 
     // ---- life cycle and start-up
     void Awake() override;
@@ -360,10 +343,6 @@ public:
 private:
     bool _isShowUI = false;
     engine::Object* BGGO = nullptr;
-    CallCounts calls_;
-    bool lastNotifySkill_ = false;
-    float lastFastGenPercent_ = 0;
-    std::vector<int> addPlantIndices_;
 
     engine::Routine IStartUI();
     // The quick-buy logic behind the hub's buy operations; added to the hub's object on first use

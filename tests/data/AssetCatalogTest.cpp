@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -83,7 +87,48 @@ TEST_F(AssetCatalogFixture, BuiltInCatalogRegistersWhatTheGameLooksUp) {
     ASSERT_NE(trash, nullptr);
     for (const char* a : {"start", "none", "click", "end"}) EXPECT_NE(trash->FindAnimation(a), nullptr) << a;
 
+    // The heads-up widgets' and slots' skeletons, with what the interface plays on them.
+    struct Widget {
+        std::string_view name;
+        std::vector<const char*> animations, skins;
+    };
+    const Widget widgets[] = {
+        {AssetCatalog::SwitchSkeleton, {"on", "off"}, {}},
+        {AssetCatalog::SlotEffectSkeleton, {"buy", "cooldown", "done", "done_idle", "unlock_now"}, {}},
+        {AssetCatalog::TimelineNodeSkeleton, {"idle", "star"}, {"current", "passed"}},
+        {AssetCatalog::BossLabelSkeleton, {"idle", "star"}, {}},
+        {AssetCatalog::BossWarningSkeleton, {"start"}, {}},
+        {AssetCatalog::CloudSkeleton, {"in", "out"}, {}},
+        {AssetCatalog::LabChangeSkeleton, {"start_win"}, {}},
+        {AssetCatalog::AdsBreakSkeleton, {"income", "idleL"}, {}},
+    };
+    for (const Widget& w : widgets) {
+        auto data = SkeletonDataRegistry::Find(std::string(w.name));
+        ASSERT_NE(data, nullptr) << w.name;
+        for (const char* a : w.animations) EXPECT_NE(data->FindAnimation(a), nullptr) << w.name << " " << a;
+        for (const char* s : w.skins) EXPECT_TRUE(data->HasSkin(s)) << w.name << " " << s;
+    }
+
     EXPECT_EQ(Log::Count("not found in"), 0u);
+}
+
+TEST_F(AssetCatalogFixture, SoundClipsComeWithTheirLengthsAndBadEntriesAreSkipped) {
+    const auto clips = AssetCatalog::AudioClips();
+    for (const char* name : {"BGM1", "bgBoss", "Arlam", "button", "coin", "gem", "flower_pot_land", "merge_success",
+                             "hit", "skill_crit", "skill_freeze", "skill_slow", "win_wave", "win_stage",
+                             "unlock_plant"}) {
+        auto it = std::find_if(clips.begin(), clips.end(), [&](const engine::AudioClip& c) { return c.name == name; });
+        ASSERT_NE(it, clips.end()) << name;
+        EXPECT_GT(it->length, 0) << name;
+    }
+    const auto some = AssetCatalog::AudioClipsFromText(
+        R"({"audio": [{"name": "a", "length": 2}, {"length": 3}, 7, {"name": "b"}]})");
+    ASSERT_EQ(some.size(), 2u);
+    EXPECT_EQ(some[0].name, "a");
+    EXPECT_EQ(some[0].length, 2);
+    EXPECT_EQ(some[1].name, "b");
+    EXPECT_EQ(some[1].length, 0);
+    EXPECT_TRUE(AssetCatalog::AudioClipsFromText("not json").empty());
 }
 
 TEST_F(AssetCatalogFixture, BrokenCatalogLogsOnceAndKeepsTheLists) {

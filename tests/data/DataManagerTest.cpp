@@ -27,6 +27,7 @@
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "tutorial/TutorialController.h"
+#include "ui/QuickBuyPlantButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/OfflineRewardPanel.h"
@@ -94,6 +95,7 @@ struct DataManagerFixture : ::testing::Test {
         ui->TfHand->SetActive(false);
         ui->GOBtnSkillNotice = eng.CreateObject("SkillNotice");
         ui->GOBtnSkillNotice->SetActive(false);
+        ui->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
         for (int i = 0; i < GameData::GridSize; ++i) {
             slots.push_back(eng.CreateObject("Slot" + std::to_string(i))->AddComponent<GridPlantController>());
             slots.back()->TxtIndex = eng.CreateObject("SlotIndex")->AddComponent<engine::Text>();
@@ -468,6 +470,8 @@ TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     EXPECT_EQ(line.Order, 0);
     EXPECT_EQ(asked.labDone, 1);
     EXPECT_EQ(lab->OnUpdateCalls(), 1);  // the hub let the lab popup refresh
+    EXPECT_FALSE(ui->TxtBtnLab->GetText().empty());       // the buttons were checked
+    EXPECT_NE(QuickBuyPlantButton::Instance(), nullptr);  // and the quick-buy button refreshed
     eng.RunFor(5.0);
     EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
 }

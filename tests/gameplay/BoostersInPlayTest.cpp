@@ -71,9 +71,10 @@ TEST_F(BoosterMatch, AngryDoublesTheFireRateOnGameTimeAndEndsWithTheTimer) {
     PlantController* later = m.gpc->AddPlant(PlantShowUpType::Straight, 2, 1, false);
     EXPECT_TRUE(later->Angrying);  // set up while the booster is on
 
-    const int buttonRefresh = view.Count("RefreshAngryButton");
-    m.gpc->StartAngry();  // already on: nothing changes
-    EXPECT_EQ(view.Count("RefreshAngryButton"), buttonRefresh);
+    // Already on: nothing changes, not even the button (a refresh would hide the plus mark it left).
+    m.ui->GOAngryPlus->SetActive(true);
+    m.gpc->StartAngry();
+    EXPECT_TRUE(m.ui->GOAngryPlus->ActiveSelf());
 
     Pause();
     eng.RunFor(10);
@@ -170,11 +171,11 @@ TEST_F(BoosterMatch, AfterTheDroneGoesTheNextComesTwentyFiveSecondsLater) {
     m.gd().CurrentStage = m.res->featureUnlockConfig.FairyUnlockStage;
     m.gpc->ShowDrone = true;
     m.gpc->ResetShowDrone();
-    const int shown = view.Count("FlyDrone");
+    ASSERT_FALSE(m.ui->TfDrone->ActiveSelf());
     eng.RunFor(24.5);
-    EXPECT_EQ(view.Count("FlyDrone"), shown);
+    EXPECT_FALSE(m.ui->TfDrone->ActiveSelf());
     eng.RunFor(1);
-    EXPECT_EQ(view.Count("FlyDrone"), shown + 1);
+    EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());  // the drone flies in
 }
 
 TEST_F(BoosterMatch, AngryBoosterTimeFollowsItsSkill) {
@@ -214,12 +215,13 @@ TEST_F(BoosterMatch, TestCommandsStopTheSpawnerEmptyTheWaveAndMoveTheStage) {
 
     struct Case { int offset; int stage; bool newChapter; };
     for (const Case c : {Case{3, 11, true}, Case{-1, 10, false}, Case{-1, 9, true}}) {
-        const int backgrounds = view.Count("ShowChapterBackground");
+        const engine::Object* background = m.ui->CurrentBackground();
         m.gpc->FinishTest(c.offset);
         EXPECT_EQ(m.gd().CurrentStage, c.stage) << c.offset;
         EXPECT_EQ(m.gd().KeyEarn, c.stage) << c.offset;
         EXPECT_EQ(m.gpc->CurrentStage, c.stage) << c.offset;
-        EXPECT_EQ(view.Count("ShowChapterBackground"), backgrounds + (c.newChapter ? 1 : 0)) << c.offset;
+        EXPECT_EQ(m.ui->CurrentBackground() != background, c.newChapter) << c.offset;
+        EXPECT_EQ(m.ui->CurrentBackground(), m.ui->BGHolder[size_t(m.dm->Chapter())].Get()) << c.offset;
     }
 
     eng.RunFor(3.2);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Prefs.h"
+#include "foundation/ToolHelper.h"
 #include "localization/Localization.h"
 #include "support/MatchKit.h"
 #include "support/RecordingMatchView.h"
@@ -41,13 +42,7 @@ struct MatchTest : ::testing::Test {
     Match m{eng};
     RecordingMatchView view;  // in front of the kit's hub
 
-    ScaleButton* MakeBirdButton() {
-        engine::Object* o = eng.CreateObject("BtnBird", m.ui->Canvas);
-        o->AddComponent<engine::Button>();
-        auto* b = o->AddComponent<ScaleButton>();
-        m.ui->BtnBird = b;
-        return b;
-    }
+    ScaleButton* MakeBirdButton() { return m.ui->BtnBird.Get(); }  // the scene's drone button
 
     int PlantsInScene() const {
         int n = 0;
@@ -257,8 +252,9 @@ TEST_F(MatchTest, AGeneratedPlantWaitsForTheFirstPlayToEndButABoughtOneDoesNot) 
 }
 
 TEST_F(MatchTest, APurchaseCountsTheLevelATenthOfASecondLater) {
-    ASSERT_TRUE(m.StartMatch());  // the interface's start-up refreshes the button too: count after it
-    const int updates = view.Count("RefreshQuickBuy");
+    ASSERT_TRUE(m.StartMatch());  // the interface's start-up refreshes the button too: wait for it
+    eng.RunFor(0.1);
+    m.ui->TxtQuickBuyPlantCost->SetText("");
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, true, PlantShowUpType::None, -1));
     ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Shop, 2, false, PlantShowUpType::None, -1));
     eng.SetTimeScale(0);  // real time: a popup does not hold it back
@@ -266,7 +262,8 @@ TEST_F(MatchTest, APurchaseCountsTheLevelATenthOfASecondLater) {
     EXPECT_EQ(m.gd().PlantBuyCount[2], 0);
     eng.RunFor(0.1);
     EXPECT_EQ(m.gd().PlantBuyCount[2], 1);
-    EXPECT_EQ(view.Count("RefreshQuickBuy"), updates + 1);
+    eng.RunFor(0.1);  // and the quick-buy button is refreshed with the new count
+    EXPECT_EQ(m.ui->TxtQuickBuyPlantCost->GetText(), Tallwick::Tools::ToolHelper::FormatDouble(m.QuickBuy()->OfferedPrice()));
 }
 
 TEST_F(MatchTest, AFullBoardRefusesAndOffersTheBoardHints) {
@@ -427,18 +424,18 @@ TEST_F(MatchTest, MergeHintPairsEqualLevelsBelowTheTopOnly) {
     m.gd().SlotUnlockedCount = 12;
     m.gpc->AddPlant(PlantShowUpType::Straight, top, 0, false);
     m.gpc->AddPlant(PlantShowUpType::Straight, top, 1, false);
+    m.ui->CancelShowHand();
     m.gpc->ShowHand();
-    EXPECT_TRUE(view.hints.empty());
+    EXPECT_FALSE(m.ui->TfHand->ActiveSelf());
     EXPECT_TRUE(m.gpc->CanMergePlant());  // the query itself ignores the top
     m.gpc->AddPlant(PlantShowUpType::Straight, 2, 5, false);
     m.gpc->AddPlant(PlantShowUpType::Straight, 2, 7, false);
     m.gpc->ShowHand();
-    ASSERT_EQ(view.hints.size(), 1u);
-    EXPECT_EQ(view.hints[0].first, m.Slot(7));  // the later of the pair glides to the earlier
-    EXPECT_EQ(view.hints[0].second, m.Slot(5));
+    EXPECT_TRUE(m.ui->TfHand->ActiveSelf());  // the hand glides between the pair
+    m.ui->CancelShowHand();
     m.gd().AutoMergeing = true;
     m.gpc->ShowHand();
-    EXPECT_EQ(view.hints.size(), 1u);
+    EXPECT_FALSE(m.ui->TfHand->ActiveSelf());
 }
 
 TEST_F(MatchTest, QuickBuyHintAfterFifteenSecondsOnlyWithoutAPairAndWithRoom) {
@@ -488,7 +485,7 @@ TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecond
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
     EXPECT_FALSE(bird->interactable());  // the tutorial taps it for the player
-    EXPECT_EQ(view.Count("FlyDrone"), 1);
+    EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());  // flying
     eng.RunFor(2.9);
     EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 0);
     eng.RunFor(0.2);
@@ -496,7 +493,8 @@ TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecond
     m.gpc->ResetShowDrone();
     eng.RunFor(4);
     EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 1);  // once per scene
-    EXPECT_EQ(view.Count("FlyDrone"), 2);
+    EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());
+    EXPECT_LT(m.ui->TimeShowBirdValue(), 4.5f);  // a new flight began after the reset
 }
 
 TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage) {
@@ -509,7 +507,7 @@ TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage)
     m.gd().CurrentStage += 2;
     eng.RunFrames(1);
     EXPECT_TRUE(m.gpc->ShowDrone);
-    EXPECT_EQ(view.Count("FlyDrone"), 1);
+    EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());  // flying
     EXPECT_TRUE(bird->interactable());
 }
 

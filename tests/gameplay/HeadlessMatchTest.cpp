@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
-#include "gameplay/GameSceneLayout.h"
+#include "boot/GameSceneLayout.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"

@@ -55,18 +55,11 @@ struct StageFlow : ::testing::Test {
         res->EnemyDatabase.TimeSpawn = {2, 2, 2};
         res->EnemySpeedStage2Multiplier = 1;
         res->EnemySpeedMultiplier = 1;
-        eng.BeginBuild();
-        win = eng.CreateObject("ClaimWinPanel")->AddComponent<ClaimWinPanel>();
-        lose = eng.CreateObject("ClaimLosePanel")->AddComponent<ClaimLosePanel>();
-        defeat = eng.CreateObject("AnimDefeat");
-        success = eng.CreateObject("AnimSuccess");
-        eng.EndBuild();
-        defeat->SetActive(false);
-        success->SetActive(false);
-        m.ui->ClaimWinPanel = win;
-        m.ui->ClaimLosePanel = lose;
-        m.ui->AnimDefeat = defeat;
-        m.ui->AnimSuccess = success;
+        // The scene's own popups and effects.
+        win = m.ui->ClaimWinPanel.Get();
+        lose = m.ui->ClaimLosePanel.Get();
+        defeat = m.ui->AnimDefeat.Get();
+        success = m.ui->AnimSuccess.Get();
     }
 
     // Starts the scene with `stage` saved; the first wave is set up half a second after the interface.
@@ -119,7 +112,7 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     Play(0);
     killing = true;
     EXPECT_EQ(m.gpc->CurrentWaveData, (std::vector<int>{2, 2}));
-    EXPECT_EQ(m.ui->TxtWave.Get(), nullptr);  // no wave text in this scene: nothing to write
+    EXPECT_EQ(m.ui->TxtWave->GetText(), "1/2");
     const double gold = m.dm->Gold();
     Run(1.4);
     EXPECT_TRUE(m.gpc->CurrentEnemySpawned.empty());  // 1.5 s of game time before the first enemy
@@ -363,7 +356,7 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     Run(1.5 + 3.1);
     ASSERT_EQ(m.gd().TrackingLoseCount, 1);
     EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
-    EXPECT_EQ(view.Count("StartBoosterHint"), 0);
+    EXPECT_FALSE(m.ui->ShowingBtn);  // no booster button breathes
     EXPECT_EQ(m.gd().AngryTutWave, 0);
     EXPECT_EQ(m.gd().AngryTutStage, 2);
     m.gpc->GameOver();  // a second enemy at the end of the same wave
@@ -374,7 +367,8 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
     m.gpc->isBoostAngryActive = false;  // the next loss without a booster starts the hint
     Run(1.5 + 3.1);
-    EXPECT_EQ(view.Count("StartBoosterHint"), 1);
+    EXPECT_TRUE(m.ui->ShowingBtn);  // a booster button breathes
+    EXPECT_TRUE(m.ui->ShowBtnRoutine().IsRunning());
     EXPECT_EQ(m.gd().CountLoseShowBtn, 0);
     EXPECT_EQ(m.gd().TrackingLoseCount, 2);
 }

@@ -62,7 +62,15 @@ TEST_F(TrashFixture, TheCanComesOutAfterAFifthOfASecondOfDragging) {
 TEST_F(TrashFixture, NoCanInTheFirstStage) {
     b.gd().CurrentStage = 0;
     b.Put(0, 3);
-    ToTrash(0);
+    // Over slot 1, then straight onto the can.
+    Input::PointerDown(Board::SlotPoint(0));
+    eng.RunFrames(1, 0.05);
+    for (engine::Vec2 at : {Board::SlotPoint(1), Board::TrashPoint}) {
+        Input::PointerMove(at);
+        eng.RunFrames(1, 0.05);
+    }
+    Input::PointerUp(Board::TrashPoint);
+    eng.RunFrames(1, 0.05);
     EXPECT_FALSE(b.can->IsShown());
     // Not thrown: the plant went to the last slot the pointer crossed.
     EXPECT_EQ(b.Levels()[1], 3);

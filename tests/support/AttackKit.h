@@ -16,9 +16,9 @@
 #include "support/BoardKit.h"
 #include "ui/TextGold.h"
 
-// A board that shoots: the board kit's twelve slots with an attack ellipse each, muzzles on the
-// plant template following its "bullet" bone, the bullet and enemy templates and the top plant
-// levels (up to 85). Attack animations last 0.5 s (at time scale 1) and shoot at their middle.
+// A board that shoots: the board kit's scene (twelve slots with an attack ellipse each, muzzles
+// on the plant template following its bullet bones, the bullet and enemy templates) with the top
+// plant levels (up to 85). Attack animations last 0.5 s (at time scale 1) and shoot at their middle.
 namespace attack_kit {
 
 inline void RegisterSkeletons() {
@@ -48,30 +48,16 @@ struct ShootingBoard {
     ShootingBoard(engine::Engine& e, float reach, float bulletSpeed) : eng(e), b(e, 12) {
         RegisterSkeletons();
         b.res->attackRangeConfig = {reach, reach, 1};
-        b.ui->bullets = eng.CreateObject("Bullets");
-        b.ui->texts = eng.CreateObject("Texts");
-
-        // Muzzles on the plant template, as the scene holds them.
-        tpl = b.pfPlant->GetComponent<PlantController>();
-        eng.BeginBuild();
-        engine::Handle<engine::Object>* points[] = {&tpl->TfBullet, &tpl->TfBullet2, &tpl->TfBullet3};
-        engine::Handle<engine::BoneFollower>* follow[] = {&tpl->BulletFollowBone, &tpl->BulletFollowBone2,
-                                                          &tpl->BulletFollowBone3};
-        for (int i = 0; i < 3; ++i) {
-            engine::Object* m = eng.CreateObject("TfBullet" + std::to_string(i + 1), b.pfPlant);
-            auto* f = m->AddComponent<engine::BoneFollower>();
-            f->SetSkeleton(tpl->SkePlant.Get());
-            f->SetBoneName("bullet");
-            *points[i] = m;
-            *follow[i] = f;
+        // The ellipses took their size from the built-in configuration when the scene started.
+        for (auto* slot : b.slots) {
+            slot->ellipseRange->width = reach;
+            slot->ellipseRange->height = reach;
         }
-        eng.EndBuild();
-        pfBullet = CombatTemplates::BuildBulletTemplate();
-        tpl->PfBullet = pfBullet;
-        tpl->SpeedBullet = bulletSpeed;
 
-        for (auto* slot : b.slots) slot->ellipseRange = slot->GetObject().AddComponent<EllipseRange>();
-        b.res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        // The scene's plant template: muzzles on its bullet bones, the bullet template.
+        tpl = b.pfPlant->GetComponent<PlantController>();
+        pfBullet = tpl->PfBullet.Get();
+        tpl->SpeedBullet = bulletSpeed;
         b.res->enermyList.push_back({"zombie_1_1", engine::SkeletonDataRegistry::Find("zombie_1_1")});
         b.res->PlantDatas.resize(85, b.res->PlantDatas.back());
         b.res->SkillChance.resize(85, 0);
@@ -132,13 +118,13 @@ struct BusyCombat {
         }
         b.res->EnemyDatas.assign(3, EnemyData{enemyHp, enemySpeed, 10});
 
-        // Along each row of slots and back, three times.
+        // Along each row of slots and back, just above the row.
         std::vector<engine::Object*> path;
         for (int row = 0; row < 3; ++row) {
-            const float y = 600.f + 200.f * float(row);
-            for (float x : {100.f, 900.f}) {
+            const engine::Vec3 left = ShootingBoard::SlotAt(row * 4), right = ShootingBoard::SlotAt(row * 4 + 3);
+            for (float x : {left.x - 110, right.x + 30}) {
                 engine::Object* w = eng.CreateObject("W");
-                w->SetPosition(engine::Vec3{row % 2 ? 1000 - x : x, y + 40, 0});
+                w->SetPosition(engine::Vec3{row % 2 ? left.x + right.x - x : x, left.y + 40, 0});
                 path.push_back(w);
             }
         }

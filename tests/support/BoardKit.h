@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "analytics/TrackingController.h"
+#include "boot/GameSceneBuilder.h"
+#include "boot/GameSceneLayout.h"
+#include "data/AssetCatalog.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Collider2D.h"
@@ -28,10 +31,11 @@
 #include "ui/popups/ShopPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
 
-// A game scene's board for tests: the managers, twelve slots in three rows of four, a plant
-// template with plant and pot skeletons, the trash can and the holder of a pressed plant. There
-// is no camera, so screen points are world points. The match controller and the hub are
-// switched off (their start-up is not under test); the board is set up through StartGameplay.
+// The game scene for tests of the board, as the game builds it (GameSceneBuilder): the managers,
+// twelve slots in three rows of four, the plant template, the trash can and the holder of a
+// pressed plant, with short test animations. The camera shows world units as screen pixels. The
+// match controller and the hub are switched off (their start-up is not under test); the board is
+// set up through StartGameplay.
 namespace board_kit {
 
 // A drag from one point to another in steps, a frame between moves, released at the end.
@@ -94,90 +98,48 @@ struct Board {
     engine::Object* pfPlant = nullptr;
     std::vector<GridPlantController*> slots;
 
-    static engine::Vec2 SlotPoint(int i) { return {200.f + 200.f * float(i % 4), 600.f + 200.f * float(i / 4)}; }
-    static constexpr engine::Vec2 TrashPoint{900, 300};
+    // Screen points (the scene's camera shows world units as pixels).
+    static engine::Vec2 SlotPoint(int i) {
+        const engine::Vec3 p = GameSceneLayout::SlotPosition(i);
+        return {p.x, p.y};
+    }
+    static constexpr engine::Vec2 TrashPoint{GameSceneLayout::TrashPosition.x, GameSceneLayout::TrashPosition.y};
 
     explicit Board(engine::Engine& e, int unlocked = 8, int stage = 1) : eng(e) {
         RegisterSkeletons();
+        // The configuration holder and the run-long managers, as the bootstrap scene has them.
         eng.BeginBuild();
         res = eng.CreateObject("GamePlayResource")->AddComponent<GamePlayResource>();
         res->SetEnabled(false);  // tables as synchronised below; no start-up routine
+        AssetCatalog::Load(*res);
+        // Plants and pots on the short test skeletons.
         auto plantData = engine::SkeletonDataRegistry::Find("plant");
+        res->plantList.clear();
         for (int id = 0; id < 100; ++id) res->plantList.push_back({id, "icon", plantData});
         res->SkeDataAssetsPot.assign(6, engine::SkeletonDataRegistry::Find("pot"));
-        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
-        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
-        gpc->SetEnabled(false);
-        ui = eng.CreateObject("UIController")->AddComponent<UIController>();
-        ui->SetEnabled(false);
-        tut = eng.CreateObject("TutorialController")->AddComponent<TutorialController>();
-        tut->TutContent = eng.CreateObject("TutContent");
-        tut->TutContent->SetActive(false);
-        notice = eng.CreateObject("NoticeUI")->AddComponent<NoticeUI>();
-        notice->TxtContent = eng.CreateObject("NoticeText")->AddComponent<engine::Text>();
-        notice->GOContent = eng.CreateObject("NoticeContent");
         track = eng.CreateObject("TrackingController")->AddComponent<TrackingController>();
         bus = eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
-        unlockPanel = eng.CreateObject("UnlockSlotPanel")->AddComponent<UnlockSlotPanel>();
-        shop = eng.CreateObject("ShopPanel")->AddComponent<ShopPanel>();
-        golden = eng.CreateObject("GoldenPlantPanel")->AddComponent<GoldenPlantPanel>();
-        newPlant = eng.CreateObject("ClaimUnlockPlantPanel")->AddComponent<ClaimUnlockPlantPanel>();
-        ui->UnlockSlotPanel = unlockPanel;
-        ui->ShopPanel = shop;
-        ui->GoldenPlantPanel = golden;
-        ui->ClaimUnlockPlantPanel = newPlant;
-        ui->spawSomething = eng.CreateObject("SpawnLayer");
-
-        // The plant template: a collider above the slots', two skeletons and the labels.
-        pfPlant = eng.CreateObject("PfPlant");
-        auto* plant = pfPlant->AddComponent<PlantController>();
-        auto* col = pfPlant->AddComponent<engine::Collider2D>();
-        col->SetBox({120, 120});
-        col->SetSortingOrder(10);
-        plant->SkePlant = AddSkeleton(eng, pfPlant, "SkePlant", "plant");
-        plant->SkePot = AddSkeleton(eng, pfPlant, "SkePot", "pot");
-        plant->TxtLevel = eng.CreateObject("TxtLevel", pfPlant)->AddComponent<engine::Text>();
-        plant->focusImg = eng.CreateObject("Focus", pfPlant);
-        plant->GOEffectAngry = eng.CreateObject("Angry", pfPlant);
-        plant->GOEffectGrow = eng.CreateObject("Grow", pfPlant);
-        plant->attackRange = eng.CreateObject("Range", pfPlant)->AddComponent<engine::RectTransform>();
-        pfPlant->SetActive(false);
-        res->PfPlant = pfPlant;
-        engine::Object* clock = eng.CreateObject("PfClock");
-        clock->AddComponent<ClockProcess>();
-        clock->SetActive(false);
-        res->PfClockProcess = clock;
-        engine::Object* glow = eng.CreateObject("Glow");
-        glow->SetActive(false);
-        res->GOGlowTileUI = glow;
-
-        for (int i = 0; i < GameData::GridSize; ++i) {
-            engine::Object* o = eng.CreateObject("Slot" + std::to_string(i));
-            o->SetPosition(SlotPoint(i));
-            o->AddComponent<engine::Collider2D>()->SetBox({180, 180});
-            auto* slot = o->AddComponent<GridPlantController>();
-            slot->PlantHolder = eng.CreateObject("Holder", o);
-            slot->GOLock = eng.CreateObject("Lock", o);
-            slot->GOTextOpenNow = eng.CreateObject("OpenNow", o);
-            slot->GOTextTimeWait = eng.CreateObject("TimeWait", o);
-            slot->TxtTimeLeft = eng.CreateObject("TimeLeft", o)->AddComponent<engine::Text>();
-            slot->TxtPrice = eng.CreateObject("Price", o)->AddComponent<engine::Text>();
-            slot->TxtIndex = eng.CreateObject("Index", o)->AddComponent<engine::Text>();
-            slot->SkeEffect = AddSkeleton(eng, o, "Effect", "slotfx");
-            slots.push_back(slot);
-            gpc->GridPlants.push_back(slot);
-        }
-        gpc->currentPlantTemp = eng.CreateObject("PlantTemp");
-
-        engine::Object* trash = eng.CreateObject("TrashCan");
-        trash->SetPosition(TrashPoint);
-        can = trash->AddComponent<TrashCan>();
-        auto* trashCol = trash->AddComponent<engine::Collider2D>();
-        trashCol->SetBox({200, 200});
-        trashCol->SetSortingOrder(5);
-        can->Col = trashCol;
-        can->SkeTrash = AddSkeleton(eng, trash, "SkeTrash", "trash");
         eng.EndBuild();
+
+        // The game scene as the game builds it; the match and the hub are switched off.
+        const GameSceneBuilder::Parts scene = GameSceneBuilder::Build(*eng.ActiveScene());
+        dm = scene.dm;
+        gpc = scene.gpc;
+        gpc->SetEnabled(false);
+        ui = scene.ui;
+        ui->SetEnabled(false);
+        tut = scene.tut;
+        notice = scene.notice;
+        unlockPanel = ui->UnlockSlotPanel.Get();
+        shop = ui->ShopPanel.Get();
+        golden = ui->GoldenPlantPanel.Get();
+        newPlant = ui->ClaimUnlockPlantPanel.Get();
+        pfPlant = res->PfPlant;
+        slots = gpc->GridPlants;
+        can = TrashCan::Instance();
+        // Short test animations on the slots' effects and the can.
+        for (auto* slot : slots) slot->SkeEffect->SetSkeletonData("slotfx");
+        can->SkeTrash->SetSkeletonData("trash");
 
         res->SyncRemoteData(false);
         GameData& gd = dm->GD();

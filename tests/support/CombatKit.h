@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "boot/GameSceneBuilder.h"
+#include "data/AssetCatalog.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
@@ -18,10 +20,10 @@
 #include "ui/TextGold.h"
 #include "ui/UIController.h"
 
-// The combat half of a game scene for tests: the managers (the match controller and the hub
-// switched off, their start-up is not under test), a straight path of `Waypoints` points
-// `Spacing` apart, the enemy, bullet and floating-number templates, and enemy tables the test
-// can shape. Enemies and bullets come from the pool as in play.
+// The combat half of a game scene for tests: the game scene as the game builds it
+// (GameSceneBuilder; the match controller and the hub switched off, their start-up is not under
+// test) with a straight path of `Waypoints` points `Spacing` apart instead of the board's, the
+// scene's enemy, bullet and floating-number templates, and enemy tables the test can shape. Enemies and bullets come from the pool as in play.
 namespace combat_kit {
 
 inline void RegisterSkeletons() {
@@ -46,38 +48,38 @@ struct Combat {
 
     explicit Combat(engine::Engine& e) : eng(e) {
         RegisterSkeletons();
+        // The configuration holder as the bootstrap scene has it, with enemies on test skeletons.
         eng.BeginBuild();
         res = eng.CreateObject("GamePlayResource")->AddComponent<GamePlayResource>();
         res->SetEnabled(false);
+        AssetCatalog::Load(*res);
+        res->enermyList.clear();
+        res->bossList.clear();
         for (const char* id : {"zombie_1_1", "zombie_1_2", "zombie_2_3", "zombie_2_4"})
             res->enermyList.push_back({id, engine::SkeletonDataRegistry::Find(id)});
         for (const char* id : {"boss_1_1", "boss_2_3"}) res->bossList.push_back({id, "", engine::SkeletonDataRegistry::Find(id)});
-        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
-        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
+        eng.EndBuild();
+
+        // The game scene as the game builds it; the match and the hub are switched off.
+        const GameSceneBuilder::Parts scene = GameSceneBuilder::Build(*eng.ActiveScene());
+        dm = scene.dm;
+        gpc = scene.gpc;
         gpc->SetEnabled(false);
-        ui = eng.CreateObject("UIController")->AddComponent<UIController>();
+        ui = scene.ui;
         ui->SetEnabled(false);
-        ui->texts = eng.CreateObject("Texts");
-        ui->bullets = eng.CreateObject("Bullets");
-        ui->spawSomething = eng.CreateObject("SpawnLayer");
+        pfTextGold = res->PfTextGold;
+
+        // A straight path instead of the board's.
+        eng.BeginBuild();
         path = eng.CreateObject("Path");
+        gpc->Path.clear();
         for (int i = 0; i < Waypoints; ++i) {
             engine::Object* w = eng.CreateObject("W" + std::to_string(i), path);
             w->SetLocalPosition({float(i) * Spacing, 1000, 0});
             gpc->Path.push_back(w);
         }
-        gpc->EnemyPool = eng.CreateObject("EnemyPool");
-
-        pfTextGold = eng.CreateObject("PfTextGold");
-        pfTextGold->SetActive(false);
-        auto* tg = pfTextGold->AddComponent<TextGold>();
-        tg->TxtGold = eng.CreateObject("Txt", pfTextGold)->AddComponent<engine::Text>();
-        res->PfTextGold = pfTextGold;
-        res->GOEffectDie = eng.CreateObject("GOEffectDie");
-        res->GOEffectDie->SetActive(false);
         eng.EndBuild();
 
-        res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
         // Three levels of each kind: HP 100, speed 4 (a 60 s walk at factor 1), reward 10 x level + 10.
         for (auto* table : {&res->EnemyDatas, &res->EnemyMBDatas, &res->EnemyBDatas}) {
             table->clear();
@@ -110,10 +112,8 @@ struct Combat {
         return p;
     }
 
-    engine::Object* BulletTemplate() {
-        if (!pfBullet_) pfBullet_ = CombatTemplates::BuildBulletTemplate();
-        return pfBullet_;
-    }
+    // The scene's bullet template, on the plant template.
+    engine::Object* BulletTemplate() { return res->PfPlant->GetComponent<PlantController>()->PfBullet.Get(); }
 
     // A bullet from the pool at `at`, launched as the plant's shot event does.
     Bullet* Fire(EnemyController* enemy, PlantController* shooter, engine::Vec3 at) {
@@ -132,9 +132,6 @@ struct Combat {
             if (h && !h->ActiveSelf()) ++n;
         return n;
     }
-
-private:
-    engine::Object* pfBullet_ = nullptr;
 };
 
 }  // namespace combat_kit

@@ -3,6 +3,7 @@
 
 #include "ads/AdsController.h"
 #include "analytics/RovaTracking.h"
+#include "data/AssetCatalog.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "gameplay/GameplayController.h"
+#include "boot/GameSceneBuilder.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "ui/NoticeUI.h"
@@ -26,34 +28,8 @@
 
 namespace hubkit {
 
-// The flying-icon template: the item, its picture and its trail.
-inline engine::Object* MakeIconTemplate(engine::Engine& eng) {
-    engine::Object* t = eng.CreateObject("PfSpawnableItem");
-    auto* item = t->AddComponent<SpawnableItem>();
-    item->Img = eng.CreateObject("Img", t)->AddComponent<engine::Image>();
-    item->Particle = eng.CreateObject("Trail", t);
-    t->SetActive(false);
-    return t;
-}
-
-// The floating-number template.
-inline engine::Object* MakeTextGoldTemplate(engine::Engine& eng) {
-    engine::Object* t = eng.CreateObject("PfTextGold");
-    auto* tg = t->AddComponent<TextGold>();
-    tg->IconGold = eng.CreateObject("Icon", t);
-    tg->TxtGold = eng.CreateObject("Txt", t)->AddComponent<engine::Text>();
-    t->SetActive(false);
-    return t;
-}
-
-// A counter text under its group object.
-inline engine::Text* MakeCounter(engine::Engine& eng, engine::Object* parent, const std::string& name) {
-    engine::Object* group = eng.CreateObject(name + "Group", parent);
-    return eng.CreateObject(name, group)->AddComponent<engine::Text>();
-}
-
-// The managers the hub talks to and a hub wired as the game scene would wire it. The match
-// controller only carries state (disabled: it runs nothing of its own).
+// The managers the hub talks to and the game scene as the game builds it (GameSceneBuilder). The
+// match controller only carries state (disabled: it runs nothing of its own).
 struct HubScene {
     TempDataFolder folder;
     engine::Engine eng;
@@ -81,46 +57,31 @@ struct HubScene {
         engine::Random::Seed(7);
         res = save_kit::AddBuiltInConfig(eng);
         res->SetEnabled(false);  // tables as synchronised; no start-up routine
-        iconTemplate = MakeIconTemplate(eng);
-        res->PfSpawnableItem = iconTemplate;
-        res->PfTextGold = MakeTextGoldTemplate(eng);
-
-        dm = eng.CreateObject("DataManager")->AddComponent<DataManager>();
-        gpc = eng.CreateObject("GameplayController")->AddComponent<GameplayController>();
-        gpc->SetEnabled(false);
+        AssetCatalog::Load(*res);  // skeletons of the scene's widgets, as the bootstrap scene loads them
+        res->BuildAssetDictionaries();
         ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
         track = eng.CreateObject("RovaTracking")->AddComponent<RovaTracking>();
-        notice = eng.CreateObject("NoticeUI")->AddComponent<NoticeUI>();
-        notice->GOContent = eng.CreateObject("NoticeContent");
-        notice->TxtContent = eng.CreateObject("NoticeText")->AddComponent<engine::Text>();
 
-        engine::Object* ui = eng.CreateObject("UIController");
-        hub = ui->AddComponent<UIController>();
-        engine::Object* top = eng.CreateObject("TopBar");
-        hub->TxtGold = MakeCounter(eng, top, "TxtGold");
-        hub->TxtGem = MakeCounter(eng, top, "TxtGem");
-        hub->TxtWater = MakeCounter(eng, top, "TxtWater");
-        hub->TfIconGold = eng.CreateObject("IconGold", top);
+        // The game scene as the start-up chain builds it; the match only carries state.
+        const GameSceneBuilder::Parts scene = GameSceneBuilder::Build(*eng.ActiveScene());
+        dm = scene.dm;
+        gpc = scene.gpc;
+        gpc->SetEnabled(false);
+        notice = scene.notice;
+        hub = scene.ui;
+        iconTemplate = res->PfSpawnableItem;
+        // Counter icons at points the tests aim at, and sprite names they read.
         hub->TfIconGold->SetPosition({GoldIconAt.x, GoldIconAt.y, 0});
-        hub->TfIconGem = eng.CreateObject("IconGem", top);
         hub->TfIconGem->SetPosition({GemIconAt.x, GemIconAt.y, 0});
         hub->SrIconGold = "coin";
         hub->SrIconGem = "gem";
-        flyLayer = eng.CreateObject("spawSomething");
-        textLayer = eng.CreateObject("texts");
-        hub->spawSomething = flyLayer;
-        hub->texts = textLayer;
-
-        angry = eng.CreateObject("AngryPanel")->AddComponent<AngryPanel>();
-        fastGen = eng.CreateObject("FastGenPanel")->AddComponent<FastGenPanel>();
-        autoMerge = eng.CreateObject("AutoMergePanel")->AddComponent<AutoMergePanel>();
-        doubleGem = eng.CreateObject("DoubleGemPanel")->AddComponent<DoubleGemPanel>();
-        offline = eng.CreateObject("OfflineRewardPanel")->AddComponent<OfflineRewardPanel>();
-        hub->AngryPanel = angry;
-        hub->FastGenPanel = fastGen;
-        hub->AutoMergePanel = autoMerge;
-        hub->DoubleGemPanel = doubleGem;
-        hub->OfflineRewardPanel = offline;
+        flyLayer = hub->spawSomething.Get();
+        textLayer = hub->texts.Get();
+        angry = hub->AngryPanel.Get();
+        fastGen = hub->FastGenPanel.Get();
+        autoMerge = hub->AutoMergePanel.Get();
+        doubleGem = hub->DoubleGemPanel.Get();
+        offline = hub->OfflineRewardPanel.Get();
 
         eng.RunFrames(1);  // every Start
     }

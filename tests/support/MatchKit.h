@@ -5,6 +5,7 @@
 
 #include "analytics/FunnelTrackingController.h"
 #include "analytics/RovaTracking.h"
+#include "data/AssetCatalog.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Button.h"
@@ -13,7 +14,9 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "gameplay/GameSceneLayout.h"
+#include "boot/GameSceneBuilder.h"
+#include "boot/GameSceneLayout.h"
+#include "boot/HudBuilder.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
@@ -26,13 +29,14 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 
-// A whole game scene for tests of the match: configuration from the built-in tables, the
-// managers, the board as the game scene lays it out (GameSceneLayout), a hub with the quick-buy
-// button, the loading overlay and the notice. Nothing runs until the test ticks, so it can shape
-// the save record first; StartMatch then runs the scene's start until the interface is loaded.
+// A whole game scene for tests of the match: configuration from the built-in tables, then the
+// game scene as the game builds it (GameSceneBuilder: managers, sound, heads-up display with the
+// quick-buy button, popups, overlays, templates and board). Nothing runs until the test ticks,
+// so it can shape the save record first; StartMatch then runs the scene's start until the
+// interface is loaded.
 namespace match_kit {
 
-using MakeController = std::function<GameplayController*(engine::Object*)>;
+using MakeController = GameSceneBuilder::MakeMatch;
 
 struct Match {
     engine::Engine& eng;
@@ -48,7 +52,7 @@ struct Match {
     ScaleButton* buyButton = nullptr;
     engine::Object* hand = nullptr;
 
-    static constexpr engine::Vec2 BuyButtonAt{540, 160};  // screen point of the quick-buy button
+    static engine::Vec2 BuyButtonAt() { return HudBuilder::QuickBuyPoint(); }  // screen point of the quick-buy button
 
     explicit Match(engine::Engine& e, const MakeController& make = {}) : eng(e) {
         board_kit::RegisterSkeletons();
@@ -57,7 +61,10 @@ struct Match {
         engine::Object* persistent = eng.CreateObject("Managers");
         res = persistent->AddComponent<GamePlayResource>();
         res->SetEnabled(false);  // tables as synchronised below; no start-up routine
+        AssetCatalog::Load(*res);
+        // Plants and pots on the short test skeletons.
         auto plantData = engine::SkeletonDataRegistry::Find("plant");
+        res->plantList.clear();
         for (int id = 0; id < 100; ++id) res->plantList.push_back({id, "icon" + std::to_string(id), plantData});
         res->SkeDataAssetsPot.assign(6, engine::SkeletonDataRegistry::Find("pot"));
         eng.EndBuild();
@@ -67,36 +74,16 @@ struct Match {
         funnel = tracking->AddComponent<FunnelTrackingController>();
         track->funnelTrackingController = funnel;
 
-        engine::Object* managers = eng.CreateObject("GameManagers");
-        dm = managers->AddComponent<DataManager>();
-        gpc = make ? make(managers) : managers->AddComponent<GameplayController>();
-        ui = managers->AddComponent<UIController>();
-        tut = managers->AddComponent<TutorialController>();
-        tut->TutContent = eng.CreateObject("TutContent");
-        tut->TutContent->SetActive(false);
-        notice = managers->AddComponent<NoticeUI>();
-        notice->TxtContent = eng.CreateObject("NoticeText")->AddComponent<engine::Text>();
-        notice->GOContent = eng.CreateObject("NoticeContent");
-        notice->GOContent->SetActive(false);
-
-        engine::Canvas* canvas = uitest::MakeOverlayCanvas(eng);
-        ui->Canvas = &canvas->GetObject();
-        engine::Object* btn = uitest::MakeWidget(eng, ui->Canvas, "BtnAddPlant", {0, -800}, {300, 160});
-        btn->AddComponent<engine::Button>();
-        buyButton = btn->AddComponent<ScaleButton>();
-        ui->BtnAddPlant = buyButton;
-        ui->TxtQuickBuyPlantCost = eng.CreateObject("TxtCost", btn)->AddComponent<engine::Text>();
-        ui->TxtQuickBuyPlantLevel = eng.CreateObject("TxtLevel", btn)->AddComponent<engine::Text>();
-        ui->ImgQuickBuyPlantIcon = eng.CreateObject("ImgIcon", btn)->AddComponent<engine::Image>();
-        hand = eng.CreateObject("HandTapQuickBuy", ui->Canvas);
-        hand->SetActive(false);
-        ui->GOHandTapQuickBuy = hand;
-        engine::Object* overlay = eng.CreateObject("Loading", ui->Canvas);
-        loading = overlay->AddComponent<LoadingController>();
-        overlay->SetActive(false);
-        ui->LoadingController = loading;
-
-        GameSceneLayout::BuildBoard(*eng.ActiveScene());
+        // The game scene as the start-up chain builds it.
+        const GameSceneBuilder::Parts scene = GameSceneBuilder::Build(*eng.ActiveScene(), make);
+        dm = scene.dm;
+        gpc = scene.gpc;
+        ui = scene.ui;
+        tut = scene.tut;
+        notice = scene.notice;
+        buyButton = ui->BtnAddPlant.Get();
+        hand = ui->GOHandTapQuickBuy.Get();
+        loading = ui->LoadingController.Get();
         eng.EndBuild();
         res->SyncRemoteData(false);
 
@@ -130,7 +117,7 @@ struct Match {
     }
     // A tap on the quick-buy button, then a frame.
     void TapBuy() {
-        engine::Input::Tap(BuyButtonAt);
+        engine::Input::Tap(BuyButtonAt());
         eng.RunFrames(1);
     }
     void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6, double dt = 0.05) {

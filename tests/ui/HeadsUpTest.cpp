@@ -96,6 +96,7 @@ TEST_F(HeadsUpTest, DronePrizeFollowsTheDrawStepAndTheFirstDroneBringsPlants) {
 }
 
 TEST_F(HeadsUpTest, WithSkillValueZeroOnlyADrawOfZeroPaysGems) {
+    hub->TfDrone = nullptr;  // no drone on screen
     Prefs::SetInt("first_drone", 1);
     SetDroneSkill(0);
     engine::Random::Seed(99);
@@ -175,6 +176,7 @@ TEST_F(HeadsUpTest, StoppedDroneStaysWhereItIsAndTheMatchIsNotTold) {
 }
 
 TEST_F(HeadsUpTest, WithoutADroneTheMatchIsToldAtOnce) {
+    hub->TfDrone = nullptr;
     gpc->ShowDrone = true;
     Log::Clear();
     hub->ShowDrone();
@@ -208,7 +210,7 @@ TEST_F(HeadsUpTest, HintHandLoopsFromSlotToSlotUntilCancelled) {
     EXPECT_LT(hand->Position().y, 0);
     eng.RunFor(3);
     EXPECT_EQ(trail->ClearCount(), 4);
-    EXPECT_EQ(hub->Calls().showHand, 1);  // the loop is not a new request
+    EXPECT_TRUE(hand->ActiveSelf());  // still looping on the one request
 
     gpc->TimeShowHand = 12;
     hub->CancelShowHand();
@@ -674,9 +676,11 @@ TEST_F(HeadsUpTest, ALanguageChangeOnTheBusRetranslatesTheLabAndUnlockTexts) {
     EXPECT_NE(hub2->TxtBtnLab->GetText(), english);
     EXPECT_EQ(hub2->TxtBtnLab->GetText(), Localization::Format("TEXT_UNLOCK_AT", {7}));
     EXPECT_EQ(hub2->TxtBtnAutoMergeUnlock->GetText(), Localization::Format("TEXT_UNLOCK_AT", {8}));
-    const int seen = hub2->Calls().checkButtons;
-    bus->SendMessage(Message(QelMessageType::OnGameStart));  // other types are ignored
-    EXPECT_EQ(hub2->Calls().checkButtons, seen);
+    ASSERT_TRUE(Localization::SetCurrentLanguage("en"));
+    const std::string shown = hub2->TxtBtnLab->GetText();
+    bus->SendMessage(Message(QelMessageType::OnGameStart));  // other types are ignored: nothing retranslated
+    EXPECT_EQ(hub2->TxtBtnLab->GetText(), shown);
+    EXPECT_NE(shown, english);
     Localization::Reset();
     Prefs::DeleteAll();
 }

@@ -99,13 +99,14 @@ TEST_F(PanelUIControllerTest, OpeningAPopupHoldsTheScreenAndClosingItGivesItBack
     auto* a = MakePopup("A");
     gemGroup->SetActive(false);
     goldGroup->SetActive(false);
+    hub->TfHand = eng.CreateObject("TfHand");  // a hint showing
 
     a->OnOpen();
     EXPECT_TRUE(a->IsOpen);
     EXPECT_TRUE(Shown(a));
     EXPECT_TRUE(layer->ActiveSelf());
     EXPECT_TRUE(hub->isShowUI());
-    EXPECT_EQ(hub->Calls().cancelShowHand, 1);
+    EXPECT_FALSE(hub->TfHand->ActiveSelf());  // the hint gives way
     EXPECT_EQ(eng.TimeScale(), 0.f);
     EXPECT_EQ(Stack(), std::vector<PanelUIController*>{a});
     EXPECT_EQ(hub->Panels, std::vector<PanelUIController*>{a});

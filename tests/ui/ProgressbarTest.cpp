@@ -14,34 +14,27 @@ namespace {
 
 constexpr int kReward = 7;
 
-// The hub's scene plus one strip with four markers, a reward icon and a pointer.
+// The hub's scene and its strip with four markers, a reward icon and a pointer.
 struct ProgressbarTest : ::testing::Test, hubkit::HubScene {
     Progressbar* bar = nullptr;
     engine::Object* strip = nullptr;
     engine::Object* reward = nullptr;
     engine::Object* arrow = nullptr;
     std::vector<engine::Object*> markers;
+    engine::Vec3 arrowAt{};  // the pointer's place on a marker
     int callbacks = 0;
 
     ProgressbarTest() {
         res->GemReward.GemWatch5TimeAds = kReward;
-        strip = eng.CreateObject("Progressbar");
-        bar = strip->AddComponent<Progressbar>();
-        engine::Object* img = eng.CreateObject("Img", strip);
-        bar->imgProgressbar = img;
-        for (int i = 0; i < 4; ++i) {
-            markers.push_back(eng.CreateObject("Unlock" + std::to_string(i), img));
-            bar->unlocks.emplace_back(markers.back());
-        }
-        reward = eng.CreateObject("GemReward", img);
+        // The scene's strip, started with the scene (hooks in, strip hidden).
+        bar = hub->Canvas->GetComponentInChildren<Progressbar>(true);
+        strip = &bar->GetObject();
+        for (auto& m : bar->unlocks) markers.push_back(m.Get());
+        reward = bar->gemReward.Get();
         reward->SetPosition({30, 40, 0});
-        bar->gemReward = reward;
-        arrow = eng.CreateObject("RedArrow", img);
-        arrow->SetLocalPosition({0, 12, 0});
-        bar->redArrow = arrow;
-        bar->txtGemReward = eng.CreateObject("Txt", img)->AddComponent<engine::Text>();
-        bar->slide = eng.CreateObject("Slide", img)->AddComponent<engine::Image>();
-        eng.RunFrames(1);  // Start: hooks in, strip hidden
+        arrow = bar->redArrow.Get();
+        arrowAt = arrow->LocalPosition();
+        eng.RunFrames(1);
     }
 
     GameData& gd() { return dm->GD(); }
@@ -98,7 +91,7 @@ TEST_F(ProgressbarTest, FiveAnimatedUsesPayOnceOnRealTimeAndTheStripComesBackEmp
         EXPECT_EQ(gd().buyAngry, i);
         EXPECT_FLOAT_EQ(bar->SlideValue(), float(i - 1));
         EXPECT_EQ(arrow->Parent(), markers[size_t(i - 1)]);
-        EXPECT_EQ(arrow->LocalPosition(), (Vec3{0, 12, 0}));
+        EXPECT_EQ(arrow->LocalPosition(), arrowAt);
         EXPECT_TRUE(markers[size_t(i - 1)]->ActiveSelf());
     }
     EXPECT_EQ(callbacks, 5);  // each arrival before the reward runs the opener's callback

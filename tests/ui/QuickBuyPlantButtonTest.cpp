@@ -236,12 +236,11 @@ TEST_F(QuickBuyTest, APressHidesTheTapHint) {
 TEST(QuickBuyOnTheHub, TheHubsOperationsBuyWithoutASceneComponent) {
     Prefs::DeleteAll();
     hubkit::HubScene s;
+    // The scene without its quick-buy component.
+    s.eng.Destroy(QuickBuyPlantButton::Instance());
+    s.eng.RunFrames(1);
     ASSERT_EQ(QuickBuyPlantButton::Instance(), nullptr);
-    auto* button = s.eng.CreateObject("BtnAddPlant");
-    button->AddComponent<engine::Button>();
-    button->AddComponent<engine::Image>();
-    s.hub->BtnAddPlant = button->AddComponent<ScaleButton>();
-    s.hub->TxtQuickBuyPlantLevel = s.eng.CreateObject("TxtLevel")->AddComponent<engine::Text>();
+    s.gpc->GridPlants.clear();  // and without a board
     s.track->funnelTrackingController = s.track->GetObject().AddComponent<FunnelTrackingController>();
     s.dm->GD().Gold = 0;
     s.hub->OnUpdateBtnAddPlant();

@@ -49,6 +49,13 @@ TEST_F(MatchViewTest, ARecordingViewPassesRequestsOnAndGivesTheHubBack) {
 
 TEST_F(MatchViewTest, OffersReachTheirPopupsAndSayWhenThereIsNone) {
     MatchView& view = *hub;
+    // A scene without these popups.
+    hub->ClaimWinPanel = nullptr;
+    hub->ClaimLosePanel = nullptr;
+    hub->GoldenPlantPanel = nullptr;
+    hub->UnlockSlotPanel = nullptr;
+    hub->ShopPanel = nullptr;
+    hub->ClaimUnlockPlantPanel = nullptr;
     EXPECT_FALSE(view.OfferStageWon(120, 3));
     EXPECT_FALSE(view.OfferStageLost());
     EXPECT_FALSE(view.OfferGoldenPot(nullptr));
@@ -118,5 +125,8 @@ TEST_F(MatchViewTest, WaveTextsNoticesAndLayers) {
 
     EXPECT_EQ(view.FloatingTextLayer(), textLayer);
     EXPECT_EQ(view.EffectLayer(), flyLayer);
+    EXPECT_EQ(view.BulletLayer(), hub->bullets.Get());
+    ASSERT_NE(view.BulletLayer(), nullptr);  // the scene has its bullet layer
+    hub->bullets = nullptr;
     EXPECT_EQ(view.BulletLayer(), nullptr);
 }

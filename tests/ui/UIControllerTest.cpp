@@ -15,7 +15,10 @@
 #include "foundation/ToolHelper.h"
 #include "gameplay/TrashCan.h"
 #include "localization/Localization.h"
+#include "ads/NativeAdsController.h"
 #include "support/HubKit.h"
+#include "ui/QuickBuyPlantButton.h"
+#include "ui/ScaleButton.h"
 
 using engine::Log;
 using Tallwick::Tools::ToolHelper;
@@ -47,9 +50,12 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     s.dm->SetGem(12345);
     s.dm->SetWater(9876);
     s.dm->SetTimeFastGen(30);
+    s.dm->SetBoostAngry(2);
+    s.dm->GD().CurrentStage = 0;  // the free-gems button hides once the buttons are checked
+    s.res->FlipFlop = true;
     s.gpc->CurrentStage = 3;
-    s.hub->stageTimeline = s.eng.CreateObject("Timeline");
     s.hub->stageTimeline->SetActive(false);
+    s.hub->GOTextAngryQty->SetActive(false);
     factory->CheckCalcOfflineTime = true;
     factory->OfflineSeconds = 3600;
     engine::Input::SetMultiTouchEnabled(true);
@@ -68,19 +74,22 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_EQ(s.autoMerge->CreateValueCalls(), 1);
     EXPECT_EQ(s.angry->OnTextChangeCalls(), 1);
     EXPECT_EQ(s.autoMerge->OnTextChangeCalls(), 1);
-    EXPECT_EQ(s.hub->Calls().updateAngryBtn, 1);
+    EXPECT_TRUE(s.hub->GOTextAngryQty->ActiveSelf());  // the booster badges
+    EXPECT_EQ(s.hub->TxtAngryBoostQty->GetText(), "2");
     EXPECT_TRUE(s.gpc->FastGen);  // the saved booster resumes with its own time
     EXPECT_EQ(s.dm->TimeFastGen(), 30);
     EXPECT_TRUE(s.dm->runTimerBooster.IsRunning());
     EXPECT_TRUE(s.dm->runTimer.IsRunning());
     EXPECT_TRUE(s.offline->SetupCalls().empty());
-    EXPECT_EQ(s.hub->Calls().checkButtons, 0);
+    EXPECT_TRUE(s.hub->BtnWatchGem->GetObject().ActiveSelf());  // buttons not checked yet
+    EXPECT_EQ(s.hub->CurrentBackground(), nullptr);
 
     s.eng.RunFrames(1);
     // Frame 2: background, buttons, the offline settlement.
-    EXPECT_EQ(s.hub->Calls().generateBGChapter, 1);
-    EXPECT_EQ(s.hub->Calls().checkButtons, 1);
-    EXPECT_EQ(s.hub->Calls().checkFlip, 1);
+    ASSERT_NE(s.hub->CurrentBackground(), nullptr);
+    EXPECT_TRUE(s.hub->CurrentBackground()->ActiveSelf());
+    EXPECT_FALSE(s.hub->BtnWatchGem->GetObject().ActiveSelf());
+    for (auto& flipped : s.hub->TfToFlip) EXPECT_EQ(flipped->LocalScale(), (engine::Vec3{-1, 1, 0}));
     EXPECT_TRUE(s.hub->stageTimeline->ActiveSelf());
     EXPECT_EQ(s.offline->SetupCalls().size(), 1u);
     EXPECT_FALSE(factory->CheckCalcOfflineTime);
@@ -146,10 +155,13 @@ TEST(UIControllerStart, BannerAndNativeAdOnlyAfterTheFirstPlayWithAdsOn) {
         s.dm->SetDoneHardTut(c.saved);
         engine::Prefs::SetInt("DoneHardTut", c.pref);  // after: the setter writes the preference too
         s.dm->SetPermRemoveAds(c.removed);
+        s.res->AdsConfig.EnableNative = true;  // native ads on from the first stage
+        s.res->AdsConfig.LevelEnableNative = 0;
         Log::Clear();
         s.StartHub();
+        s.eng.RunFor(0.2);  // the native ad is asked for 0.1 s of real time later
         EXPECT_EQ(s.ads->ShowBannerCalls(), c.banner ? 1 : 0) << c.pref << c.saved << c.removed;
-        EXPECT_EQ(s.hub->Calls().openNative, c.banner ? 1 : 0);
+        EXPECT_EQ(s.hub->nativeAd->RequestCalls(), c.banner ? 1 : 0);
         EXPECT_EQ(Log::Contains("Load banner when start"), c.banner);
     }
 }
@@ -235,7 +247,16 @@ TEST_F(UIControllerTest, SpendingShowsAtOnceWithoutIcons) {
     dm->UseGold(400, "shop", "plant");
     EXPECT_EQ(hub->TxtGold->GetText(), "600");
     EXPECT_EQ(flyLayer->ChildCount(), 0u);
-    EXPECT_GE(hub->Calls().onUpdateBtnAddPlant, 1);  // the quick-buy button hears every change
+    // The quick-buy button hears every change: just enough gold makes it usable, a coin less greys it.
+    dm->SetDoneHardTut(true);
+    eng.RunFor(0.1);  // the button's refresh after the spend
+    const double price = QuickBuyPlantButton::Instance()->OfferedPrice();
+    dm->SetGold(price);
+    eng.RunFor(0.1);
+    EXPECT_TRUE(hub->BtnAddPlant->interactable());
+    dm->UseGold(1, "shop", "plant");
+    eng.RunFor(0.1);
+    EXPECT_FALSE(hub->BtnAddPlant->interactable());
 }
 
 TEST_F(UIControllerTest, OverlappingPaymentsAndASpendEndOnTheBalance) {
@@ -377,10 +398,13 @@ TEST_F(UIControllerTest, FreeGemsWithoutTheirPopupArePaidDirectly) {
 }
 
 TEST_F(UIControllerTest, LanguageChangeRefreshesTheButtons) {
+    dm->GD().CurrentStage = 0;  // the free-gems button hides when the buttons are checked
+    hub->BtnWatchGem->GetObject().SetActive(true);
     hub->Handle(Message(QelMessageType::OnUpdateTranslateLanguage));
-    EXPECT_EQ(hub->Calls().checkButtons, 1);
+    EXPECT_FALSE(hub->BtnWatchGem->GetObject().ActiveSelf());
+    hub->BtnWatchGem->GetObject().SetActive(true);
     hub->Handle(Message(QelMessageType::OnGameStart));
-    EXPECT_EQ(hub->Calls().checkButtons, 1);
+    EXPECT_TRUE(hub->BtnWatchGem->GetObject().ActiveSelf());
 }
 
 TEST_F(UIControllerTest, GemAndWaterDisplaysShareOnePlace) {
@@ -437,7 +461,7 @@ TEST_F(UIControllerTest, DestroyedHubLetsGoOfItsEvents) {
     auto labSub = UIController::ChangeTextTimeInLab.Subscribe([&] { ++labTicks; });
     ASSERT_GT(dm->OnGoldChange.Count(), 0u);
     const size_t goldBefore = dm->OnGoldChange.Count();
-    eng.Destroy(&hub->GetObject());
+    eng.Destroy(hub);  // the managers' object, with the game state, stays
     eng.RunFrames(1);
     EXPECT_LT(dm->OnGoldChange.Count(), goldBefore);
     EXPECT_EQ(dm->OnWaterChange.Count(), 0u);

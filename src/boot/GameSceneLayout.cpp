@@ -1,21 +1,27 @@
-#include "gameplay/GameSceneLayout.h"
+#include "boot/GameSceneLayout.h"
 
 #include <string>
 
+#include "boot/SceneWidgets.h"
+#include "data/AssetCatalog.h"
+#include "engine/BoneFollower.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/SkeletonPlayer.h"
 #include "engine/Text.h"
 #include "data/GamePlayResource.h"
-#include "gameplay/PlantController.h"
 #include "gameplay/EllipseRange.h"
+#include "gameplay/EnemyPool.h"
 #include "gameplay/GamePlayCameraController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/UIController.h"
@@ -54,9 +60,24 @@ Object* GameSceneLayout::BuildPlantTemplate() {
     plant->SkePlant = eng.CreateObject("SkePlant", pf)->AddComponent<engine::SkeletonPlayer>();
     plant->SkePot = eng.CreateObject("SkePot", pf)->AddComponent<engine::SkeletonPlayer>();
     plant->TxtLevel = eng.CreateObject("TxtLevel", pf)->AddComponent<engine::Text>();
-    plant->TfBullet = eng.CreateObject("TfBullet", pf);
-    plant->TfBullet2 = eng.CreateObject("TfBullet2", pf);
-    plant->TfBullet3 = eng.CreateObject("TfBullet3", pf);
+    // Muzzles follow the skeleton's bullet bones; the plant binds the bone names by level.
+    engine::Handle<engine::Object>* muzzles[] = {&plant->TfBullet, &plant->TfBullet2, &plant->TfBullet3};
+    engine::Handle<engine::BoneFollower>* follow[] = {&plant->BulletFollowBone, &plant->BulletFollowBone2,
+                                                      &plant->BulletFollowBone3};
+    const char* names[] = {"TfBullet", "TfBullet2", "TfBullet3"};
+    for (int i = 0; i < 3; ++i) {
+        Object* m = eng.CreateObject(names[i], pf);
+        auto* f = m->AddComponent<engine::BoneFollower>();
+        f->SetSkeleton(plant->SkePlant.Get());
+        f->SetBoneName("bullet");
+        *muzzles[i] = m;
+        *follow[i] = f;
+    }
+    plant->focusImg = SceneWidgets::Obj("Focus", pf, false);
+    plant->GOEffectAngry = SceneWidgets::Obj("GOEffectAngry", pf, false);
+    plant->GOEffectGrow = SceneWidgets::Obj("GOEffectGrow", pf, false);
+    Object* range = SceneWidgets::Obj("AttackRange", pf, false);
+    plant->attackRange = range->AddComponent<engine::RectTransform>();
     eng.DontDestroyOnLoad(pf);  // the configuration holder outlives the game scene
     eng.EndBuild();
     return pf;
@@ -94,16 +115,33 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         gpc->Path.push_back(w);
     }
     gpc->EnemyPool = eng.CreateObject("EnemyPool");
+    gpc->enemyPool = gpc->EnemyPool->AddComponent<EnemyPool>();  // the fallback list; empty in play
 
     Object* board = eng.CreateObject("Board");
     gpc->GridPlants.clear();
     for (int i = 0; i < Columns * Rows; ++i) {
         Object* s = eng.CreateObject("GridPlant" + std::to_string(i), board);
         s->SetPosition(SlotPosition(i));
-        s->AddComponent<engine::Collider2D>()->SetBox({SlotWidth, SlotHeight});
+        // A gap between neighbours, so a finger passing a corner enters one slot at a time.
+        s->AddComponent<engine::Collider2D>()->SetBox({SlotWidth - SlotGap, SlotHeight - SlotGap});
         auto* slot = s->AddComponent<GridPlantController>();
         slot->ID = i;
         slot->PlantHolder = eng.CreateObject("PlantHolder", s);
+        slot->GoFocus = SceneWidgets::Obj("GoFocus", s, false);
+        slot->GOSlotBGChapter1 = SceneWidgets::Obj("GOSlotBGChapter1", s, false);
+        slot->GOSlotBGChapter23 = SceneWidgets::Obj("GOSlotBGChapter23", s, false);
+        Object* lock = SceneWidgets::Obj("GOLock", s, false);
+        slot->GOLock = lock;
+        slot->TxtPrice = SceneWidgets::Label("TxtPrice", lock);
+        slot->ImgIcon = SceneWidgets::Picture("ImgIcon", lock);
+        slot->TfToFlip = {&slot->ImgIcon->GetObject()};
+        slot->BtnBuy = SceneWidgets::Obj("BtnBuy", lock)->AddComponent<engine::Button>();
+        slot->GOTextOpenNow = SceneWidgets::Obj("GOTextOpenNow", lock, false);
+        Object* wait = SceneWidgets::Obj("GOTextTimeWait", lock, false);
+        slot->GOTextTimeWait = wait;
+        slot->TxtTimeLeft = SceneWidgets::Label("TxtTimeLeft", wait);
+        slot->TxtIndex = SceneWidgets::Label("TxtIndex", s, std::to_string(i + 1));
+        slot->SkeEffect = SceneWidgets::Skeleton("SkeEffect", s, AssetCatalog::SlotEffectSkeleton);
         auto* range = s->AddComponent<EllipseRange>();
         range->width = AttackWidth;
         range->height = AttackHeight;
@@ -122,7 +160,7 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
     trashCol->SetSortingOrder(1);  // over the slots it overlaps
     auto* can = trash->AddComponent<TrashCan>();
     can->Col = trashCol;
-    can->SkeTrash = eng.CreateObject("SkeTrash", trash)->AddComponent<engine::SkeletonPlayer>();
+    can->SkeTrash = SceneWidgets::Skeleton("SkeTrash", trash, AssetCatalog::TrashSkeleton);
     Object* trashTarget = eng.CreateObject("TrashGridPlant", trash);
     auto* trashSlot = trashTarget->AddComponent<GridPlantController>();
     trashSlot->ID = -1;
@@ -133,12 +171,7 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
 
     if (auto* ui = FindInScene<UIController>(scene)) {
         if (!FindInScene<QuickBuyPlantButton>(scene)) ui->GetObject().AddComponent<QuickBuyPlantButton>();
-        // The bonus drone waits hidden on the heads-up display until the hub launches it.
-        if (!ui->TfDrone) {
-            Object* drone = eng.CreateObject("Drone", ui->Canvas);
-            drone->SetActive(false);
-            ui->TfDrone = drone;
-        }
+        ui->mainCamera = &camera->GetObject();
     }
     eng.EndBuild();
 }

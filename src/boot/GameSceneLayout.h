@@ -11,13 +11,15 @@ class Scene;
 // The match's part of the game scene, as the scene file would place it on a portrait phone
 // screen of 1080 x 1920 units (world units are screen pixels, origin at the bottom left): the
 // enemy path across the upper half, the twelve board slots in three rows of four below it, each
-// with its plant holder and attack ellipse, the holder of a dragged plant, the enemy parent, the
-// trash can beside the bottom row, and the quick-buy button's logic and the hidden drone on the hub.
+// with its plant holder, lock, labels, effect skeleton and attack ellipse, the holder of a dragged
+// plant, the enemy parent, the trash can beside the bottom row with its catalogue skeleton, and
+// the quick-buy button's logic on the hub.
 class GameSceneLayout {
 public:
     static constexpr float Width = 1080, Height = 1920;
     static constexpr int Columns = 4, Rows = 3;
     static constexpr float SlotWidth = 220, SlotHeight = 190;
+    static constexpr float SlotGap = 20;  // between the slots' touch areas
     static constexpr float PlantSize = 160;
     static constexpr float BulletSpeed = 2000;  // pixels per second
     static constexpr float AttackWidth = 1300, AttackHeight = 900;  // until the configuration sizes it

@@ -1,0 +1,145 @@
+#include "boot/AutoPlay.h"
+
+#include <string>
+
+#include "boot/SceneWidgets.h"
+#include "data/DataManager.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
+#include "ui/QuickBuyPlantButton.h"
+#include "ui/ScaleButton.h"
+#include "ui/UIController.h"
+
+namespace {
+
+int PlantsOnBoard() {
+    auto* gpc = GameplayController::Instance();
+    int n = 0;
+    if (gpc)
+        for (auto* slot : gpc->GridPlants) n += slot && slot->CurrentPlant();
+    return n;
+}
+
+}  // namespace
+
+void AutoPlay::Start() {
+    engine::Log::Info("[AutoPlay] a scripted player taps the quick-buy button and drags plants together");
+    RestartCoroutine(play_, IPlay());
+    RestartCoroutine(report_, IReport());
+}
+
+engine::Vec2 AutoPlay::ScreenOf(engine::Vec3 world) {
+    if (auto* cam = engine::Camera::Main()) {
+        const engine::Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    return {world.x, world.y};
+}
+
+engine::Routine AutoPlay::IPlay() {
+    for (;;) {
+        co_await engine::WaitGameSeconds(StepSeconds);
+        Step();
+        if (!dragPending_) continue;
+        dragPending_ = false;
+        ++drags_;
+        plantsBeforeDrag_ = PlantsOnBoard();
+        engine::Input::PointerDown(dragFrom_);
+        co_await engine::NextFrame{};
+        for (int k = 1; k <= dragSteps_; ++k) {
+            engine::Input::PointerMove(dragFrom_ + (dragTo_ - dragFrom_) * (float(k) / float(dragSteps_)));
+            co_await engine::NextFrame{};
+        }
+        engine::Input::PointerUp(dragTo_);
+        co_await engine::NextFrame{};
+        // A merge leaves one plant where there were two (a throw too, when the trash took it).
+        if (PlantsOnBoard() < plantsBeforeDrag_) ++merged_;
+    }
+}
+
+engine::Routine AutoPlay::IReport() {
+    for (;;) {
+        co_await engine::WaitGameSeconds(ReportSeconds);
+        auto* ui = UIController::Instance();
+        if (ui && ui->TxtGold)
+            engine::Log::Info("[AutoPlay] gold counter shows " + ui->TxtGold->GetText() + " after " +
+                              std::to_string(taps_) + " taps (" + std::to_string(bought_) + " bought), " +
+                              std::to_string(merged_) + " merges");
+    }
+}
+
+bool AutoPlay::PickMerge(engine::Vec2& from, engine::Vec2& to) const {
+    auto* gpc = GameplayController::Instance();
+    if (!gpc) return false;
+    auto usable = [](GridPlantController* slot) -> PlantController* {
+        PlantController* p = slot ? slot->CurrentPlant() : nullptr;
+        return p && !p->IsPot && !p->IsHeld() && p->Level >= 0 && p->GetObject().ActiveInHierarchy() ? p : nullptr;
+    };
+    for (size_t i = 0; i < gpc->GridPlants.size(); ++i) {
+        PlantController* a = usable(gpc->GridPlants[i]);
+        if (!a) continue;
+        for (size_t j = i + 1; j < gpc->GridPlants.size(); ++j) {
+            PlantController* b = usable(gpc->GridPlants[j]);
+            if (!b || b->Level != a->Level) continue;
+            from = ScreenOf(gpc->GridPlants[j]->GetObject().Position());
+            to = ScreenOf(gpc->GridPlants[i]->GetObject().Position());
+            return true;
+        }
+    }
+    return false;
+}
+
+void AutoPlay::Step() {
+    auto* gpc = GameplayController::Instance();
+    auto* ui = UIController::Instance();
+    auto* dm = DataManager::Instance();
+    if (!gpc || !ui || !dm || !gpc->UILoaded || dragPending_) return;
+    // The first-play tutorial waits for a finger on its own hints; an unattended run skips it.
+    if (!dm->DoneHardTut()) {
+        dm->SetDoneHardTut(true);
+        gpc->FirstStart();
+        ui->OnUpdateBtnAddPlant();  // the button takes taps once the first play is over
+        return;
+    }
+    if (engine::Input::IsPointerPressed()) return;  // a drag is still under way
+    ScaleButton* buy = ui->BtnAddPlant.Get();
+    auto* offer = QuickBuyPlantButton::Instance();
+    const double price = offer ? offer->OfferedPrice() : ui->HighestPlantCost();
+    if (buy && buy->GetObject().ActiveInHierarchy() && gpc->GetFreeGridPlant() && dm->Gold() >= price) {
+        const double before = dm->Gold();
+        engine::Input::Tap(SceneWidgets::ScreenCentre(buy->GetObject()));
+        ++taps_;
+        if (dm->Gold() < before) ++bought_;
+    }
+    dragPending_ = PickMerge(dragFrom_, dragTo_);
+    dragSteps_ = DragSteps;
+    // A full board without a pair makes room: the lowest plant goes to the trash can.
+    if (!dragPending_ && !gpc->GetFreeGridPlant() && dm->Gold() >= price) {
+        dragPending_ = PickTrash(dragFrom_, dragTo_);
+        dragSteps_ = TrashDragSteps;  // slow enough for the can to come out
+    }
+}
+
+bool AutoPlay::PickTrash(engine::Vec2& from, engine::Vec2& to) const {
+    auto* gpc = GameplayController::Instance();
+    auto* can = TrashCan::Instance();
+    if (!gpc || !can) return false;
+    GridPlantController* lowest = nullptr;
+    for (auto* slot : gpc->GridPlants) {
+        PlantController* p = slot ? slot->CurrentPlant() : nullptr;
+        if (!p || p->IsPot || p->IsHeld() || p->Level < 0) continue;
+        if (!lowest || p->Level < lowest->CurrentPlant()->Level) lowest = slot;
+    }
+    if (!lowest) return false;
+    from = ScreenOf(lowest->GetObject().Position());
+    to = ScreenOf(can->GetObject().Position());
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "engine/Routine.h"
+#include "engine/Vec2.h"
+#include "engine/Vec3.h"
+#include "foundation/ComponentCore.h"
+
+class PlantController;
+
+// A scripted player for unattended runs (garden --autoplay) that plays as a finger would: it ends
+// the first play, then every half second of game time taps the quick-buy button when the gold
+// allows and drags one plant onto another of its level (or, on a full board without a pair, the
+// lowest plant onto the trash can), all through the engine's pointer input.
+// Every 10 s it logs what the gold counter shows.
+class AutoPlay : public ComponentCore {
+public:
+    static constexpr double StepSeconds = 0.5;
+    static constexpr double ReportSeconds = 10;
+    static constexpr int DragSteps = 6;        // pointer moves of a drag, one a frame
+    static constexpr int TrashDragSteps = 30;  // a throw lasts past the can's delay (0.2 s)
+
+    void Start() override;
+    // One decision: taps the quick-buy button, then picks a merge. Public so a test can step it;
+    // a picked merge is dragged by the running routine over the next frames.
+    void Step();
+    int Taps() const { return taps_; }
+    int Bought() const { return bought_; }
+    int Drags() const { return drags_; }
+    int Merged() const { return merged_; }
+
+    // Screen point of a world position, through the main camera (1:1 without one).
+    static engine::Vec2 ScreenOf(engine::Vec3 world);
+
+private:
+    engine::Routine IPlay();
+    engine::Routine IReport();
+    // Two plants of one level, neither a pot nor held; false when there is no pair.
+    bool PickMerge(engine::Vec2& from, engine::Vec2& to) const;
+    // The lowest plant and the trash can; false without either.
+    bool PickTrash(engine::Vec2& from, engine::Vec2& to) const;
+    engine::RoutineHandle play_, report_;
+    bool dragPending_ = false;
+    engine::Vec2 dragFrom_{}, dragTo_{};
+    int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0;
+    int plantsBeforeDrag_ = 0;
+    int dragSteps_ = DragSteps;
+};
