@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/AddressCheck.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -234,6 +235,10 @@ private:
     static std::string Validate(const HttpRequest& req) {
         auto scheme = LowerScheme(req.url);
         if (scheme != "http" && scheme != "https") return "Refused URL scheme \"" + scheme + "\"";
+        // Plain http never leaves this machine; the callers' address rules decide the rest.
+        if (AddressCheck::Parts parts; scheme == "http" &&
+                                       (!AddressCheck::Parse(req.url, parts) || !AddressCheck::IsLoopbackHost(parts.host)))
+            return "Refused plain http outside this machine";
         if (!IsToken(req.method)) return "Invalid method";
         for (auto& h : req.headers)
             if (!IsToken(h.name) || !IsHeaderValue(h.value)) return "Invalid header";
@@ -253,7 +258,8 @@ private:
         auto set = [&](CURLoption o, auto v) { ok = ok && curl_easy_setopt(e, o, v) == CURLE_OK; };
         set(CURLOPT_URL, req.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never downgrades https to plain http.
+        set(CURLOPT_REDIR_PROTOCOLS_STR, LowerScheme(req.url) == "https" ? "https" : "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);

@@ -193,7 +193,10 @@ TEST(HttpClient, OnlyHttpAndHttpsAreSpoken) {
     LoopbackServer server;
     std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
     for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://" + hostPort + "/", "gopher://" + hostPort + "/", "dict://" + hostPort + "/",
-                            "no-scheme", "//" + hostPort + "/"}) {
+                            "no-scheme", "//" + hostPort + "/",
+                            // plain http that would leave this machine
+                            "http://example.com/", "http://127.0.0.1@example.invalid:" + std::to_string(server.Port()) + "/",
+                            "http://localhost.example.invalid/"}) {
         SCOPED_TRACE(url);
         bool called = false;
         auto op = Http::Send(HttpRequest::Get(url), [&](const HttpResponse&) { called = true; });
