@@ -2,6 +2,7 @@
 
 #include "boot/DeviceInfoGiftCodeAPI.h"
 #include "boot/GiftcodeSettings.h"
+#include "engine/AddressCheck.h"
 #include "engine/Device.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
@@ -14,14 +15,6 @@ constexpr const char* kInternetProblem = "Internet problem";
 
 GiftcodeResponse Failure(std::string why) { return {GiftcodeResponseType::Fail, std::move(why)}; }
 
-// https, or plain http to this machine only.
-bool IsAllowedAddress(const std::string& url) {
-    if (url.rfind("https://", 0) == 0) return url.size() > 8;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
-        if (url.rfind(local, 0) == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 void Giftcode::SendGiftcodeRequest(const std::string& code) {
@@ -33,9 +26,9 @@ engine::Routine Giftcode::SendPostCoroutine(std::string code, Action action) {
         if (action) action(r);
     };
     const std::string url = GiftcodeSettings::Url();
-    if (!IsAllowedAddress(url)) {
-        Log::Error("Gift code check refused: the log server address must be https (\"" +
-                   GiftcodeSettings::LogServerBaseUrl + "\")");
+    // The form carries the device id: it goes out over https only.
+    if (std::string why; !engine::AddressCheck::IsAllowed(url, &why)) {
+        Log::Error("Gift code check refused: the log server address must be https (" + why + ")");
         answer(Failure(kInternetProblem));
         co_return;
     }

@@ -1,6 +1,8 @@
 #include "data/AssetCatalog.h"
 
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -71,35 +73,71 @@ struct Item {
     int number = 0;
 };
 
-// Expands one entry: "ids": [first, last], "list": [..], or "chapters" x "keys" ranges.
-std::vector<Item> Expand(const Json& entry) {
-    std::vector<Item> out;
+// Far above what the game ships (a few hundred): a range past it is a broken catalogue, not
+// a reason to run out of memory.
+constexpr int64_t kMaxItems = 10000;
+
+// Expands one entry: "ids": [first, last], "list": [..], or "chapters" x "keys" ranges. Adds to
+// `out`; false, with the reason in `why`, when a range is malformed, reversed, outside int or
+// would take the catalogue past kMaxItems.
+bool Expand(const Json& entry, std::vector<Item>& out, std::string& why) {
     const std::string idPat = Str(entry, "id", std::string("{i}"));
     const std::string skePat = Str(entry, "skeleton", idPat);
     const std::string iconPat = Str(entry, "icon", std::string());
     auto add = [&](int i, int c, int k) {
         out.push_back({Fill(idPat, i, c, k), Fill(skePat, i, c, k), Fill(iconPat, i, c, k), i});
     };
-    auto range = [&entry](const char* key, int& lo, int& hi) {
-        auto r = entry.find(key);
-        if (r == entry.end() || !r->is_array() || r->size() != 2 || !(*r)[0].is_number_integer() ||
-            !(*r)[1].is_number_integer())
+    auto asInt = [](const Json& v, int& to) {
+        if (!v.is_number_integer()) return false;
+        if (v.is_number_unsigned()) {
+            if (!std::in_range<int>(v.get<uint64_t>())) return false;
+        } else if (!std::in_range<int>(v.get<int64_t>())) {
             return false;
-        lo = (*r)[0].get<int>();
-        hi = (*r)[1].get<int>();
-        return hi >= lo && hi - lo < 10000;
+        }
+        to = v.get<int>();
+        return true;
+    };
+    // 0 when the key is absent, -1 when it is broken, else the number of values in it.
+    auto range = [&](const char* key, int& lo, int& hi) -> int64_t {
+        auto r = entry.find(key);
+        if (r == entry.end()) return 0;
+        if (!r->is_array() || r->size() != 2 || !asInt((*r)[0], lo) || !asInt((*r)[1], hi) || hi < lo) {
+            why = std::string("\"") + key + "\" is not a [first, last] pair of integers";
+            return -1;
+        }
+        return int64_t(hi) - int64_t(lo) + 1;
+    };
+    auto room = [&](int64_t n) {
+        if (n <= kMaxItems - int64_t(out.size())) return true;
+        why = "more than " + std::to_string(kMaxItems) + " items in all";
+        return false;
     };
     int lo = 0, hi = 0, klo = 0, khi = 0;
-    if (range("ids", lo, hi)) {
-        for (int i = lo; i <= hi; ++i) add(i, 0, 0);
+    if (int64_t n = range("ids", lo, hi); n != 0) {
+        if (n < 0 || !room(n)) return false;
+        for (int64_t i = lo; i <= hi; ++i) add(int(i), 0, 0);
     } else if (auto list = entry.find("list"); list != entry.end() && list->is_array()) {
+        if (!room(int64_t(list->size()))) return false;
         for (const auto& v : *list)
-            if (v.is_number_integer()) add(v.get<int>(), 0, 0);
-    } else if (range("chapters", lo, hi) && range("keys", klo, khi)) {
-        for (int c = lo; c <= hi; ++c)
-            for (int k = klo; k <= khi; ++k) add(0, c, k);
+            if (int i = 0; asInt(v, i)) add(i, 0, 0);
+    } else if (entry.contains("chapters") || entry.contains("keys")) {
+        int64_t chapters = range("chapters", lo, hi);
+        if (chapters < 0) return false;
+        int64_t keys = range("keys", klo, khi);
+        if (keys < 0) return false;
+        if (chapters == 0 || keys == 0) {
+            why = "\"chapters\" and \"keys\" go together";
+            return false;
+        }
+        // Each factor is at most 2^32, so the product fits.
+        if (chapters > kMaxItems || keys > kMaxItems || !room(chapters * keys)) {
+            why = "more than " + std::to_string(kMaxItems) + " items in all";
+            return false;
+        }
+        for (int64_t c = lo; c <= hi; ++c)
+            for (int64_t k = klo; k <= khi; ++k) add(0, int(c), int(k));
     }
-    return out;
+    return true;
 }
 
 std::shared_ptr<const engine::SkeletonData> Register(const Json& shapes, const std::string& shape,
@@ -135,25 +173,42 @@ bool AssetCatalog::LoadText(const std::string& text, GamePlayResource& res) {
     }
     const Json& shapes = root["shapes"];
 
+    // Every range is expanded before anything is registered, so a broken one changes nothing.
+    struct Group {
+        std::string shape;
+        std::vector<Item> items;
+    };
+    std::vector<Item> all;
+    auto expand = [&](const char* key, const char* defaultShape, std::vector<Group>& groups) {
+        for (const auto& e : Entries(root, key)) {
+            if (!e.is_object()) continue;
+            std::string why;
+            const size_t before = all.size();
+            if (!Expand(e, all, why)) {
+                Log::Error(std::string(kTag) + "asset catalog refused, an entry of \"" + key + "\": " + why +
+                           "; no asset records");
+                return false;
+            }
+            groups.push_back({Str(e, "shape", std::string(defaultShape)),
+                              std::vector<Item>(all.begin() + std::ptrdiff_t(before), all.end())});
+        }
+        return true;
+    };
+    std::vector<Group> plantGroups, enemyGroups, bossGroups;
+    if (!expand("plants", "plant", plantGroups) || !expand("enemies", "enemy", enemyGroups) ||
+        !expand("bosses", "boss", bossGroups))
+        return false;
+
     // Later entries replace earlier ones of the same id (a special shape for a few levels).
     std::map<int, PlantDataSO> plants;
-    for (const auto& e : Entries(root, "plants")) {
-        if (!e.is_object()) continue;
-        const std::string shape = Str(e, "shape", std::string("plant"));
-        for (const Item& it : Expand(e)) plants[it.number] = {it.number, it.icon, Register(shapes, shape, it.skeleton)};
-    }
+    for (const Group& g : plantGroups)
+        for (const Item& it : g.items) plants[it.number] = {it.number, it.icon, Register(shapes, g.shape, it.skeleton)};
     std::map<std::string, EnermyDataSO> enemies;
-    for (const auto& e : Entries(root, "enemies")) {
-        if (!e.is_object()) continue;
-        const std::string shape = Str(e, "shape", std::string("enemy"));
-        for (const Item& it : Expand(e)) enemies[it.id] = {it.id, Register(shapes, shape, it.skeleton)};
-    }
+    for (const Group& g : enemyGroups)
+        for (const Item& it : g.items) enemies[it.id] = {it.id, Register(shapes, g.shape, it.skeleton)};
     std::map<std::string, BossDataSO> bosses;
-    for (const auto& e : Entries(root, "bosses")) {
-        if (!e.is_object()) continue;
-        const std::string shape = Str(e, "shape", std::string("boss"));
-        for (const Item& it : Expand(e)) bosses[it.id] = {it.id, it.icon, Register(shapes, shape, it.skeleton)};
-    }
+    for (const Group& g : bossGroups)
+        for (const Item& it : g.items) bosses[it.id] = {it.id, it.icon, Register(shapes, g.shape, it.skeleton)};
     std::vector<std::shared_ptr<const engine::SkeletonData>> pots;
     if (auto p = root.find("pots"); p != root.end() && p->is_object()) {
         const std::string shape = Str(*p, "shape", std::string("pot"));

@@ -42,6 +42,22 @@ void GameData::HandleData() {
     // Values the rest of the game indexes by: a damaged file must not put them out of range.
     CurrentStage = std::clamp(CurrentStage, 0, Constants::StageCount - 1);
     if (GridPlant.size() != size_t(GridSize)) GridPlant.resize(GridSize, -1);
+    // Brought into range before the steps below do arithmetic on them (a level of INT_MIN minus one).
+    for (SkillInfor& s : skillInfor) {
+        s.level = std::max(0, s.level);
+        s.percentUnlock = std::max(0, s.percentUnlock);
+    }
+    for (auto* line : {&LabResearch.Auto, &LabResearch.Manual}) {
+        line->Level = std::max(0, line->Level);
+        line->Time = std::max(0, line->Time);
+        line->MaxTime = std::max(0, line->MaxTime);
+        line->Order = std::max(0, line->Order);
+    }
+    if (res) {
+        const auto& lab = res->LabResearchDatabase;
+        LabResearch.Auto.Level = std::min(LabResearch.Auto.Level, int(lab.Auto.waterNeed.size()));
+        LabResearch.Manual.Level = std::min(LabResearch.Manual.Level, int(lab.Manual.waterNeed.size()));
+    }
 
     if (res) {
         GrowTo(PlantBuyCount, res->PlantDatas.size(), 0);
@@ -75,6 +91,7 @@ void GameData::HandleData() {
             }
             SkillInfor& s = skillInfor[i];
             if (s.stateSkill == StateSkill::Unlock || s.stateSkill == StateSkill::MaxLevel) {
+                s.level = std::clamp(s.level, 1, std::max(1, entry.LevelMax));
                 s.value = entry.ValueLevel1 + entry.Raises * float(s.level - 1);
                 s.percentUnlock = 0;
             } else {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
+#include "engine/AddressCheck.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -69,7 +71,10 @@ struct Transfer {
     curl_slist* headers = nullptr;
     curl_mime* mime = nullptr;
     HttpResponse response;
-    bool hitLimit = false;
+    bool hitLimit = false;      // stopped at the request's read limit: the kept part is the answer
+    bool overLimit = false;     // stopped at the reply size limit: an error
+    bool sawStatusLine = false;
+    bool statusReadable = false;  // of the last status line
     char errorText[CURL_ERROR_SIZE] = {};
 
     explicit Transfer(std::shared_ptr<HttpOperation> o) : op(std::move(o)) {}
@@ -90,17 +95,31 @@ struct Transfer {
             t.response.body.clear();
             t.response.reason.clear();
             t.response.status = 0;
-            auto rest = line.substr(std::min(line.size(), line.find(' ')));
-            rest = Trim(rest);
-            auto sp = rest.find(' ');
-            auto code = rest.substr(0, sp);
-            if (code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                t.response.status = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
-            if (sp != std::string_view::npos) t.response.reason = std::string(Trim(rest.substr(sp + 1)));
+            t.sawStatusLine = true;
+            t.statusReadable = ReadStatusLine(line, t.response.status, t.response.reason);
         } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
             t.response.headers.push_back({std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))});
         }
         return size * count;
+    }
+
+    // "HTTP/1.1 200 OK", "HTTP/2 204": a version of digits, then a three-digit code. libcurl
+    // takes lines it cannot read as 200, so only this reading decides the status.
+    static bool ReadStatusLine(std::string_view line, int& status, std::string& reason) {
+        auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        std::string_view version = line.substr(5, line.find(' ') == std::string_view::npos ? std::string_view::npos
+                                                                                          : line.find(' ') - 5);
+        bool versionOk = version.size() == 1 ? isDigit(version[0])
+                                             : version.size() == 3 && isDigit(version[0]) && version[1] == '.' &&
+                                                   isDigit(version[2]);
+        if (!versionOk) return false;
+        std::string_view rest = Trim(line.substr(5 + version.size()));
+        auto sp = rest.find(' ');
+        std::string_view code = rest.substr(0, sp);
+        if (code.size() != 3 || !std::all_of(code.begin(), code.end(), isDigit)) return false;
+        status = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
+        if (sp != std::string_view::npos) reason = std::string(Trim(rest.substr(sp + 1)));
+        return true;
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -115,6 +134,10 @@ struct Transfer {
                 t.hitLimit = true;
                 return 0;  // stops the transfer; what was kept is the answer
             }
+        }
+        if (len > t.op->Request().maxReplyBytes - std::min(t.op->Request().maxReplyBytes, t.response.body.size())) {
+            t.overLimit = true;
+            return 0;  // stops the transfer
         }
         t.response.body.append(data, len);
         curl_off_t expected = -1;
@@ -212,6 +235,10 @@ private:
     static std::string Validate(const HttpRequest& req) {
         auto scheme = LowerScheme(req.url);
         if (scheme != "http" && scheme != "https") return "Refused URL scheme \"" + scheme + "\"";
+        // Plain http never leaves this machine; the callers' address rules decide the rest.
+        if (AddressCheck::Parts parts; scheme == "http" &&
+                                       (!AddressCheck::Parse(req.url, parts) || !AddressCheck::IsLoopbackHost(parts.host)))
+            return "Refused plain http outside this machine";
         if (!IsToken(req.method)) return "Invalid method";
         for (auto& h : req.headers)
             if (!IsToken(h.name) || !IsHeaderValue(h.value)) return "Invalid header";
@@ -231,7 +258,8 @@ private:
         auto set = [&](CURLoption o, auto v) { ok = ok && curl_easy_setopt(e, o, v) == CURLE_OK; };
         set(CURLOPT_URL, req.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A redirect never downgrades https to plain http.
+        set(CURLOPT_REDIR_PROTOCOLS_STR, LowerScheme(req.url) == "https" ? "https" : "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -240,6 +268,11 @@ private:
         set(CURLOPT_UNRESTRICTED_AUTH, 0L);
         set(CURLOPT_TIMEOUT, long(req.timeoutSeconds));
         set(CURLOPT_ACCEPT_ENCODING, "");
+        // A declared length over the limit is refused before reading; the write callback counts
+        // the decoded bytes either way. Not with a read limit: that one keeps the first part.
+        if (req.readLimit == 0)
+            set(CURLOPT_MAXFILESIZE_LARGE,
+                curl_off_t(std::min<size_t>(req.maxReplyBytes, size_t(std::numeric_limits<curl_off_t>::max()))));
         set(CURLOPT_ERRORBUFFER, t.errorText);
         set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
         set(CURLOPT_HEADERDATA, static_cast<void*>(&t));
@@ -290,10 +323,26 @@ private:
         const HttpRequest& req = t.op->Request();
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-        if (status > 0) r.status = int(status);
+        // The code read from the status line wins; libcurl's is for replies whose line we never saw.
+        if (!t.sawStatusLine && status > 0) r.status = int(status);
         char* where = nullptr;
         if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &where) == CURLE_OK && where) r.url = where;
         if (code == CURLE_WRITE_ERROR && t.hitLimit) code = CURLE_OK;
+        if (t.overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            r.kind = Kind::DataProcessingError;
+            r.body.clear();
+            r.error = "Reply larger than " + std::to_string(req.maxReplyBytes) + " bytes";
+            Log::Warning("[Http] " + req.method + " " + LogUrl(req.url) + " stopped: " + r.error);
+            return;
+        }
+        if (code == CURLE_OK && t.sawStatusLine && !t.statusReadable) {
+            r.kind = Kind::ProtocolError;
+            r.status = 0;
+            r.reason.clear();
+            r.error = "Unreadable status line";
+            Log::Warning("[Http] " + req.method + " " + LogUrl(req.url) + " failed: " + r.error);
+            return;
+        }
         if (code == CURLE_OK) {
             r.kind = (r.status >= 200 && r.status <= 299) ? Kind::Success : Kind::ProtocolError;
             return;

@@ -8,9 +8,10 @@
 namespace engine {
 
 // The web client: asynchronous transfers pumped from the current engine's frame loop on the
-// main thread (no threads of its own). Only http and https are spoken; certificates are always
-// checked; redirects are followed only when a request asks, and then Authorization never goes
-// to another host. Time-outs run on wall-clock time.
+// main thread (no threads of its own). Only http and https are spoken, plain http only to this
+// machine; certificates are always checked; redirects are followed only when a request asks,
+// never from https down to http, and Authorization never goes to another host. Replies stop at
+// the request's size limit. Time-outs run on wall-clock time.
 //
 //     auto op = Http::Send(HttpRequest::Get(url));
 //     co_await WaitOperation(op);

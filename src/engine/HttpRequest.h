@@ -30,6 +30,12 @@ struct HttpRequest {
     bool followRedirects = false;
     int maxRedirects = 5;
     size_t readLimit = 0;         // reply bytes kept at most, the rest is not read; 0 = all
+    // Decoded reply bytes past which the transfer stops as a DataProcessingError, so a huge or
+    // inflating body cannot eat the memory. The default fits every game and publisher endpoint;
+    // large downloads (ad creatives) raise it per request.
+    size_t maxReplyBytes = kDefaultMaxReplyBytes;
+
+    static constexpr size_t kDefaultMaxReplyBytes = size_t(4) << 20;  // 4 MiB
 
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType);

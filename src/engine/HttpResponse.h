@@ -13,8 +13,8 @@ struct HttpResponse {
         Pending,              // not finished yet
         Success,              // a 2xx reply
         ConnectionError,      // never got a reply: refused, DNS, time-out, no HTTP answer, refused URL
-        ProtocolError,        // a reply with any status outside 200..299 (600 included)
-        DataProcessingError,  // a reply whose body could not be read (e.g. broken encoding)
+        ProtocolError,        // a reply with any status outside 200..299 (600 included), or no readable status
+        DataProcessingError,  // a reply whose body could not be read (broken encoding, over the size limit)
     };
 
     Kind kind = Kind::Pending;

@@ -1,10 +1,44 @@
 #include "engine/JsonUtil.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Log.h"
 
 namespace engine {
 
+namespace {
+
+// Deepest nesting of arrays and objects in JSON text, strings skipped; stops counting past
+// `limit`. Malformed text is left for the parser to report.
+int TextDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 std::optional<JsonUtil::Json> JsonUtil::Parse(std::string_view text, std::string_view what) {
+    if (TextDepth(text, kMaxDepth) > kMaxDepth) {
+        Log::Error("[Json] cannot parse " + std::string(what) + ": nested deeper than " + std::to_string(kMaxDepth) +
+                   " levels");
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
@@ -14,7 +48,37 @@ std::optional<JsonUtil::Json> JsonUtil::Parse(std::string_view text, std::string
 }
 
 std::string JsonUtil::Dump(const Json& json, int indent) {
+    if (NestedDeeperThan(json)) {
+        ReportTooDeep("value to write");
+        return "null";
+    }
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+bool JsonUtil::NestedDeeperThan(const Json& json, int limit) {
+    if (!json.is_structured()) return false;
+    // One entry per open container: the container and the next child to look at.
+    struct Open {
+        const Json* node;
+        Json::const_iterator next;
+    };
+    std::vector<Open> open;
+    open.push_back({&json, json.cbegin()});
+    if (int(open.size()) > limit) return true;
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.node->cend()) {
+            open.pop_back();
+            continue;
+        }
+        const Json& child = *top.next;
+        ++top.next;
+        if (child.is_structured()) {
+            open.push_back({&child, child.cbegin()});
+            if (int(open.size()) > limit) return true;
+        }
+    }
+    return false;
 }
 
 void JsonUtil::ReportWrongFields(std::string_view what, const std::vector<std::string>& fields) {
@@ -25,6 +89,11 @@ void JsonUtil::ReportWrongFields(std::string_view what, const std::vector<std::s
 
 void JsonUtil::ReportWrongKind(std::string_view what) {
     Log::Error("[Json] " + std::string(what) + ": not the expected kind of value; defaults kept");
+}
+
+void JsonUtil::ReportTooDeep(std::string_view what) {
+    Log::Error("[Json] " + std::string(what) + ": nested deeper than " + std::to_string(kMaxDepth) +
+               " levels; refused");
 }
 
 void JsonUtil::ReportFailure(std::string_view what, const char* message) {

@@ -75,10 +75,19 @@ public:
     template <class T>
     static T Get(const Json& object, std::string_view key, T fallback);
 
-    // nullopt and one log line ("[Json] cannot parse <what>: ...") on malformed text.
+    // Arrays and objects nested deeper than this are refused: copying, comparing and writing a
+    // value recurse per level, and outside text could nest as deep as it is long.
+    static constexpr int kMaxDepth = 256;
+
+    // nullopt and one log line ("[Json] cannot parse <what>: ...") on malformed text or text
+    // nested deeper than kMaxDepth.
     static std::optional<Json> Parse(std::string_view text, std::string_view what = "json");
-    // Never throws: text that is not UTF-8 is replaced by U+FFFD.
+    // Never throws: text that is not UTF-8 is replaced by U+FFFD. A value nested deeper than
+    // kMaxDepth is written as "null", with one log line.
     static std::string Dump(const Json& json, int indent = -1);
+    // True when arrays and objects in `json` nest more than `limit` levels ("[[1]]" is two).
+    // Walks without recursion.
+    static bool NestedDeeperThan(const Json& json, int limit = kMaxDepth);
 
 private:
     template <class T>
@@ -105,6 +114,7 @@ private:
     static void ReportWrongFields(std::string_view what, const std::vector<std::string>& fields);
     static void ReportWrongKind(std::string_view what);
     static void ReportFailure(std::string_view what, const char* message);
+    static void ReportTooDeep(std::string_view what);
 };
 
 // ---- writing
@@ -112,6 +122,10 @@ private:
 template <class T>
 JsonUtil::Json JsonUtil::Writer::Encode(const T& value) const {
     if constexpr (std::is_same_v<T, Json>) {
+        if (NestedDeeperThan(value)) {
+            ReportTooDeep("value");
+            return Json(nullptr);
+        }
         return value;
     } else if constexpr (IsRecord<T>) {
         Json out = Json::object();
@@ -250,6 +264,10 @@ bool JsonUtil::Reader::Decode(const Json& json, T& out, const std::string& where
 template <class T>
 bool JsonUtil::FromJson(const Json& json, T& out, std::string_view what) {
     try {
+        if (NestedDeeperThan(json)) {
+            ReportTooDeep(what);
+            return false;
+        }
         // Decode into a copy so a wrong kind at the top leaves `out` as it was.
         T result = out;
         Reader reader;
@@ -272,6 +290,7 @@ T JsonUtil::Get(const Json& object, std::string_view key, T fallback) {
     if (!object.is_object()) return fallback;
     auto it = object.find(std::string(key));
     if (it == object.end()) return fallback;
+    if (NestedDeeperThan(*it)) return fallback;
     T value = fallback;
     Reader reader;
     try {

@@ -9,6 +9,7 @@
 #include "boot/Giftcode.h"
 #include "boot/GiftcodeResponse.h"
 #include "boot/GiftcodeSettings.h"
+#include "engine/AddressCheck.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
@@ -16,10 +17,12 @@
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "support/LoopbackServer.h"
+#include "support/RawResponder.h"
 #include "support/TempDataFolder.h"
 
 using engine::Log;
 using testsupport::LoopbackServer;
+using testsupport::RawResponder;
 using testsupport::RecordedRequest;
 using testsupport::Reply;
 
@@ -34,10 +37,14 @@ struct GiftcodeTest : ::testing::Test {
     Giftcode* gift = nullptr;
 
     void SetUp() override {
+        engine::AddressCheck::SetLoopbackHttpAllowed(true);  // the test servers speak plain http on 127.0.0.1
         gift = eng.CreateObject("Giftcode")->AddComponent<Giftcode>();
         Log::Clear();
     }
-    void TearDown() override { GiftcodeSettings::LogServerBaseUrl = savedBase; }
+    void TearDown() override {
+        GiftcodeSettings::LogServerBaseUrl = savedBase;
+        engine::AddressCheck::SetLoopbackHttpAllowed(false);
+    }
 
     // The network runs on real time: pump frames until `done`, under a wall-clock guard.
     bool PumpUntil(const std::function<bool()>& done, double wallSeconds = 5) {
@@ -92,7 +99,9 @@ TEST_F(GiftcodeTest, OutcomesReachTheCallback) {
         std::string body;
         GiftcodeResponseType code;
         std::string result;
+        std::string raw = {};  // when set, the whole reply as written on the wire
     };
+    const std::string accepted = R"({"code":0,"result":"ok"})";
     const Case cases[] = {
         {"success", 200, R"({"code":0,"result":"{\"message\":\"hi\"}"})", GiftcodeResponseType::Success,
          R"({"message":"hi"})"},
@@ -103,10 +112,18 @@ TEST_F(GiftcodeTest, OutcomesReachTheCallback) {
         {"no code field", 200, R"({"result":"ok"})", GiftcodeResponseType::Fail, "Unreadable reply"},
         {"unknown code", 200, R"({"code":7,"result":"ok"})", GiftcodeResponseType::Fail, "Unreadable reply"},
         {"empty body", 200, "", GiftcodeResponseType::Fail, "Unreadable reply"},
+        // hostile replies: an accepted code behind a status line nobody can read, or a body past
+        // the reply limit, is never a success
+        {"garbled status line", 0, "", GiftcodeResponseType::Fail, "Internet problem",
+         "HTTP/x 600 Under Maintenance\r\nContent-Length: 24\r\nConnection: close\r\n\r\n" + accepted},
+        {"version alone", 0, "", GiftcodeResponseType::Fail, "Internet problem",
+         "HTTP/t\r\nContent-Length: 24\r\nConnection: close\r\n\r\n" + accepted},
+        {"huge body", 200, accepted + std::string(5 << 20, ' '), GiftcodeResponseType::Fail, "Unreadable reply"},
     };
     for (const Case& c : cases) {
         LoopbackServer server([&](const RecordedRequest&) { return Reply::With(c.status, c.body); });
-        GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
+        RawResponder raw(c.raw);
+        GiftcodeSettings::LogServerBaseUrl = c.raw.empty() ? server.BaseUrl() : raw.Url("");
         Log::Clear();
         auto reply = Check("CODE");
         ASSERT_TRUE(reply.has_value()) << c.name;
@@ -158,15 +175,34 @@ TEST_F(GiftcodeTest, AcceptedCodeLogsNothingWhateverItsResult) {
 }
 
 TEST_F(GiftcodeTest, PlainHttpIsRefusedOutsideThisMachine) {
-    for (const char* base : {"http://log.example.com", "", "ftp://127.0.0.1"}) {
-        GiftcodeSettings::LogServerBaseUrl = base;
+    LoopbackServer server([](const RecordedRequest&) { return Reply::With(200, R"({"code":0,"result":"ok"})"); });
+    const std::string port = std::to_string(server.Port());
+    struct Case {
+        std::string base;
+        bool loopbackHttp;  // the tests' setting; off is the released game
+    };
+    const Case cases[] = {
+        {"http://log.example.com", true},
+        {"", true},
+        {"ftp://127.0.0.1", true},
+        {"http://127.0.0.1@log.example.com", true},
+        // user-info that looks like this machine in front of the real host
+        {"http://localhost:1@127.0.0.2:" + port, false},
+        {"http://localhost:1@127.0.0.1:" + port, false},
+        {server.BaseUrl(), false},
+    };
+    for (const Case& c : cases) {
+        engine::AddressCheck::SetLoopbackHttpAllowed(c.loopbackHttp);
+        GiftcodeSettings::LogServerBaseUrl = c.base;
         Log::Clear();
         auto reply = Check("CODE");
-        ASSERT_TRUE(reply.has_value()) << base;
-        EXPECT_EQ(reply->code, GiftcodeResponseType::Fail) << base;
-        EXPECT_TRUE(Log::Contains("must be https")) << base;
-        EXPECT_EQ(engine::Http::ActiveCount(), 0u) << base;
+        ASSERT_TRUE(reply.has_value()) << c.base;
+        EXPECT_EQ(reply->code, GiftcodeResponseType::Fail) << c.base;
+        EXPECT_EQ(reply->result, "Internet problem") << c.base;
+        EXPECT_TRUE(Log::Contains("must be https")) << c.base;
+        EXPECT_EQ(engine::Http::ActiveCount(), 0u) << c.base;
     }
+    EXPECT_EQ(server.RequestCount(), 0u);  // no form with the device id went out
 }
 
 }  // namespace

@@ -136,13 +136,38 @@ TEST_F(AssetCatalogFixture, BrokenCatalogLogsOnceAndKeepsTheLists) {
     const struct {
         const char* name;
         std::string text;
-    } cases[] = {{"not JSON", "{oops"}, {"no shapes", R"({"plants": []})"}, {"array", "[1, 2]"}};
+    } cases[] = {
+        {"not JSON", "{oops"},
+        {"no shapes", R"({"plants": []})"},
+        {"array", "[1, 2]"},
+        // ranges that would never end, overflow or make more items than memory holds
+        {"ids across all of int", R"({"shapes": {}, "plants": [{"ids": [-2147483648, 0]}]})"},
+        {"ids past int", R"({"shapes": {}, "plants": [{"ids": [0, 4294967296]}]})"},
+        {"ids reversed", R"({"shapes": {}, "plants": [{"ids": [5, 1]}]})"},
+        {"ids not integers", R"({"shapes": {}, "plants": [{"ids": [0, "9"]}]})"},
+        {"ten thousand and one ids", R"({"shapes": {}, "plants": [{"ids": [0, 10000]}]})"},
+        {"ids adding up past the bound",
+         R"({"shapes": {}, "plants": [{"ids": [0, 5999]}], "bosses": [{"ids": [0, 5999]}]})"},
+        {"chapters times keys", R"({"shapes": {}, "enemies": [{"chapters": [0, 9999], "keys": [0, 9999]}]})"},
+        {"chapters across all of int",
+         R"({"shapes": {}, "enemies": [{"chapters": [-2147483648, 2147483647], "keys": [1, 1]}]})"},
+        {"chapters without keys", R"({"shapes": {}, "enemies": [{"chapters": [1, 2]}]})"},
+    };
     for (const auto& c : cases) {
         Log::Clear();
         EXPECT_FALSE(AssetCatalog::LoadText(c.text, *res)) << c.name;
         EXPECT_EQ(Log::Count("[AssetCatalog]"), 1u) << c.name;
         ASSERT_EQ(res->plantList.size(), 1u) << c.name;
+        EXPECT_TRUE(res->enermyList.empty()) << c.name;
+        EXPECT_TRUE(res->bossList.empty()) << c.name;
+        EXPECT_EQ(SkeletonDataRegistry::Find("0"), nullptr) << c.name;  // nothing registered either
     }
+    // A range at the very top of int is one item, and the loop over it ends.
+    Log::Clear();
+    EXPECT_TRUE(AssetCatalog::LoadText(R"({"shapes": {}, "plants": [{"ids": [2147483647, 2147483647]}]})", *res));
+    ASSERT_EQ(res->plantList.size(), 1u);
+    EXPECT_EQ(res->plantList[0].plantID, 2147483647);
+
     // Odd members are skipped, not fatal.
     Log::Clear();
     EXPECT_TRUE(AssetCatalog::LoadText(

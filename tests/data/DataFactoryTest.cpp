@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
@@ -301,9 +302,18 @@ TEST_F(FactoryFixture, StageOutOfRangeInTheFileIsClamped) {
     df->LoadDataGame();
     df->GD.DoneHardTut = true;
     df->GD.CurrentStage = 450;
+    // A damaged file: an unlocked skill at the bottom of int, a lab line at the bottom too.
+    ASSERT_FALSE(df->GD.skillInfor.empty());
+    df->GD.skillInfor[0].stateSkill = StateSkill::Unlock;
+    df->GD.skillInfor[0].level = std::numeric_limits<int>::min();
+    df->GD.LabResearch.Manual.Level = std::numeric_limits<int>::min();
+    df->GD.LabResearch.Auto.Level = 1;
     df->Save();
     Restart();
     EXPECT_EQ(df->GD.CurrentStage, 299);
+    EXPECT_EQ(df->GD.skillInfor[0].level, 1);
+    EXPECT_EQ(df->GD.LabResearch.Manual.Level, 0);
+    EXPECT_EQ(df->GD.LabResearch.Auto.Level, 0);  // never above the shop line
 }
 
 TEST_F(FactoryFixture, DailyResetRunsOncePerDayOfTheYear) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,48 @@ TEST_F(GameDataFixture, CurrentStageIsClampedIntoTheStageRange) {
         gd.CurrentStage = saved;
         gd.HandleData();
         EXPECT_EQ(gd.CurrentStage, want) << saved;
+    }
+}
+
+TEST_F(GameDataFixture, DamagedSaveValuesAreBroughtIntoRangeBeforeAnyArithmetic) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const SkillGame& first = res->SkillGames[0];
+    const int labTop = int(res->LabResearchDatabase.Manual.waterNeed.size());
+    struct Case {
+        const char* name;
+        StateSkill state;
+        int skillLevel, wantSkillLevel;
+        int autoLevel, shopLevel, wantAuto, wantShop;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"unlocked skill at INT_MIN", StateSkill::Unlock, kMin, 1, 0, 0, 0, 0},
+             {"unlocked skill below one", StateSkill::Unlock, -5, 1, 0, 0, 0, 0},
+             {"unlocked skill past the table", StateSkill::MaxLevel, kMax, first.LevelMax, 0, 0, 0, 0},
+             {"locked skill at INT_MIN", StateSkill::Lock, kMin, 0, 0, 0, 0, 0},
+             {"lab line at INT_MIN", StateSkill::Lock, 0, 0, kMin, 3, 0, 3},
+             {"shop line at INT_MIN", StateSkill::Lock, 0, 0, 1, kMin, 0, 0},
+             {"shop line at INT_MAX", StateSkill::Lock, 0, 0, 0, kMax, 0, labTop},
+         }) {
+        GameData gd;
+        for (auto& s : res->SkillGames) gd.skillInfor.emplace_back(s.Id, 2, StateSkill::Unlock);
+        gd.skillInfor[0].level = c.skillLevel;
+        gd.skillInfor[0].stateSkill = c.state;
+        gd.LabResearch.Auto.Level = c.autoLevel;
+        gd.LabResearch.Manual.Level = c.shopLevel;
+        gd.LabResearch.Auto.Order = 2;
+        gd.LabResearch.Auto.Time = kMin;
+        gd.HandleData();
+        EXPECT_EQ(gd.skillInfor[0].level, c.wantSkillLevel) << c.name;
+        if (c.state != StateSkill::Lock) {
+            EXPECT_FLOAT_EQ(gd.skillInfor[0].value, first.ValueLevel1 + first.Raises * float(c.wantSkillLevel - 1))
+                << c.name;
+        }
+        EXPECT_EQ(gd.LabResearch.Auto.Level, c.wantAuto) << c.name;
+        EXPECT_EQ(gd.LabResearch.Manual.Level, c.wantShop) << c.name;
+        EXPECT_EQ(gd.LabResearch.Manual.onMaxResearch, c.wantShop == labTop) << c.name;
+        EXPECT_EQ(gd.LabResearch.Auto.Time, 0) << c.name;
+        EXPECT_EQ(gd.LabResearch.Auto.Order, 0) << c.name;  // no time left: nothing runs
     }
 }
 

@@ -193,7 +193,10 @@ TEST(HttpClient, OnlyHttpAndHttpsAreSpoken) {
     LoopbackServer server;
     std::string hostPort = "127.0.0.1:" + std::to_string(server.Port());
     for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://" + hostPort + "/", "gopher://" + hostPort + "/", "dict://" + hostPort + "/",
-                            "no-scheme", "//" + hostPort + "/"}) {
+                            "no-scheme", "//" + hostPort + "/",
+                            // plain http that would leave this machine
+                            "http://example.com/", "http://127.0.0.1@example.invalid:" + std::to_string(server.Port()) + "/",
+                            "http://localhost.example.invalid/"}) {
         SCOPED_TRACE(url);
         bool called = false;
         auto op = Http::Send(HttpRequest::Get(url), [&](const HttpResponse&) { called = true; });
@@ -276,6 +279,67 @@ TEST(HttpClient, ReadLimitKeepsOnlyTheFirstBytes) {
     r = Fetch(eng, small);
     EXPECT_EQ(r.body.size(), 10u);
     EXPECT_FALSE(r.truncated);
+}
+
+// 300000 bytes of 'x', gzip-compressed to 325 bytes: a small reply that inflates far past a limit.
+std::string InflatingBody() {
+    const char head[] = "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x01\x0d\x00\x00\x00\xc2\xa0\xda\x8f\x6f\x0f\x07\x14";
+    const char tail[] = "\xfc\x18\xcd\x2a\xc8\xb3\xe0\x93\x04\x00";
+    return std::string(head, sizeof head - 1) + std::string(290, '\0') + std::string(tail, sizeof tail - 1);
+}
+
+TEST(HttpClient, HostileRepliesNeverCountAsSuccess) {
+    Engine eng;
+    LoopbackServer server([](const RecordedRequest& r) {
+        if (r.target == "/inflates") {
+            Reply reply = Reply::With(200, InflatingBody());
+            reply.headers = {{"Content-Encoding", "gzip"}};
+            return reply;
+        }
+        if (r.target == "/default") return Reply::With(200, std::string(HttpRequest::kDefaultMaxReplyBytes + 1, 'x'));
+        return Reply::With(200, std::string(r.target == "/at" ? 4096 : 4097, 'x'));
+    });
+    RawResponder garbledVersion("HTTP/x 600 Under Maintenance\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder versionOnly("HTTP/t\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder noCode("HTTP/1.1 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder longCode("HTTP/1.1 2000 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder noLength("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'));
+    struct Case {
+        const char* name;
+        std::string url;
+        size_t maxReplyBytes;
+        HttpResponse::Kind kind;
+        int status;
+        size_t bodySize;
+        const char* error;  // nullptr: the transport's own text
+    } cases[] = {
+        {"garbled version", garbledVersion.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
+        {"version alone", versionOnly.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
+        // libcurl refuses these itself, in its own words
+        {"no code", noCode.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ConnectionError, 0, 0, nullptr},
+        {"four-digit code", longCode.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ConnectionError, 0, 0, nullptr},
+        {"exactly at the limit", server.Url("/at"), 4096, HttpResponse::Kind::Success, 200, 4096, ""},
+        {"one byte over", server.Url("/over"), 4096, HttpResponse::Kind::DataProcessingError, 200, 0, "Reply larger than 4096 bytes"},
+        {"no declared length", noLength.Url("/"), 4096, HttpResponse::Kind::DataProcessingError, 200, 0, "Reply larger than 4096 bytes"},
+        {"inflates past the limit", server.Url("/inflates"), 4096, HttpResponse::Kind::DataProcessingError, 200, 0, "Reply larger than 4096 bytes"},
+        {"inflates within a raised limit", server.Url("/inflates"), 300000, HttpResponse::Kind::Success, 200, 300000, ""},
+        {"over the default limit", server.Url("/default"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::DataProcessingError, 200, 0, "Reply larger than 4194304 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto req = HttpRequest::Get(c.url);
+        req.maxReplyBytes = c.maxReplyBytes;
+        Log::Clear();
+        auto r = Fetch(eng, req);
+        EXPECT_EQ(r.kind, c.kind) << HttpResponse::KindName(r.kind) << " " << r.error;
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body.size(), c.bodySize);
+        if (c.error)
+            EXPECT_EQ(r.error, c.error);
+        else
+            EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(Log::Count("[Http]"), r.Ok() ? 0u : 1u);
+    }
 }
 
 TEST(HttpClient, RoutineAwaitsAndCallbacksRunOnTheMainThread) {

@@ -133,14 +133,29 @@ TEST(JsonUtil, WrongTypedFieldsKeepDefaultsInOneLine) {
     EXPECT_EQ(JsonUtil::Read<Record>(R"({"level":3.0})").level, 3);  // whole numbers are fine
 }
 
+namespace {
+std::string Nested(const std::string& open, const std::string& close, int depth, const std::string& inner = "1") {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += open;
+    out += inner;
+    for (int i = 0; i < depth; ++i) out += close;
+    return out;
+}
+}  // namespace
+
 TEST(JsonUtil, MalformedOrWrongKindIsLoggedNotThrown) {
-    for (const char* text : {"", "{", "{\"level\":}", "nul", "{\"a\":1} trailing"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "{", "{\"level\":}", "nul", "{\"a\":1} trailing",
+             // hostile: nesting past the bound is refused before anything recurses over it
+             Nested("[", "]", 50000), Nested("{\"a\":", "}", 50000), Nested("[", "]", JsonUtil::kMaxDepth + 1),
+             Nested("[{\"k\":\"]\\\"}\",\"v\":", "}]", 50000), "{\"level\":" + Nested("[", "", 50000)}) {
         Log::Clear();
         Record r;
         r.level = 77;
-        EXPECT_FALSE(JsonUtil::FromText(text, r, "plant_database")) << text;
+        EXPECT_FALSE(JsonUtil::FromText(text, r, "plant_database")) << text.substr(0, 40);
         EXPECT_EQ(r.level, 77);
-        EXPECT_EQ(Log::Count("[Json] cannot parse plant_database"), 1u) << text;
+        EXPECT_EQ(Log::Count("[Json] cannot parse plant_database"), 1u) << text.substr(0, 40);
+        EXPECT_EQ(Log::Lines().size(), 1u) << text.substr(0, 40);
         EXPECT_FALSE(JsonUtil::Parse(text).has_value());
     }
     for (const char* text : {"[1,2]", "3", "null", "\"s\""}) {
@@ -165,6 +180,38 @@ TEST(JsonUtil, TopLevelListsAndGet) {
     EXPECT_EQ(JsonUtil::Get<int>(j, "m", -1), 2);
     EXPECT_EQ(JsonUtil::Get<int>(j, "absent", -1), -1);
     EXPECT_EQ(JsonUtil::Get<int>(JsonUtil::Json::array(), "m", -1), -1);
+}
+
+TEST(JsonUtil, NestingUpToTheBoundIsReadAndBracketsInStringsDoNotCount) {
+    auto deepest = JsonUtil::Parse(Nested("[", "]", JsonUtil::kMaxDepth));
+    ASSERT_TRUE(deepest.has_value());
+    EXPECT_EQ(JsonUtil::Dump(*deepest), Nested("[", "]", JsonUtil::kMaxDepth));
+    const std::string brackets(1000, '[');
+    auto r = JsonUtil::Read<Record>(R"({"name":")" + brackets + R"(","level":4})");
+    EXPECT_EQ(r.name, brackets);
+    EXPECT_EQ(r.level, 4);
+}
+
+TEST(JsonUtil, ValueBuiltDeeperThanTheBoundIsNeitherCopiedNorWritten) {
+    JsonUtil::Json deep = JsonUtil::Json::array();
+    JsonUtil::Json* at = &deep;
+    for (int i = 0; i < 50000; ++i) at = &at->emplace_back(JsonUtil::Json::array());
+    Log::Clear();
+    EXPECT_EQ(JsonUtil::Dump(deep), "null");
+    EXPECT_EQ(Log::Count("nested deeper than 256 levels"), 1u);
+
+    Log::Clear();
+    JsonUtil::Json copy = 7;
+    EXPECT_FALSE(JsonUtil::FromJson(deep, copy, "remote value"));
+    EXPECT_EQ(copy, 7);
+    EXPECT_EQ(Log::Count("[Json] remote value: nested deeper than 256 levels"), 1u);
+
+    JsonUtil::Json holder = {{"raw", 1}};
+    holder["raw"] = std::move(deep);
+    EXPECT_EQ(JsonUtil::Get<JsonUtil::Json>(holder, "raw", JsonUtil::Json("none")), "none");
+    Log::Clear();
+    EXPECT_EQ(JsonUtil::ToText(holder["raw"]), "null");
+    EXPECT_EQ(Log::Lines().size(), 1u);
 }
 
 TEST(JsonUtil, DumpNeverThrowsOnBadUtf8) {

@@ -99,6 +99,11 @@ TEST_F(LanguageFixture, ShippedTablesHoldTheSameKeysAndEveryKeyInUse) {
 }
 
 TEST_F(LanguageFixture, ReadXmlTakesItemChildrenOfTheDocumentElement) {
+    auto Repeat = [](const std::string& part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += part;
+        return out;
+    };
     struct Case {
         std::string name, xml;
         std::map<std::string, std::string> want;
@@ -110,6 +115,11 @@ TEST_F(LanguageFixture, ReadXmlTakesItemChildrenOfTheDocumentElement) {
              {"CR LF stripped as one", Table("<item key='C'><![CDATA[ab\r\n]]></item>"), {{"C", "ab"}}},
              {"no declaration, comment first", "<!-- c --><root><item key='K'>v</item></root>", {{"K", "v"}}},
              {"nested text kept", Table("<item key='N'>a<b>c</b>d</item>"), {{"N", "acd"}}},
+             {"nested text in order", Table("<item key='O'>a<b>c<i>d</i><i/>e</b>f<u></u>g</item>"), {{"O", "acdefg"}}},
+             // hostile: nesting as deep as the text allows must not use the stack per level
+             {"50000 nested elements", Table("<item key='D'>" + Repeat("<b>", 50000) + "x" + Repeat("</b>", 50000) +
+                                             "y</item><item key='E'>z</item>"),
+              {{"D", "xy"}, {"E", "z"}}},
              {"escapes decoded", Table("<item key='E'>&lt;b&gt;</item>"), {{"E", "<b>"}}},
              {"root without children", Table(""), {}},
              {"empty text", "", {}},
