@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/DomainConfig.h"
 #include "sdk/EventItem.h"
 #include "sdk/LoginInfo.h"
 #include "sdk/LoginResponse.h"
@@ -338,6 +339,25 @@ public:
             return PublisherReply::Text("1");
         };
         for (PublisherHost* h : {&analytic, &dev}) h->Route("/api/analytic/log/event/batch", events);
+        // The main host's app services: nothing to update, reports taken.
+        for (PublisherHost* h : {&main, &dev}) {
+            h->Route("/api/app/getUpdate", [](const PublisherRequest&) { return PublisherReply::Text(""); });
+            h->Route("/api/app/setSDKVersion", [](const PublisherRequest&) { return PublisherReply::Text("1"); });
+            h->Route("/api/tester/check/appinfo", [](const PublisherRequest&) { return PublisherReply::Text("1"); });
+        }
+    }
+
+    // The build's host settings pointing at these listeners.
+    Rova::Models::DomainConfig Domains() const {
+        Rova::Models::DomainConfig d;
+        d.game = game.BaseUrl();
+        d.rovaProd = main.BaseUrl();
+        d.rovaDev = dev.BaseUrl();
+        d.sso = sso.BaseUrl();
+        d.ads = ads.BaseUrl();
+        d.rovaAnalytic = analytic.BaseUrl();
+        d.rovaSessionTime = sessionTime.BaseUrl();
+        return d;
     }
 
     static Rova::Models::LoginResponse DefaultLoginReply() {
