@@ -155,6 +155,19 @@ TEST_F(ForegroundRequest, TheRequestCarriesTheSdkHeaders) {
     EXPECT_TRUE(got[0].body.empty());
 }
 
+TEST_F(ForegroundRequest, RedirectsAreNeverFollowed) {
+    for (std::string location : {kit.server.game.Url("/t"), std::string("ftp://127.0.0.1/t"), std::string("file:///etc/passwd")}) {
+        SCOPED_TRACE(location);
+        out_.seen.clear();
+        kit.server.main.Route("/t", [location](const testsupport::PublisherRequest&) {
+            return PublisherReply::Redirect(302, location, "moved");
+        });
+        Send(false);
+        EXPECT_EQ(out_.seen, (std::vector<std::string>{"success moved"}));
+    }
+    EXPECT_EQ(kit.server.game.RequestCount(), 0u);
+}
+
 TEST_F(ForegroundRequest, ASuccessCallbackThatThrowsIsReportedAs500) {
     kit.server.main.Route("/t", [](const testsupport::PublisherRequest&) { return PublisherReply::Text("x"); });
     Send(false, [this](std::optional<std::string>) {

@@ -72,6 +72,13 @@ struct PublisherReply {
     std::string contentType = "application/json";
     std::string body;
     double stallSeconds = 30;  // Stall: wait this long (cut short when the server stops), then hang up
+    std::vector<std::pair<std::string, std::string>> headers;  // more reply headers (a redirect's Location)
+
+    static PublisherReply Redirect(int status, std::string location, std::string body = {}) {
+        PublisherReply r = Status(status, "Found", std::move(body));
+        r.headers.emplace_back("Location", std::move(location));
+        return r;
+    }
 
     static PublisherReply Status(int status, std::string reason, std::string body = {}) {
         PublisherReply r;
@@ -268,6 +275,7 @@ private:
                 case PublisherReply::Mode::Answer:
                     out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
                     if (!reply.contentType.empty()) out += "Content-Type: " + reply.contentType + "\r\n";
+                    for (auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
                     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
                     break;
             }
