@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -104,6 +105,27 @@ public:
         if (keep->depth == 0) CompactState(*keep);
     }
     void operator()(Args... args) { Invoke(args...); }
+    // As Invoke, but a handler that throws does not stop the others: `onError` gets its error.
+    template <class OnError>
+    void InvokeGuarded(OnError&& onError, Args... args) {
+        auto keep = state_;
+        ++keep->depth;
+        const size_t n = keep->entries.size();
+        for (size_t i = 0; i < n && i < keep->entries.size(); ++i) {
+            if (!keep->entries[i].alive) continue;
+            std::shared_ptr<Handler> fn = keep->entries[i].fn;
+            if (!fn || !*fn) continue;
+            try {
+                (*fn)(args...);
+            } catch (const std::exception& ex) {
+                onError(ex.what());
+            } catch (...) {
+                onError("unknown error");
+            }
+        }
+        --keep->depth;
+        if (keep->depth == 0) CompactState(*keep);
+    }
 
 private:
     struct Entry {

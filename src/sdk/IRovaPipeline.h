@@ -34,6 +34,8 @@ public:
     virtual void SendAllEventQueueMainThread(RovaBehaviour&) {}
     virtual void StartBackgroundLoop(RovaBehaviour&, int /*intervalMs*/) {}
     virtual void RequestStopBackgroundLoop() {}
+    // A configuration moved the loop's delay after a good cycle.
+    virtual void SetBackgroundDelay(int /*intervalMs*/) {}
 
     virtual void UpdateInstallChannel(const std::string& /*installChannel*/, const std::string& /*userClassify*/) {}
 };

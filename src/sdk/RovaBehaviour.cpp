@@ -167,34 +167,6 @@ void RovaBehaviour::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-// ---------------------------------------------------------------- configuration and login
-
-void RovaBehaviour::SetEnvironment(Models::Environment environment) { _environment = environment; }
-
-void RovaBehaviour::GetConfig(std::function<void(const Models::ConfigResponse&)> onSuccess,
-                              const std::optional<std::string>& /*deviceId*/) {
-    // Until the configuration request is wired to the transport the SDK goes on, as it does on
-    // every failed request, with the production default.
-    DeliverDefaultConfig(onSuccess);
-}
-
-void RovaBehaviour::DeliverDefaultConfig(const std::function<void(const Models::ConfigResponse&)>& onSuccess) {
-    Models::ConfigResponse config;
-    SetEnvironment(Models::Environment::Production);
-    OnGetConfig.Invoke(config.Clone());
-    if (onSuccess) onSuccess(config);
-    _currentConfig = config;
-}
-
-void RovaBehaviour::Init() {
-    // The login request arrives with the transport; until then the core stays logged out.
-}
-
-void RovaBehaviour::Init(const std::string& deviceId) {
-    GetLoginInfo().deviceId = deviceId;
-    Init();
-}
-
 // ---------------------------------------------------------------- logging
 
 void RovaBehaviour::Log(const std::string& message) { engine::Log::Info(message); }

@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/CallHandle.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Event.h"
+#include "engine/HttpRequest.h"
+#include "engine/HttpResponse.h"
+#include "engine/Routine.h"
 #include "sdk/AppInfo.h"
 #include "sdk/ConfigResponse.h"
 #include "sdk/Environment.h"
@@ -18,6 +23,8 @@
 #include "sdk/RequestContentType.h"
 #include "sdk/RequestInfo.h"
 #include "sdk/ResponseResolver.h"
+#include "sdk/LoginResponse.h"
+#include "sdk/RovaSerializer.h"
 #include "sdk/SDKVersion.h"
 
 namespace engine {
@@ -53,6 +60,8 @@ public:
                            const std::optional<std::string>& deviceId);
     virtual void Init();
     virtual void Init(const std::string& deviceId);
+    // Starts the login with this record: budget, first attempt, relogin check.
+    void Init(Models::LoginInfo loginInfo);
     virtual void Log(const std::string& message);
     virtual void LogError(const std::string& errorMessage);
     virtual void LogWarning(const std::string& errorMessage);
@@ -67,6 +76,60 @@ public:
     void OnApplicationPause(bool pause) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
+
+    // ---- transport
+    using ErrorCallback = std::function<void(int64_t, const std::string&)>;
+    // Decodes a good reply's bytes and hands the result on.
+    using BodyHandler = std::function<void(std::span<const uint8_t>)>;
+
+    // The foreground routine: start it on the core. Every failure becomes (status, message):
+    // 504 offline, 403 no token when one is required, 502 no reply, 401 (token cleared, login
+    // again), 600 maintenance (token cleared, OnMaintain), 500 for an error while handling the
+    // reply, any other status with the server's "Message". A reply that cannot be decoded
+    // reaches the success callback as nullopt.
+    template <class T>
+    engine::Routine SendRequest(Models::RequestInfo requestInfo, std::function<void(std::optional<T>)> successCallback,
+                                ErrorCallback errorCallback, bool forceAuthen) {
+        return SendRequestRaw(std::move(requestInfo), Decoder<T>(std::move(successCallback)), std::move(errorCallback),
+                              forceAuthen);
+    }
+    // A multipart form POST to the record's address; a 401 only clears the token and logs in again.
+    template <class T>
+    engine::Routine SendMultiPartFormData(std::vector<engine::HttpRequest::Part> formData, Models::RequestInfo requestInfo,
+                                          bool forceAuthen, std::function<void(std::optional<T>)> successCallback,
+                                          ErrorCallback errorCallback) {
+        return SendMultiPartRaw(std::move(formData), std::move(requestInfo), forceAuthen,
+                                Decoder<T>(std::move(successCallback)), std::move(errorCallback));
+    }
+    engine::Routine SendRequestRaw(Models::RequestInfo requestInfo, BodyHandler onSuccess, ErrorCallback errorCallback,
+                                   bool forceAuthen);
+    engine::Routine SendMultiPartRaw(std::vector<engine::HttpRequest::Part> formData, Models::RequestInfo requestInfo,
+                                     bool forceAuthen, BodyHandler onSuccess, ErrorCallback errorCallback);
+    // A request record for `url`, or nullopt with one error line when it is not an address.
+    static std::optional<Models::RequestInfo> MakeRequest(const std::string& url, const std::string& method);
+
+    // ---- login
+    // One login attempt (budget, country code, MessagePack record).
+    void Login();
+    // Every successful login reply lands here.
+    void ProcessLoginInfo(const std::optional<Models::LoginResponse>& loginResponse);
+    // Sends the tester report when the server marked this device as a tester's.
+    void SendAppInfo();
+    // Posts a saved login record in the background: true once the server really answered
+    // (2xx or its 500); false when no reply came.
+    void SendLoginBackGround(const Models::LoginInfo& loginData, std::function<void(bool)> done);
+    // Set by the background transport when a request met 401.
+    void SetShouldRelogin(bool value) { _shouldRelogin = value; }
+    bool ShouldRelogin() const { return _shouldRelogin; }
+    void SetLoginRetry(int retry) { _loginRetry = retry; }
+    int GetRetryCount() const { return _retryCount; }
+    bool IsLoginPending() const { return _loginInFlight; }
+    bool IsTest() const { return _isTest; }
+    double GetDiffSecondWithServer() const { return _diffSecondWithServer; }
+    bool IsEnableLogError() const { return _enableLogError; }
+    // The country lookup's address (a setting of the build; empty: no lookup, empty code).
+    void SetGeoLocationUrl(std::string url) { _geoLocationUrl = std::move(url); }
+    static constexpr double LoginRetryDelay = 10;  // seconds of game time
 
     // ---- the registered core
     static RovaBehaviour* GetInstance() { return _instance; }
@@ -123,6 +186,7 @@ public:
     std::string GetInstallChannel();
     // The core's login record, made on first use, with the current user class.
     Models::LoginInfo& GetLoginInfo();
+    bool HasLoginInfo() const { return _loginInfo.has_value(); }
     // Device UTC time plus the measured offset to the server.
     engine::DateTime GetServerUtcTime() const;
     void SetDiffSecondWithServer(double seconds) { _diffSecondWithServer = seconds; }
@@ -135,9 +199,18 @@ public:
     std::string GetRovaId();
 
 protected:
+    template <class T>
+    BodyHandler Decoder(std::function<void(std::optional<T>)> successCallback) {
+        if (!successCallback) return {};
+        return [this, cb = std::move(successCallback)](std::span<const uint8_t> body) {
+            const auto* resolver = GetResolver();
+            cb(resolver ? RovaSerializer::Deserialize<T>(body, *resolver) : std::nullopt);
+        };
+    }
     void SetRequestContentType(RequestContentType mode) { _requestContentType = mode; }
     // Announces the production default: environment, event, onSuccess, current configuration.
-    void DeliverDefaultConfig(const std::function<void(const Models::ConfigResponse&)>& onSuccess);
+    void DeliverDefaultConfig(const std::function<void(const Models::ConfigResponse&)>& onSuccess,
+                              std::optional<std::string> data = std::nullopt);
     // A request body with the secrets blanked out, for the log.
     static std::string RedactedBody(const std::string& body);
 
@@ -150,6 +223,17 @@ private:
     void CountAdjustAttempt();
     std::string GetAdjustId();
     void SendRovaIdProperty(const std::string& id);
+    void ApplyConfig(const std::string& replyText, const std::function<void(const Models::ConfigResponse&)>& onSuccess);
+    void AnnounceConfig(const Models::ConfigResponse& config,
+                        const std::function<void(const Models::ConfigResponse&)>& onSuccess);
+    void SendLogin(bool afterLookup);
+    void OnLoginFailed(int64_t status, const std::string& message, bool afterLookup);
+    void ScheduleLogin();
+    engine::Routine IETryRelogin();
+    engine::Routine GetCountryCode(std::function<void(const std::string&)> callback);
+    void ReportFailure(const Models::RequestInfo& requestInfo, int64_t status, const std::string& message,
+                       const ErrorCallback& errorCallback);
+    static std::string TransportError(const engine::HttpResponse& response);
 
     std::unique_ptr<Resolvers::ResponseResolver> _responseResolver;
     std::string _appId;
@@ -190,6 +274,10 @@ private:
     engine::Subscription _sceneLoaded;
     bool _running = false;  // the creation handler ran: a core that gave way does nothing
     engine::CallHandle _adjustCall;
+    engine::CallHandle _loginCall;        // the scheduled next attempt
+    bool _loginInFlight = false;          // a login request is under way
+    engine::RoutineHandle _reloginRoutine;
+    std::string _geoLocationUrl;
 
     static inline RovaBehaviour* _instance = nullptr;
     static inline std::optional<Models::ConfigResponse> _currentConfig;

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/StartupHooks.h"
 #include "sdk/AdmobInitialization.h"
+#include "sdk/DomainHelper.h"
 #include "sdk/RovaAdmobInfo.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaFacebookInfo.h"
@@ -36,6 +37,7 @@ void RovaInitialization::LoadSettings() {
     _initialized = false;
     autoInit = false;
     _rovaSettings.reset();
+    Utilities::DomainHelper::Reset();
     auto settings = RovaSettings();
     if (!settings) {
         engine::Log::Error("Rova Setting is not created");
@@ -46,6 +48,7 @@ void RovaInitialization::LoadSettings() {
         return;
     }
     autoInit = settings->autoInit;
+    Utilities::DomainHelper::SetHosts(settings->hosts, settings->configHost);
     engine::Object* obj = engine::Engine::Get().CreateObject("RovaObject");
     RovaCore* core = obj->AddComponent<RovaCore>();
     core->SetAppId(settings->appId);
@@ -54,6 +57,7 @@ void RovaInitialization::LoadSettings() {
     core->SetBackgroundInterval(settings->backgroundInterval);
     core->SetBackgroundIntervalMax(settings->backgroundIntervalMax);
     core->SetFirebaseInfo(settings->firebaseSDKVersion);
+    core->SetGeoLocationUrl(settings->geoLocationUrl);
     RovaBehaviour::SetInstance(core);
     _initialized = true;
 }

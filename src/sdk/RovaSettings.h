@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/AdmobInfo.h"
+#include "sdk/DomainConfig.h"
 #include "sdk/MAXInfo.h"
 
 namespace Rova::Core {
@@ -34,6 +35,11 @@ public:
     std::string AdMobIosAppId;
     std::vector<AdmobAdUnit> iosAdmobUnitIds;
     std::string firebaseSDKVersion;
+    // The publisher's production hosts, the configuration host and the country lookup's
+    // address; empty ones make no request.
+    Models::DomainConfig hosts;
+    std::string configHost;
+    std::string geoLocationUrl;
 
     // Loads the record afresh on every call and builds its lookups; nullptr when the resources
     // have none (or it cannot be read, which the JSON reader logs).
@@ -53,7 +59,8 @@ public:
         v("iosMAXUnitIds", iosMAXUnitIds); v("isAdmobEnable", isAdmobEnable); v("admobSDKVersion", admobSDKVersion);
         v("AdMobAndroidAppId", AdMobAndroidAppId); v("androidAdmobUnitIds", androidAdmobUnitIds);
         v("AdMobIosAppId", AdMobIosAppId); v("iosAdmobUnitIds", iosAdmobUnitIds);
-        v("firebaseSDKVersion", firebaseSDKVersion);
+        v("firebaseSDKVersion", firebaseSDKVersion); v("hosts", hosts); v("configHost", configHost);
+        v("geoLocationUrl", geoLocationUrl);
     }
 
 private:

@@ -16,6 +16,8 @@ struct SDKVersion {
     std::optional<std::string> engineVersion;
 
     bool operator==(const SDKVersion&) const = default;
+    // Field by field, as exact texts; an absent field equals only an absent one.
+    bool Equals(const SDKVersion& other) const { return *this == other; }
 
     template <class V>
     void Fields(V& v) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/AddressCheck.h"
 #include "engine/Device.h"
+#include "engine/Http.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
@@ -19,6 +22,7 @@
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
 #include "sdk/RovaUser.h"
+#include "support/PublisherServer.h"
 #include "support/RecordingRovaPipeline.h"
 #include "support/TempDataFolder.h"
 
@@ -415,4 +419,29 @@ TEST_F(SdkStart, RequestLogLinesNeverCarrySecrets) {
         << line;
     EXPECT_NE(line.find("com.example"), std::string::npos);
     EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+}
+
+TEST_F(SdkStart, TheBuildsHostsCarryTheConfigurationAndTheLoginOfTheStartUp) {
+    engine::AddressCheck::SetLoopbackHttpAllowed(true);
+    {
+        testsupport::PublisherServer server;
+        server.SetConfigJson(R"({"environment":0,"backgroundInterval":2500})");
+        auto d = server.Domains();
+        Start(R"({"appId":"app-1","hosts":{"sso":")" + *d.sso + R"(","rovaProd":")" + *d.rovaProd + R"(","rovaDev":")" +
+              *d.rovaDev + R"("},"configHost":")" + server.config.BaseUrl() + R"("})");
+        RovaCore* core = CoreOf("RovaObject");
+        ASSERT_NE(core, nullptr);
+        engine::Prefs::SetString("CountryCode", "VN");
+        auto wallStart = std::chrono::steady_clock::now();
+        while (!core->IsLoggedIn() && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(5)) Eng().Tick(0);
+        EXPECT_EQ(server.config.RequestCount(), 1u);
+        EXPECT_EQ(configEvents_, 1);
+        EXPECT_EQ(core->GetBackgroundInterval(), 2500);
+        EXPECT_TRUE(core->IsLoggedIn());
+        ASSERT_EQ(server.Logins().size(), 1u);
+        EXPECT_EQ(server.Logins()[0].appId, "app-1");
+        engine::Http::CancelAll();
+        eng_.reset();
+    }
+    engine::AddressCheck::SetLoopbackHttpAllowed(false);
 }

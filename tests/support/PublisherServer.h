@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "sdk/DomainConfig.h"
 #include "sdk/EventItem.h"
 #include "sdk/LoginInfo.h"
 #include "sdk/LoginResponse.h"
@@ -71,6 +72,13 @@ struct PublisherReply {
     std::string contentType = "application/json";
     std::string body;
     double stallSeconds = 30;  // Stall: wait this long (cut short when the server stops), then hang up
+    std::vector<std::pair<std::string, std::string>> headers;  // more reply headers (a redirect's Location)
+
+    static PublisherReply Redirect(int status, std::string location, std::string body = {}) {
+        PublisherReply r = Status(status, "Found", std::move(body));
+        r.headers.emplace_back("Location", std::move(location));
+        return r;
+    }
 
     static PublisherReply Status(int status, std::string reason, std::string body = {}) {
         PublisherReply r;
@@ -267,6 +275,7 @@ private:
                 case PublisherReply::Mode::Answer:
                     out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
                     if (!reply.contentType.empty()) out += "Content-Type: " + reply.contentType + "\r\n";
+                    for (auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
                     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
                     break;
             }
@@ -338,6 +347,25 @@ public:
             return PublisherReply::Text("1");
         };
         for (PublisherHost* h : {&analytic, &dev}) h->Route("/api/analytic/log/event/batch", events);
+        // The main host's app services: nothing to update, reports taken.
+        for (PublisherHost* h : {&main, &dev}) {
+            h->Route("/api/app/getUpdate", [](const PublisherRequest&) { return PublisherReply::Text(""); });
+            h->Route("/api/app/setSDKVersion", [](const PublisherRequest&) { return PublisherReply::Text("1"); });
+            h->Route("/api/tester/check/appinfo", [](const PublisherRequest&) { return PublisherReply::Text("1"); });
+        }
+    }
+
+    // The build's host settings pointing at these listeners.
+    Rova::Models::DomainConfig Domains() const {
+        Rova::Models::DomainConfig d;
+        d.game = game.BaseUrl();
+        d.rovaProd = main.BaseUrl();
+        d.rovaDev = dev.BaseUrl();
+        d.sso = sso.BaseUrl();
+        d.ads = ads.BaseUrl();
+        d.rovaAnalytic = analytic.BaseUrl();
+        d.rovaSessionTime = sessionTime.BaseUrl();
+        return d;
     }
 
     static Rova::Models::LoginResponse DefaultLoginReply() {
