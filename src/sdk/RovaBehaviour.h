@@ -231,6 +231,10 @@ private:
     void ScheduleLogin();
     engine::Routine IETryRelogin();
     engine::Routine GetCountryCode(std::function<void(const std::string&)> callback);
+    // The checks both foreground routines make before sending; false (failure reported) when the
+    // request must not go out. `refusedStatus` is what a refused address reports.
+    bool ReadyToSend(Models::RequestInfo& requestInfo, bool forceAuthen, const char* notLoggedMessage,
+                     int64_t refusedStatus, const ErrorCallback& errorCallback);
     void ReportFailure(const Models::RequestInfo& requestInfo, int64_t status, const std::string& message,
                        const ErrorCallback& errorCallback);
     static std::string TransportError(const engine::HttpResponse& response);

@@ -44,24 +44,31 @@ void RovaBehaviour::ReportFailure(const Models::RequestInfo& requestInfo, int64_
     InvokeErrorCallback(requestInfo, status, message, errorCallback);
 }
 
-engine::Routine RovaBehaviour::SendRequestRaw(Models::RequestInfo requestInfo, BodyHandler onSuccess,
-                                              ErrorCallback errorCallback, bool forceAuthen) {
+bool RovaBehaviour::ReadyToSend(Models::RequestInfo& requestInfo, bool forceAuthen, const char* notLoggedMessage,
+                                int64_t refusedStatus, const ErrorCallback& errorCallback) {
     if (!engine::Device::IsOnline()) {
         ReportFailure(requestInfo, 504, "Network is not available", errorCallback);
-        co_return;
+        return false;
     }
     if (forceAuthen && !IsLoggedIn()) {
-        ReportFailure(requestInfo, 403, "Rova is not Init", errorCallback);
-        co_return;
+        ReportFailure(requestInfo, 403, notLoggedMessage, errorCallback);
+        return false;
     }
     requestInfo.SetTimeout(_requestTimeOut);
     std::string why;
     if (!engine::AddressCheck::IsAllowed(requestInfo.uri(), &why)) {
-        // Nothing leaves the device for an address the check refuses: as if no reply came.
         engine::Log::Error("[Rova] request refused: " + why);
-        ReportFailure(requestInfo, 502, "Connection Error", errorCallback);
-        co_return;
+        ReportFailure(requestInfo, refusedStatus, refusedStatus == 502 ? std::string("Connection Error") : why,
+                      errorCallback);
+        return false;
     }
+    return true;
+}
+
+engine::Routine RovaBehaviour::SendRequestRaw(Models::RequestInfo requestInfo, BodyHandler onSuccess,
+                                              ErrorCallback errorCallback, bool forceAuthen) {
+    // Nothing leaves the device for an address the check refuses: as if no reply came.
+    if (!ReadyToSend(requestInfo, forceAuthen, "Rova is not Init", 502, errorCallback)) co_return;
     auto op = engine::Http::Send(requestInfo.ToWebRequest(_rovaToken));
     co_await engine::WaitOperation(op);
     const engine::HttpResponse& reply = op->Response();
@@ -104,21 +111,7 @@ engine::Routine RovaBehaviour::SendRequestRaw(Models::RequestInfo requestInfo, B
 engine::Routine RovaBehaviour::SendMultiPartRaw(std::vector<engine::HttpRequest::Part> formData,
                                                 Models::RequestInfo requestInfo, bool forceAuthen, BodyHandler onSuccess,
                                                 ErrorCallback errorCallback) {
-    if (!engine::Device::IsOnline()) {
-        ReportFailure(requestInfo, 504, "Network is not available", errorCallback);
-        co_return;
-    }
-    if (forceAuthen && !IsLoggedIn()) {
-        ReportFailure(requestInfo, 403, "Not Logged", errorCallback);
-        co_return;
-    }
-    requestInfo.SetTimeout(_requestTimeOut);
-    std::string why;
-    if (!engine::AddressCheck::IsAllowed(requestInfo.uri(), &why)) {
-        engine::Log::Error("[Rova] request refused: " + why);
-        ReportFailure(requestInfo, 0, why, errorCallback);
-        co_return;
-    }
+    if (!ReadyToSend(requestInfo, forceAuthen, "Not Logged", 0, errorCallback)) co_return;
     auto op = engine::Http::Send(requestInfo.ToMultiPartRequest(std::move(formData), _rovaToken));
     co_await engine::WaitOperation(op);
     const engine::HttpResponse& reply = op->Response();
