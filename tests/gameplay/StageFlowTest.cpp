@@ -340,6 +340,7 @@ TEST_F(StageFlow, ABossStageWonStoresThePlayedStagePlusOneAndANormalOneTheSavedP
     ASSERT_EQ(view.stageWonOffers.size(), 1u);
     EXPECT_EQ(view.stageWonOffers[0].stage, 9);
     EXPECT_EQ(m.dm->CurrentStage(), 10);
+    win->ClaimDone();  // the player goes on; the popup held game time
 
     m.dm->SetCurrentStage(6);
     m.gpc->StartStage(7);
