@@ -566,3 +566,55 @@ TEST_F(StageResults, ANewBestPaysTheBestPlantsPriceWithoutClosingThenTheSkipRest
     EXPECT_EQ(Restarts(), before + 1);
     EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + m.ui->HighestPlantCost());
 }
+
+TEST_F(StageResults, TheLastStageOfAChapterPaysTheChestThenUnlocksTheNextChapterBeforeTheChain) {
+    // Two chapters: stages 0-1, then 2-9; the first has a box at one key and its chest at two.
+    m.res->MapData = {MapData{"c1", 2, {KeyRewardData{1, {{0, 2}}}, KeyRewardData{2, {{0, 20}}}}},
+                      MapData{"c2", 10, {KeyRewardData{8, {{0, 30}}}}}};
+    engine::Prefs::DeleteKey("ClaimRewardChapterState_0_1");
+    Play(1);
+    WinStage();
+    const int gems = m.dm->Gem();
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.5 + 0.1);
+    ASSERT_TRUE(reward->IsOpen);
+    EXPECT_EQ(win->TxtKey->GetText(), "2/2");
+    EXPECT_EQ(reward->TxtGem->GetText(), "x20");
+    EXPECT_TRUE(win->hasToDelayRateUser);
+    TapOn(eng, reward->BtnClaim->GetObject());
+    EXPECT_EQ(m.dm->Gem(), gems + 20);
+    ASSERT_TRUE(win->IsOpen);
+    EXPECT_TRUE(Shown(win->effectUnlockChap.Get()));
+    Run(2.1);
+    EXPECT_TRUE(m.gpc->unlockNewChap);
+    ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
+
+    auto* screen = m.ui->UnlockChapterPanel.Get();
+    TapOn(eng, win->btnLoseIt->GetObject());
+    EXPECT_FALSE(win->IsOpen);
+    EXPECT_TRUE(screen->GetObject().ActiveSelf());  // the chapter-unlocked screen, game time still held
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_TRUE(m.ui->GOPopUps->ActiveSelf());
+    Run(UnlockChapterPanel::UnlockAt + 0.05);
+    EXPECT_FALSE(m.gpc->unlockNewChap);
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    EXPECT_FALSE(m.ui->GOPopUps->ActiveSelf());
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 0);
+    Run(2.1);
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    EXPECT_EQ(m.dm->Gem(), gems + 20);
+    engine::Prefs::DeleteKey("ClaimRewardChapterState_0_1");
+}
+
+TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
+    m.gd().DidMeetBoss = true;
+    Play(4);
+    killing = true;
+    for (int i = 0; i < 400 && m.gpc->CurrentWave == 0; ++i) Run(0.05);
+    ASSERT_EQ(m.gpc->CurrentWave, 1);
+    killing = false;
+    for (int i = 0; i < 600 && !lose->IsOpen; ++i) Run(0.05);  // the boss walks to the end
+    ASSERT_TRUE(lose->IsOpen);
+    EXPECT_EQ(m.dm->CurrentStage(), 3);
+    EXPECT_TRUE(m.gd().checkLoseStageBoss);
+    EXPECT_EQ(lose->TxtStage->GetText(), Localization::Format("STAGE", {4}));
+}

@@ -122,6 +122,8 @@ void ClaimWinPanel::OnEnable() {
 
 void ClaimWinPanel::OnDisable() {
     ClaimRewardPanel::OnDisable();
+    // A chapter unlock still to show keeps the match still until its screen has finished.
+    if (auto* gpc = GameplayController::Instance(); gpc && gpc->unlockNewChap) SetTimeScale(0);
     if (btnWater) btnWater->SetInteractable(true);
     ShowChild(btnWater, 1, true);
 }
