@@ -421,6 +421,9 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
     WinStage();
     ASSERT_TRUE(win->IsOpen);
     EXPECT_EQ(m.dm->CurrentStage(), 2);
+    ASSERT_FALSE(m.track->LevelLogs().empty());
+    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 2);
+    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::win);
     const double coin = m.ui->HighestPlantCost();
     const double gold = m.dm->Gold();
     const int gems = m.dm->Gem(), angry = Angry(), water = m.dm->Water();
@@ -617,4 +620,7 @@ TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
     EXPECT_EQ(m.dm->CurrentStage(), 3);
     EXPECT_TRUE(m.gd().checkLoseStageBoss);
     EXPECT_EQ(lose->TxtStage->GetText(), Localization::Format("STAGE", {4}));
+    ASSERT_FALSE(m.track->LevelLogs().empty());
+    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 5);  // the stage that was lost
+    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::lose);
 }

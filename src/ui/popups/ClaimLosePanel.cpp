@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
 #include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
 #include "analytics/TrackingController.h"
 #include "audio/SoundController.h"
 #include "data/DataManager.h"
@@ -35,6 +36,9 @@ void SetActive(const engine::Handle<engine::Object>& o, bool on) {
 
 void ClaimLosePanel::OnEnable() {
     ClaimRewardPanel::OnEnable();
+    auto* dm = DataManager::Instance();
+    if (auto* track = RovaTracking::Instance())
+        track->LevelLog((dm ? dm->CurrentStage() : 0) + 1, Rova::Models::LevelTrackingStatus::lose);
     SetActive(SkeNewBest, false);
     if (auto* ui = UIController::Instance())
         if (ui->nativeAd) ui->nativeAd->SetCollider(false);

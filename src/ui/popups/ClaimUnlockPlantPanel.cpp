@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
 #include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
 #include "audio/SoundController.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
@@ -162,7 +163,12 @@ void ClaimUnlockPlantPanel::CloseThen(std::function<void()> after) {
     engine::Engine::Get().DelayCall(delay, std::move(after), engine::TimeKind::Real, &GetObject());
 }
 
-void ClaimUnlockPlantPanel::OnClaim() { CloseThen(nullptr); }
+void ClaimUnlockPlantPanel::OnClaim() {
+    auto* d = DataManager::Instance();
+    if (auto* track = RovaTracking::Instance(); track && IsOpen)
+        track->EarnGem((d ? d->CurrentStage() : 0) + 1, "PlayGame", "UnlockNewPlant", gemReward);
+    CloseThen(nullptr);
+}
 
 void ClaimUnlockPlantPanel::OnClaimBtnUnLockPlant() {
     if (!IsOpen) return;

@@ -7,6 +7,7 @@
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
 #include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
 #include "audio/SoundController.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
@@ -85,6 +86,7 @@ void ClaimWinPanel::SetupData(double /*reward*/, int stage) {
     ClaimRewardPanel::SetupData(0, false, "win_panel", "");
 
     Log::Info("Stage win " + std::to_string(tempStage));
+    if (auto* track = RovaTracking::Instance()) track->LevelLog(tempStage, Rova::Models::LevelTrackingStatus::win);
     auto* dm = DataManager::Instance();
     if (dm && dm->GD().DidMeetBoss && tempStage % 5 == 0) {
         Log::Info("Stage boss");
@@ -385,6 +387,8 @@ void ClaimWinPanel::OnClose() {
                     if (auto* d = DataManager::Instance()) d->SetWater(d->Water() + 1);
                 },
                 true, false);
+            if (auto* track = RovaTracking::Instance())
+                track->EarnWater(dm->CurrentStage() + 1, source, sourceDetail, water);
         } else if (water > 0) {
             Log::Warning(std::string(kTag) + "no interface hub; the water is not paid");
         }

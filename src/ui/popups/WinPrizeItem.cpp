@@ -4,6 +4,7 @@
 
 #include "ads/AdsController.h"
 #include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
@@ -137,6 +138,8 @@ void WinPrizeItem::ClaimReward() {
                         },
                         engine::TimeKind::Real);
                 });
+            if (auto* track = RovaTracking::Instance())
+                track->EarnGem(Stage() + 1, isUnlockWithAds ? "VideoAd" : "PlayGame", "OpenSlot", winPrize.qtyInt());
             break;
         case WinPrizeType::Water: {
             const int level = ClaimWinPanel::PrizePlantLevel();
