@@ -624,3 +624,37 @@ TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
     EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 5);  // the stage that was lost
     EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::lose);
 }
+
+TEST_F(StageResults, OnTheSixthStageTheFirstCardIsThePlantAndAFullBoardKeepsItForTheDrone) {
+    m.res->winReward.WinPrizes = {WinPrize(WinPrizeType::Gem, 3), WinPrize(WinPrizeType::Gold, 1),
+                                  WinPrize(WinPrizeType::Water, 0)};
+    struct Case {
+        bool fullBoard;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        if (!m.gpc->UILoaded) Play(5);
+        else m.gpc->StartStage(5);
+        m.gd().CurrentStage = 5;
+        view.stageWonOffers.clear();
+        m.gpc->dropPrizePlant = -1;
+        WinStage();
+        ASSERT_TRUE(win->IsOpen);
+        for (int i = 0; i < 12; ++i)
+            if (c.fullBoard && !m.At(i) && !m.Slot(i)->Locked) m.gpc->AddPlant(PlantShowUpType::Straight, 0, i, false);
+        const auto levels = m.Levels();
+        const int plants = int(std::count_if(levels.begin(), levels.end(), [](int l) { return l >= 0; }));
+        const int level = ClaimWinPanel::PrizePlantLevel();
+        Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.5 + 0.1);  // no box at six keys: the cards
+        auto* card = win->winPrizeItems[0].Get();
+        ASSERT_TRUE(Shown(&card->btnOpenNow->GetObject())) << c.fullBoard;
+        TapOn(eng, card->btnOpenNow->GetObject());
+        Run(0.7);
+        EXPECT_EQ(card->txtPlantLevel->GetText(), "Lv." + std::to_string(level + 1));
+        const auto after = m.Levels();
+        const int now = int(std::count_if(after.begin(), after.end(), [](int l) { return l >= 0; }));
+        EXPECT_EQ(now, c.fullBoard ? plants : plants + 1) << c.fullBoard;
+        EXPECT_EQ(m.gpc->dropPrizePlant, c.fullBoard ? level : -1) << c.fullBoard;
+        win->ClaimDone();
+        Run(3);
+    }
+}
