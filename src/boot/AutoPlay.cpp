@@ -17,6 +17,11 @@
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimUnlockPlantPanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/RewardPanel.h"
+#include "ui/popups/WinPrizeItem.h"
 
 namespace {
 
@@ -34,6 +39,45 @@ void AutoPlay::Start() {
     engine::Log::Info("[AutoPlay] a scripted player taps the quick-buy button and drags plants together");
     RestartCoroutine(play_, IPlay());
     RestartCoroutine(report_, IReport());
+    RestartCoroutine(popups_, IPopups());
+}
+
+engine::Routine AutoPlay::IPopups() {
+    for (;;) {
+        co_await engine::WaitRealSeconds(PopupTapSeconds);
+        TapPopup();
+    }
+}
+
+bool AutoPlay::TapPopup() {
+    auto* ui = UIController::Instance();
+    if (!ui || engine::Input::IsPointerPressed()) return false;
+    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
+    auto tap = [this](engine::Object& o) {
+        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
+        ++popupTaps_;
+        return true;
+    };
+    auto tapButton = [&](ScaleButton* b) {
+        return b && shown(&b->GetObject()) && b->interactable() ? tap(b->GetObject()) : false;
+    };
+    if (auto* reward = ui->RewardPanel.Get(); reward && reward->IsOpen) return tapButton(reward->BtnClaim.Get());
+    if (auto* plant = ui->ClaimUnlockPlantPanel.Get(); plant && plant->IsOpen) {
+        if (tapButton(plant->BtnClaim.Get())) return true;
+        engine::Object* back = plant->P2 ? plant->P2->FindChild("BtnBack") : nullptr;
+        return shown(back) && tap(*back);
+    }
+    if (auto* win = ui->ClaimWinPanel.Get(); win && win->IsOpen) {
+        for (auto& card : win->winPrizeItems)
+            if (card && tapButton(card->btnOpenNow.Get())) return true;
+        return tapButton(win->btnLoseIt.Get()) || tapButton(win->btnClaim.Get());
+    }
+    if (auto* lose = ui->ClaimLosePanel.Get(); lose && lose->IsOpen) {
+        if (tapButton(lose->BtnClaim.Get())) return true;
+        engine::Object* skip = lose->GOBtnSkip.Get();
+        return shown(skip) && tap(*skip);
+    }
+    return false;
 }
 
 engine::Vec2 AutoPlay::ScreenOf(engine::Vec3 world) {

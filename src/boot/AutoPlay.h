@@ -10,13 +10,16 @@ class PlantController;
 // the first play, then every half second of game time taps the quick-buy button when the gold
 // allows and drags one plant onto another of its level (or, on a full board without a pair, the
 // lowest plant onto the trash can), all through the engine's pointer input.
-// Every 10 s it logs what the gold counter shows.
+// Every 10 s it logs what the gold counter shows. While a stage-result or reward popup is open it
+// taps that popup's way on (a free prize card, the claim or continue button, the skip button)
+// every half second of real time, since game time stands still meanwhile.
 class AutoPlay : public ComponentCore {
 public:
     static constexpr double StepSeconds = 0.5;
     static constexpr double ReportSeconds = 10;
     static constexpr int DragSteps = 6;        // pointer moves of a drag, one a frame
     static constexpr int TrashDragSteps = 30;  // a throw lasts past the can's delay (0.2 s)
+    static constexpr double PopupTapSeconds = 0.5;  // real time
 
     void Start() override;
     // One decision: taps the quick-buy button, then picks a merge. Public so a test can step it;
@@ -26,6 +29,9 @@ public:
     int Bought() const { return bought_; }
     int Drags() const { return drags_; }
     int Merged() const { return merged_; }
+    int PopupTaps() const { return popupTaps_; }
+    // One look at the open popups: taps the first way on it finds; false when there is none.
+    bool TapPopup();
 
     // Screen point of a world position, through the main camera (1:1 without one).
     static engine::Vec2 ScreenOf(engine::Vec3 world);
@@ -33,14 +39,15 @@ public:
 private:
     engine::Routine IPlay();
     engine::Routine IReport();
+    engine::Routine IPopups();
     // Two plants of one level, neither a pot nor held; false when there is no pair.
     bool PickMerge(engine::Vec2& from, engine::Vec2& to) const;
     // The lowest plant and the trash can; false without either.
     bool PickTrash(engine::Vec2& from, engine::Vec2& to) const;
-    engine::RoutineHandle play_, report_;
+    engine::RoutineHandle play_, report_, popups_;
     bool dragPending_ = false;
     engine::Vec2 dragFrom_{}, dragTo_{};
-    int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0;
+    int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0, popupTaps_ = 0;
     int plantsBeforeDrag_ = 0;
     int dragSteps_ = DragSteps;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "boot/SceneWidgets.h"
 #include "data/AssetCatalog.h"
@@ -42,6 +43,9 @@
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
+#include "ui/popups/WinPrizeItem.h"
+#include "ui/RewardBox.h"
+#include "ads/NativeAdsController.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -73,6 +77,179 @@ std::function<void()> Open(engine::Handle<T> UIController::*member) {
     };
 }
 
+
+// A popup button: `action` runs on its tap; the binding lives as long as the button.
+template <class T>
+ScaleButton* Tap(const char* name, Object* parent, engine::Vec2 pos, engine::Handle<T> target, void (T::*fn)(),
+                 engine::Vec2 size = {220, 100}) {
+    ScaleButton* b = W::Button(name, parent, pos, size);
+    if (auto* inner = b->GetObject().GetComponent<engine::Button>())
+        inner->OnClick().Add([target, fn] {
+            if (T* t = target.Get()) (t->*fn)();
+        });
+    return b;
+}
+
+NativeAdsController* NativeAd(Object* parent) {
+    return W::Widget("NativeAd", parent, {0, -620}, {900, 300})->AddComponent<NativeAdsController>();
+}
+
+void BuildClaimWin(ClaimWinPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<ClaimWinPanel> h(p);
+    p->TxtGold = W::Label("TxtGold", box);
+    p->TxtCloseTime = W::Label("TxtCloseTime", box);
+    // The chapter key bar.
+    Object* keys = W::Widget("KeyProgress", box, {0, 430}, {800, 40});
+    p->ImgMapUnlock = W::Picture("ImgMapUnlock", box);
+    p->TxtKey = W::Label("TxtKey", keys);
+    p->GOKey = W::Obj("GOKey", keys);
+    Object* fill = W::Widget("PrgKey", keys, {0, 0}, {0, 40});
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    fillRect->SetPivot({0, 0.5f});
+    p->PrgKey = fillRect;
+    for (int i = 0; i < 6; ++i) {
+        Object* o = W::Obj("RewardBox" + std::to_string(i), keys);
+        auto* rb = o->AddComponent<RewardBox>();
+        rb->keyNeedText = W::Label("keyNeedText", o);
+        rb->tickObj = W::Obj("tickObj", o, false);
+        auto* marker = W::Widget("tfProgress", o, {0, 0}, {10, 10});
+        rb->tfProgress = marker->GetComponent<engine::RectTransform>();
+        p->TfChapterProgress.push_back(rb);
+    }
+    for (int c = 1; c <= 15; ++c) p->SrMaps.push_back("map_chapter_" + std::to_string(c));
+    p->effectUnlockChap = W::Obj("effectUnlockChap", box, false);
+    p->waterReward = W::Obj("waterReward", box);
+    p->txtWaterReward = W::Label("txtWaterReward", p->waterReward.Get());
+    p->waterText = W::Obj("waterText", box);
+    p->txtWater = W::Label("txtWater", p->waterText.Get());
+    p->txtGem = W::Label("txtGem", box);
+
+    // The card layout.
+    Object* prize = W::Stretch("winPrize", box);
+    p->winPrize = prize;
+    p->txtCoinReward = W::Label("txtCoinReward", prize);
+    p->iconPlantPrize = W::Picture("iconPlantPrize", prize);
+    p->txtPlantLevel = W::Label("txtPlantLevel", prize);
+    for (int i = 0; i < 3; ++i) {
+        Object* o = W::Widget("WinPrizeItem" + std::to_string(i), prize, {-280.f + 280.f * float(i), 60}, {240, 320});
+        auto* card = o->AddComponent<WinPrizeItem>();
+        card->parent = h;
+        card->prizeInfo = W::Obj("prizeInfo", o, false);
+        card->iconPrize = W::Picture("iconPrize", card->prizeInfo.Get());
+        card->txtPrize = W::Label("txtPrize", card->prizeInfo.Get());
+        card->txtPlantLevel = W::Label("txtPlantLevel", card->prizeInfo.Get());
+        engine::Handle<WinPrizeItem> c(card);
+        card->btnOpenNow = Tap("btnOpenNow", o, {0, -110}, c, &WinPrizeItem::OnOpenNow, {200, 80});
+        card->btnWatch = Tap("btnWatch", o, {0, -110}, c, &WinPrizeItem::OnWatch, {200, 80});
+        card->prizeSprites = {"icon_plant", "icon_gem", "icon_gold"};
+        p->winPrizeItems.push_back(card);
+    }
+    prize->SetActive(false);
+
+    // The coin-only layout.
+    Object* noPrize = W::Stretch("winNoPrize", box);
+    p->winNoPrize = noPrize;
+    p->txtCoinNoPrizes = W::Label("txtCoinNoPrizes", noPrize);
+    Object* row = W::Widget("Buttons", noPrize, {0, -300}, {700, 120});
+    p->btnClaim = Tap("btnClaim", row, {0, 0}, h, &ClaimWinPanel::ClaimDone);
+    p->btnWatch = Tap("btnWatch", row, {0, 0}, h, &ClaimWinPanel::WatchAds);
+    p->TxtWatch = W::Label("TxtWatch", &p->btnWatch->GetObject());
+    noPrize->SetActive(false);
+
+    p->btnLoseIt = Tap("btnLoseIt", box, {0, -470}, h, &ClaimWinPanel::ClaimDone);
+    p->txtLoseIt = W::Label("txtLoseIt", &p->btnLoseIt->GetObject());
+    p->btnLoseIt->GetObject().SetActive(false);
+    // The popup's own gem and water counters.
+    p->btnAddGem = W::Button("btnAddGem", box, {-300, 520}, {160, 60});
+    W::Obj("Plus", &p->btnAddGem->GetObject());
+    p->btnWater = W::Button("btnWater", box, {300, 520}, {160, 60});
+    W::Obj("Icon", &p->btnWater->GetObject());
+    W::Obj("Plus", &p->btnWater->GetObject());
+}
+
+void BuildClaimLose(ClaimLosePanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<ClaimLosePanel> h(p);
+    p->panelRectTransform = box->GetComponent<engine::RectTransform>();
+    p->TxtGold = W::Label("TxtGold", box);
+    p->TxtCloseTime = W::Label("TxtCloseTime", box);
+    p->TxtStage = W::Label("TxtStage", box);
+    p->TxtBestTotalDamaqge = W::Label("TxtBestTotalDamaqge", box);
+    p->TxtTotalDamaqge = W::Label("TxtTotalDamaqge", box);
+    p->GOReward = W::Obj("GOReward", box, false);
+    p->SkeNewBest = W::Obj("SkeNewBest", box, false);
+    p->BtnClaim = Tap("BtnClaim", box, {0, -60}, h, &ClaimLosePanel::OnClaimNotClose);
+    Object* boost = W::Widget("GOBoost", box, {0, -200}, {800, 120});
+    p->GOBoost = boost;
+    p->TxtQty = W::Label("TxtQty", boost);
+    p->GOBHave = &Tap("GOBHave", boost, {-260, 0}, h, &ClaimLosePanel::OnWatch)->GetObject();
+    p->GOBWatch = &Tap("GOBWatch", boost, {0, 0}, h, &ClaimLosePanel::OnWatch)->GetObject();
+    p->GOBGem = &Tap("GOBGem", boost, {260, 0}, h, &ClaimLosePanel::OnGem)->GetObject();
+    boost->SetActive(false);
+    p->GOBtnSkip = &Tap("GOBtnSkip", box, {0, -400}, h, &ClaimLosePanel::OnClickClose)->GetObject();
+    p->GOBtnSkip->SetActive(false);
+    p->nativeAd = NativeAd(box);
+}
+
+void BuildClaimUnlockPlant(ClaimUnlockPlantPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<ClaimUnlockPlantPanel> h(p);
+    p->TxtGold = W::Label("TxtGold", box);
+    p->TxtCloseTime = W::Label("TxtCloseTime", box);
+    p->TxtClaimTime = W::Label("TxtClaimTime", box);
+    Object* normal = W::Stretch("P1", box);
+    p->P1 = normal;
+    for (auto [field, name] : {std::pair{&ClaimUnlockPlantPanel::TxtLevel, "TxtLevel"},
+                               {&ClaimUnlockPlantPanel::TxtDmg, "TxtDmg"},
+                               {&ClaimUnlockPlantPanel::TxtFirerate, "TxtFirerate"},
+                               {&ClaimUnlockPlantPanel::TxtSkill, "TxtSkill"},
+                               {&ClaimUnlockPlantPanel::TxtSkillPercent, "TxtSkillPercent"},
+                               {&ClaimUnlockPlantPanel::TxtGem, "TxtGem"}})
+        p->*field = W::Label(name, normal);
+    p->btnClaim = W::Widget("btnClaim", normal, {-150, -350}, {240, 110});
+    p->BtnClaim = Tap("BtnClaim", p->btnClaim.Get(), {0, 0}, h, &ClaimUnlockPlantPanel::OnClaimBtnUnLockPlant);
+    p->btnX2 = W::Widget("btnX2", normal, {150, -350}, {240, 110});
+    p->BtnWatch = Tap("BtnWatch", p->btnX2.Get(), {0, 0}, h, &ClaimUnlockPlantPanel::OnClaimX2);
+    p->TxtWatch = W::Label("TxtWatch", &p->BtnWatch->GetObject());
+    Object* bonus = W::Widget("P2", box, {0, -480}, {800, 120});
+    p->P2 = bonus;
+    p->TxtLevel_Bonus = W::Label("TxtLevel_Bonus", bonus);
+    Tap("BtnBonusPlant", bonus, {150, 0}, h, &ClaimUnlockPlantPanel::WatchBonusPlant);
+    Tap("BtnBack", bonus, {-150, 0}, h, &ClaimUnlockPlantPanel::Back);
+    bonus->SetActive(false);
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
+void BuildReward(RewardPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<RewardPanel> h(p);
+    p->TxtTitle = W::Label("TxtTitle", box);
+    struct Row {
+        engine::Handle<Object> RewardPanel::*row;
+        engine::Handle<engine::Text> RewardPanel::*text;
+        const char* name;
+    };
+    const Row rows[] = {{&RewardPanel::GOAB, &RewardPanel::TxtAB, "GOAB"},
+                        {&RewardPanel::GOFG, &RewardPanel::TxtFG, "GOFG"},
+                        {&RewardPanel::GOAM, &RewardPanel::TxtAM, "GOAM"},
+                        {&RewardPanel::GODR, &RewardPanel::TxtDR, "GODR"},
+                        {&RewardPanel::GOGem, &RewardPanel::TxtGem, "GOGem"}};
+    float y = 250;
+    for (const Row& r : rows) {
+        Object* o = W::Widget(r.name, box, {0, y}, {600, 90});
+        p->*r.row = o;
+        p->*r.text = W::Label(std::string("Txt") + r.name, o);
+        o->SetActive(false);
+        y -= 100;
+    }
+    p->BtnClaim = Tap("BtnClaim", box, {0, -350}, h, &RewardPanel::OnClaim);
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
 }  // namespace
 
 void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas) {
@@ -99,8 +276,11 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.ShopUIController = Popup<ShopUIController>(layer, "ShopUIController");
     ui.DronePanel = Popup<DronePanel>(layer, "DronePanel");
     ui.ClaimUnlockPlantPanel = Popup<ClaimUnlockPlantPanel>(layer, "ClaimUnlockPlantPanel");
+    BuildClaimUnlockPlant(ui.ClaimUnlockPlantPanel.Get());
     ui.ClaimWinPanel = Popup<ClaimWinPanel>(layer, "ClaimWinPanel");
+    BuildClaimWin(ui.ClaimWinPanel.Get());
     ui.ClaimLosePanel = Popup<ClaimLosePanel>(layer, "ClaimLosePanel");
+    BuildClaimLose(ui.ClaimLosePanel.Get());
     ui.OfflineRewardPanel = Popup<OfflineRewardPanel>(layer, "OfflineRewardPanel");
     ui.AngryPanel = Popup<AngryPanel>(layer, "AngryPanel");
     ui.FastGenPanel = Popup<FastGenPanel>(layer, "FastGenPanel");
@@ -112,6 +292,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.AutoMergePanel = Popup<AutoMergePanel>(layer, "AutoMergePanel");
     ui.LoginRewardPanel = Popup<LoginRewardPanel>(layer, "LoginRewardPanel");
     ui.RewardPanel = Popup<RewardPanel>(layer, "RewardPanel");
+    BuildReward(ui.RewardPanel.Get());
     ui.MoneyTreePanel = Popup<MoneyTreePanel>(layer, "MoneyTreePanel");
     ui.MapSelectPanel = Popup<MapSelectPanel>(layer, "MapSelectPanel");
     auto* chapter = Popup<UnlockChapterPanel>(layer, "UnlockChapterPanel");

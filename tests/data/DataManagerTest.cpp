@@ -580,15 +580,16 @@ TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     dm->CalcOfflineTime(3600);
     EXPECT_TRUE(offline->SetupCalls().empty());
     EXPECT_FALSE(ui->TfHand->ActiveSelf());  // the hint hand went
-    ASSERT_EQ(reward->SetupCalls().size(), 1u);
-    auto& r = reward->SetupCalls()[0];
-    EXPECT_EQ(std::vector<int>({r.ab, r.fg, r.am, r.dr, r.gem}), std::vector<int>({1, 2, 3, 4, 5}));
-    EXPECT_FALSE(r.title.empty());
-    EXPECT_FALSE(r.callBack);
-    EXPECT_EQ(r.source, "");
+    ASSERT_TRUE(reward->IsOpen);
+    EXPECT_EQ(std::vector<int>({reward->AB, reward->FG, reward->AM, reward->DR, reward->Gem}),
+              std::vector<int>({1, 2, 3, 4, 5}));
+    EXPECT_FALSE(reward->OnRewardClosed);
+    EXPECT_EQ(reward->source, "");
     EXPECT_FALSE(res->RemoteNoti);
+    reward->OnClose();
+    eng.RunFrames(1);
     dm->CalcOfflineTime(60);
-    EXPECT_EQ(reward->SetupCalls().size(), 1u);  // once per push
+    EXPECT_FALSE(reward->IsOpen);  // once per push
 }
 
 // The whole road: the pause stamps the record, the wall clock moves, the resume settles.

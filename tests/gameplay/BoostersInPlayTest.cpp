@@ -93,6 +93,10 @@ TEST_F(BoosterMatch, AngryDoublesTheFireRateOnGameTimeAndEndsWithTheTimer) {
 
 TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     m.gd().CurrentStage = 1;
+    // Four minutes of play win stages; their result popups would hold game time, and the
+    // booster is the matter here.
+    m.ui->ClaimWinPanel = nullptr;
+    m.ui->ClaimLosePanel = nullptr;
     m.res->BoosterConfig.AutoSpawnPlant = 10;
     m.gpc->StartFastGen(false);
     EXPECT_EQ(fastPanel->sec, 120);

@@ -16,6 +16,11 @@
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
+#include "ui/popups/RewardPanel.h"
+#include "ui/popups/WinPrizeItem.h"
+#include "boot/SceneWidgets.h"
+#include "engine/Prefs.h"
+#include "engine/Input.h"
 
 using engine::Engine;
 using engine::Log;
@@ -340,6 +345,7 @@ TEST_F(StageFlow, ABossStageWonStoresThePlayedStagePlusOneAndANormalOneTheSavedP
     ASSERT_EQ(view.stageWonOffers.size(), 1u);
     EXPECT_EQ(view.stageWonOffers[0].stage, 9);
     EXPECT_EQ(m.dm->CurrentStage(), 10);
+    win->ClaimDone();  // the player goes on; the popup held game time
 
     m.dm->SetCurrentStage(6);
     m.gpc->StartStage(7);
@@ -371,4 +377,284 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     EXPECT_TRUE(m.ui->ShowBtnRoutine().IsRunning());
     EXPECT_EQ(m.gd().CountLoseShowBtn, 0);
     EXPECT_EQ(m.gd().TrackingLoseCount, 2);
+}
+
+// ---------------------------------------------------------------- stage results through the popups
+
+namespace {
+
+// A tap on a widget of the popup layer, then a frame.
+void TapOn(Engine& eng, const engine::Object& widget) {
+    engine::Input::Tap(SceneWidgets::ScreenCentre(widget));
+    eng.Tick(1.0 / 60);
+}
+
+bool Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
+
+}  // namespace
+
+struct StageResults : StageFlow {
+    RewardPanel* reward = nullptr;
+    void SetUp() override {
+        StageFlow::SetUp();
+        reward = m.ui->RewardPanel.Get();
+        // One chapter of ten stages: a box at two keys (5 gems, 1 angry booster), the chest at ten.
+        m.res->MapData = {MapData{"c1", 10, {KeyRewardData{2, {{0, 5}, {1, 1}}}, KeyRewardData{10, {{0, 20}}}}}};
+        m.res->winReward.WinPrizes = {WinPrize(WinPrizeType::Gem, 3), WinPrize(WinPrizeType::Gem, 4)};
+        m.res->featureUnlockConfig.AngryUnlockStage = 2;
+        m.gd().DoneAngryTut = false;
+        engine::Prefs::DeleteKey("ClaimRewardChapterState_0_0");
+    }
+    void TearDown() override { engine::Prefs::DeleteKey("ClaimRewardChapterState_0_0"); }
+    // Plays the saved stage until its win is offered.
+    void WinStage() {
+        killing = true;
+        for (int i = 0; i < 400 && view.stageWonOffers.empty(); ++i) Run(0.05);
+        killing = false;
+        ASSERT_EQ(view.stageWonOffers.size(), 1u);
+    }
+    int Angry() { return m.gd().BoostAngry; }
+};
+
+TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheChainOnce) {
+    Play(1);  // the second stage: its win brings the second key of the chapter
+    WinStage();
+    ASSERT_TRUE(win->IsOpen);
+    EXPECT_EQ(m.dm->CurrentStage(), 2);
+    ASSERT_FALSE(m.track->LevelLogs().empty());
+    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 2);
+    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::win);
+    const double coin = m.ui->HighestPlantCost();
+    const double gold = m.dm->Gold();
+    const int gems = m.dm->Gem(), angry = Angry(), water = m.dm->Water();
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);  // the bar fills, the box opens: the reward popup
+    ASSERT_TRUE(reward->IsOpen);
+    EXPECT_FALSE(win->IsOpen);  // closed under the reward popup, and paid its coin then
+    EXPECT_EQ(m.gd().KeyEarn, 2);
+    EXPECT_EQ(win->TxtKey->GetText(), "2/10");
+    EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + coin);
+    EXPECT_TRUE(Shown(reward->GOGem.Get()));
+    EXPECT_EQ(reward->TxtGem->GetText(), "x5");
+    EXPECT_TRUE(Shown(reward->GOAB.Get()));
+    EXPECT_FALSE(Shown(reward->GOFG.Get()));
+    EXPECT_EQ(engine::Prefs::GetInt("ClaimRewardChapterState_0_0"), 1);
+    EXPECT_EQ(m.dm->Gem(), gems);  // nothing before the claim
+
+    TapOn(eng, reward->BtnClaim->GetObject());
+    EXPECT_FALSE(reward->IsOpen);
+    EXPECT_EQ(m.dm->Gem(), gems + 5);
+    EXPECT_EQ(Angry(), angry + 1);
+    ASSERT_TRUE(win->IsOpen);  // back from the stack
+    EXPECT_TRUE(Shown(win->winPrize.Get()));
+    TapOn(eng, reward->BtnClaim->GetObject());  // a second tap on the gone popup pays nothing
+    EXPECT_EQ(m.dm->Gem(), gems + 5);
+
+    // The cards of the second stage: two free ones, then a video.
+    auto* first = win->winPrizeItems[0].Get();
+    auto* second = win->winPrizeItems[1].Get();
+    auto* third = win->winPrizeItems[2].Get();
+    TapOn(eng, first->btnOpenNow->GetObject());
+    Run(0.7);
+    const int afterFirst = m.dm->Gem() - gems - 5;
+    EXPECT_TRUE(afterFirst == 3 || afterFirst == 4) << afterFirst;
+    ASSERT_TRUE(Shown(&second->btnOpenNow->GetObject()));
+    TapOn(eng, second->btnOpenNow->GetObject());
+    Run(0.7);
+    EXPECT_EQ(m.dm->Gem(), gems + 5 + 3 + 4);  // both prizes, each once
+    EXPECT_FALSE(Shown(&third->btnOpenNow->GetObject()));
+    EXPECT_TRUE(Shown(&third->btnWatch->GetObject()));
+
+    Run(3.1);
+    ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 0);
+    TapOn(eng, win->btnLoseIt->GetObject());
+    EXPECT_FALSE(win->IsOpen);
+    EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + coin);  // the coin is not paid a second time
+    EXPECT_EQ(m.dm->Water(), water);             // no water before the sixth stage
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    Run(2.1);  // two seconds of game time: the chain
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    Run(2);  // (before the next stage's first enemy reaches the end, which has its own hint)
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);  // once per win
+}
+
+TEST_F(StageResults, AKeyBoxThatPaidBeforeDoesNotPayAgainAndTheCardsComeAtOnce) {
+    engine::Prefs::SetInt("ClaimRewardChapterState_0_0", 1);  // a replay after a lost boss
+    Play(1);
+    WinStage();
+    const int gems = m.dm->Gem(), angry = Angry();
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);
+    EXPECT_FALSE(reward->IsOpen);
+    ASSERT_TRUE(win->IsOpen);
+    EXPECT_FALSE(win->gotStageReward);
+    EXPECT_TRUE(Shown(win->winPrize.Get()));
+    EXPECT_EQ(m.dm->Gem(), gems);
+    EXPECT_EQ(Angry(), angry);
+}
+
+TEST_F(StageResults, TheSixthAndSeventhStagesShowTheWaterTheyPay) {
+    struct Case {
+        int stage;       // 0-based stage played
+        int shown;       // water row
+    };
+    m.res->winReward.WaterReward = 7;
+    const int stageWater = m.res->GetStageWaterReward(5);
+    for (const Case& c : {Case{5, stageWater / 2}, Case{6, 7}}) {
+        m.gd().CurrentStage = c.stage;
+        if (!m.gpc->UILoaded) Play(c.stage);
+        else m.gpc->StartStage(c.stage);
+        view.stageWonOffers.clear();
+        const int water = m.dm->Water();
+        WinStage();
+        ASSERT_TRUE(win->IsOpen);
+        EXPECT_EQ(win->txtWaterReward->GetText(), std::to_string(c.shown)) << c.stage;
+        win->ClaimDone();
+        Run(1);  // the icons fly in
+        EXPECT_EQ(m.dm->Water(), water + c.shown) << c.stage;
+        Run(3);
+    }
+}
+
+TEST_F(StageResults, ALostLastWaveOffersTheRetryAndEveryWayOutRestartsTheStageOnce) {
+    Play(2);
+    m.gd().BestTotalDamage = 1e12;  // no new best: the offer comes at once
+    m.dm->SetGem(4);
+    killing = true;
+    Run(1.5 + 4.6);
+    killing = false;
+    Run(1.5 + 3.2);
+    ASSERT_TRUE(lose->IsOpen);
+    EXPECT_FALSE(Shown(lose->GOReward.Get()));
+    const int before = Restarts();
+    Run(0.6);
+    ASSERT_TRUE(Shown(lose->GOBGem.Get()));
+    TapOn(eng, *lose->GOBGem);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(m.dm->Gem(), 0);
+    EXPECT_TRUE(m.gpc->FastGen);
+    EXPECT_EQ(Restarts(), before + 1);
+    EXPECT_EQ(m.gpc->CurrentWave, 0);
+    TapOn(eng, *lose->GOBGem);  // the gone popup: nothing more
+    EXPECT_EQ(Restarts(), before + 1);
+}
+
+TEST_F(StageResults, ANewBestPaysTheBestPlantsPriceWithoutClosingThenTheSkipRestarts) {
+    Play(2);
+    killing = true;
+    Run(1.5 + 4.6);
+    killing = false;
+    m.gd().BestTotalDamage = 0;
+    m.gpc->TotalDamage = 50;
+    Run(1.5 + 3.2);
+    ASSERT_TRUE(lose->IsOpen);
+    EXPECT_TRUE(Shown(lose->GOReward.Get()));
+    EXPECT_DOUBLE_EQ(m.gd().BestTotalDamage, m.gpc->TotalDamage);
+    EXPECT_FALSE(Shown(&lose->BtnClaim->GetObject()));
+    Run(2.1);
+    ASSERT_TRUE(Shown(&lose->BtnClaim->GetObject()));
+    const double gold = m.dm->Gold();
+    const int before = Restarts();
+    TapOn(eng, lose->BtnClaim->GetObject());
+    EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + m.ui->HighestPlantCost());
+    EXPECT_TRUE(lose->IsOpen);  // paid without closing, no auto-claim
+    EXPECT_FALSE(Shown(&lose->BtnClaim->GetObject()));
+    Run(10);
+    EXPECT_TRUE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before);
+    ASSERT_TRUE(Shown(lose->GOBtnSkip.Get()));
+    TapOn(eng, *lose->GOBtnSkip);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before + 1);
+    EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + m.ui->HighestPlantCost());
+}
+
+TEST_F(StageResults, TheLastStageOfAChapterPaysTheChestThenUnlocksTheNextChapterBeforeTheChain) {
+    // Two chapters: stages 0-1, then 2-9; the first has a box at one key and its chest at two.
+    m.res->MapData = {MapData{"c1", 2, {KeyRewardData{1, {{0, 2}}}, KeyRewardData{2, {{0, 20}}}}},
+                      MapData{"c2", 10, {KeyRewardData{8, {{0, 30}}}}}};
+    engine::Prefs::DeleteKey("ClaimRewardChapterState_0_1");
+    Play(1);
+    WinStage();
+    const int gems = m.dm->Gem();
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.5 + 0.1);
+    ASSERT_TRUE(reward->IsOpen);
+    EXPECT_EQ(win->TxtKey->GetText(), "2/2");
+    EXPECT_EQ(reward->TxtGem->GetText(), "x20");
+    EXPECT_TRUE(win->hasToDelayRateUser);
+    TapOn(eng, reward->BtnClaim->GetObject());
+    EXPECT_EQ(m.dm->Gem(), gems + 20);
+    ASSERT_TRUE(win->IsOpen);
+    EXPECT_TRUE(Shown(win->effectUnlockChap.Get()));
+    Run(2.1);
+    EXPECT_TRUE(m.gpc->unlockNewChap);
+    ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
+
+    auto* screen = m.ui->UnlockChapterPanel.Get();
+    TapOn(eng, win->btnLoseIt->GetObject());
+    EXPECT_FALSE(win->IsOpen);
+    EXPECT_TRUE(screen->GetObject().ActiveSelf());  // the chapter-unlocked screen, game time still held
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_TRUE(m.ui->GOPopUps->ActiveSelf());
+    Run(UnlockChapterPanel::UnlockAt + 0.05);
+    EXPECT_FALSE(m.gpc->unlockNewChap);
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    EXPECT_FALSE(m.ui->GOPopUps->ActiveSelf());
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 0);
+    Run(2.1);
+    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    EXPECT_EQ(m.dm->Gem(), gems + 20);
+    engine::Prefs::DeleteKey("ClaimRewardChapterState_0_1");
+}
+
+TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
+    m.gd().DidMeetBoss = true;
+    Play(4);
+    killing = true;
+    for (int i = 0; i < 400 && m.gpc->CurrentWave == 0; ++i) Run(0.05);
+    ASSERT_EQ(m.gpc->CurrentWave, 1);
+    killing = false;
+    for (int i = 0; i < 600 && !lose->IsOpen; ++i) Run(0.05);  // the boss walks to the end
+    ASSERT_TRUE(lose->IsOpen);
+    EXPECT_EQ(m.dm->CurrentStage(), 3);
+    EXPECT_TRUE(m.gd().checkLoseStageBoss);
+    EXPECT_EQ(lose->TxtStage->GetText(), Localization::Format("STAGE", {4}));
+    ASSERT_FALSE(m.track->LevelLogs().empty());
+    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 5);  // the stage that was lost
+    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::lose);
+}
+
+TEST_F(StageResults, OnTheSixthStageTheFirstCardIsThePlantAndAFullBoardKeepsItForTheDrone) {
+    m.res->winReward.WinPrizes = {WinPrize(WinPrizeType::Gem, 3), WinPrize(WinPrizeType::Gold, 1),
+                                  WinPrize(WinPrizeType::Water, 0)};
+    struct Case {
+        bool fullBoard;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        if (!m.gpc->UILoaded) Play(5);
+        else m.gpc->StartStage(5);
+        m.gd().CurrentStage = 5;
+        view.stageWonOffers.clear();
+        m.gpc->dropPrizePlant = -1;
+        WinStage();
+        ASSERT_TRUE(win->IsOpen);
+        for (int i = 0; i < 12; ++i)
+            if (c.fullBoard && !m.At(i) && !m.Slot(i)->Locked) m.gpc->AddPlant(PlantShowUpType::Straight, 0, i, false);
+        const auto levels = m.Levels();
+        const int plants = int(std::count_if(levels.begin(), levels.end(), [](int l) { return l >= 0; }));
+        const int level = ClaimWinPanel::PrizePlantLevel();
+        Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.5 + 0.1);  // no box at six keys: the cards
+        auto* card = win->winPrizeItems[0].Get();
+        ASSERT_TRUE(Shown(&card->btnOpenNow->GetObject())) << c.fullBoard;
+        TapOn(eng, card->btnOpenNow->GetObject());
+        Run(0.7);
+        EXPECT_EQ(card->txtPlantLevel->GetText(), "Lv." + std::to_string(level + 1));
+        const auto after = m.Levels();
+        const int now = int(std::count_if(after.begin(), after.end(), [](int l) { return l >= 0; }));
+        EXPECT_EQ(now, c.fullBoard ? plants : plants + 1) << c.fullBoard;
+        EXPECT_EQ(m.gpc->dropPrizePlant, c.fullBoard ? level : -1) << c.fullBoard;
+        win->ClaimDone();
+        Run(3);
+    }
 }

@@ -237,7 +237,9 @@ TEST_F(PanelUIControllerTest, TheStageWonPopupIsReopenedThroughItsOwnReopen) {
     reward->OnOpen();
     reward->OnClose();
     eng.RunFor(0.4);
-    EXPECT_EQ(win->ReOpenCalls(), 1);
+    bool reopened = false;
+    for (const auto& line : engine::Log::Lines()) reopened |= line.text == "reopen win";
+    EXPECT_TRUE(reopened);
     EXPECT_TRUE(win->IsOpen);
     EXPECT_EQ(hub->LastPanelOpen, win);
 }

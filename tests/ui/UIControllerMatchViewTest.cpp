@@ -77,19 +77,19 @@ TEST_F(MatchViewTest, OffersReachTheirPopupsAndSayWhenThereIsNone) {
     hub->ClaimUnlockPlantPanel = newPlant;
 
     EXPECT_TRUE(view.OfferStageWon(120, 3));
-    ASSERT_EQ(win->SetupCalls().size(), 1u);
-    EXPECT_DOUBLE_EQ(win->SetupCalls()[0].reward, 120);
-    EXPECT_EQ(win->SetupCalls()[0].stage, 3);
+    EXPECT_TRUE(win->IsOpen);
+    EXPECT_EQ(win->tempStage, 4);  // shown as the 1-based stage
     EXPECT_TRUE(view.OfferStageLost());
-    ASSERT_EQ(lose->SetupCalls().size(), 1u);
-    EXPECT_DOUBLE_EQ(lose->SetupCalls()[0], hub->HighestPlantCost());  // the price of the best plant for sale
+    EXPECT_TRUE(lose->IsOpen);
+    EXPECT_FALSE(win->IsOpen);  // one popup at a time
+    EXPECT_DOUBLE_EQ(lose->Gold, hub->HighestPlantCost());  // the price of the best plant for sale
     EXPECT_TRUE(view.OpenSlotUnlock());
     EXPECT_TRUE(slots->IsOpen);
     EXPECT_TRUE(view.OpenGemShop());
     EXPECT_EQ(shop->GemShopCalls(), 1);
     view.AnnounceNewPlant(4, nullptr);
-    ASSERT_EQ(newPlant->SetupCalls().size(), 1u);
-    EXPECT_EQ(newPlant->SetupCalls()[0].level, 4);
+    EXPECT_TRUE(newPlant->IsOpen);
+    EXPECT_EQ(newPlant->levelPlant, 4);
 }
 
 TEST_F(MatchViewTest, QueriesReadThePopupLayerThePopupsAndTheTutorialLock) {

@@ -23,9 +23,9 @@ TEST_F(UnlockChapterTest, HidesASecondAfterTheUnlockAndHandsBackToTheStageWonPop
     EXPECT_FALSE(closed);
     eng.RunFor(0.1);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(win->CheckAchieCalls(), 0);
+    EXPECT_FALSE(win->ChainRunThisWin());
     eng.RunFor(UnlockChapterPanel::HideAt - UnlockChapterPanel::UnlockAt);
     EXPECT_FALSE(panel->GetObject().ActiveSelf());
-    EXPECT_EQ(win->CheckAchieCalls(), 1);
+    EXPECT_TRUE(win->ChainRunThisWin());  // the stage-won popup goes on with its chain
     eng.SetTimeScale(1);
 }

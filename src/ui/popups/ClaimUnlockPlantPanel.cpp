@@ -1,0 +1,227 @@
+#include "ui/popups/ClaimUnlockPlantPanel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "ads/AdsController.h"
+#include "ads/NativeAdsController.h"
+#include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
+#include "audio/SoundController.h"
+#include "data/DataManager.h"
+#include "data/GamePlayResource.h"
+#include "engine/Animator.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "foundation/ToolHelper.h"
+
+using Tallwick::Tools::ToolHelper;
+#include "gameplay/GameplayController.h"
+#include "gameplay/PlantShowUpType.h"
+#include "localization/Localization.h"
+#include "ui/ScaleButton.h"
+#include "ui/UIController.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kTag = "[ClaimUnlockPlantPanel] ";
+
+void SetActive(const engine::Handle<engine::Object>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+std::string FireRate(double v) {
+    // "0.##": at most two decimals, no trailing zeros.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(v) ? v : 0.0);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+bool ClaimUnlockPlantPanel::ignoreDisplayCollapsibleBanner() const {
+    auto* res = GamePlayResource::Instance();
+    return res && res->collapsibeBannerConfig.useCollapsibeBanner &&
+           res->collapsibeBannerConfig.closeUnlockNewPlantPopup;
+}
+
+void ClaimUnlockPlantPanel::OnEnable() {
+    ClaimRewardPanel::OnEnable();
+    if (auto* ui = UIController::Instance())
+        if (ui->nativeAd) ui->nativeAd->SetCollider(false);
+}
+
+void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
+    action_ = std::move(action);
+    levelPlant = level;
+    const bool bonus = level >= BonusFromLevel;
+    SetActive(P1, true);
+    SetActive(P2, bonus);
+    if (TxtCloseTime) TxtCloseTime->GetObject().SetActive(!bonus);
+    if (BtnClaim) BtnClaim->SetInteractable(true);
+    if (BtnWatch) BtnWatch->SetInteractable(true);
+    if (TxtWatch) TxtWatch->SetText(Localization::Format("GET_X", {2}));
+    ClaimCallback = nullptr;
+
+    auto* res = GamePlayResource::Instance();
+    auto* dm = DataManager::Instance();
+    const PlantData* data = nullptr;
+    if (res && level >= 0 && size_t(level) < res->PlantDatas.size()) data = &res->PlantDatas[size_t(level)];
+    if (!data) Log::Warning(std::string(kTag) + "no plant data for level " + std::to_string(level) + "; no gem prize");
+    if (TxtLevel) TxtLevel->SetText(Localization::Format("LEVEL", {level + 1}));
+    static const char* const skills[] = {"SLOW DOWN ENEMY", "DOUBLE DAMAGE", "STUN ENEMY"};
+    if (TxtSkill) TxtSkill->SetText(skills[((level % 3) + 3) % 3]);
+    if (TxtSkillPercent) {
+        const float chance = res && level >= 0 && size_t(level) < res->SkillChance.size() ? res->SkillChance[size_t(level)] : 0;
+        TxtSkillPercent->SetText(ToolHelper::FormatDouble(double(chance)) + "%");
+    }
+    if (TxtDmg) TxtDmg->SetText(ToolHelper::FormatDouble(data ? data->Damage : 0));
+    if (TxtFirerate) TxtFirerate->SetText(FireRate(data ? data->Firerate : 0));
+    if (bonus) {
+        if (AnimShowBtnClaim) AnimShowBtnClaim->SetEnabled(false);
+        SetActive(btnClaim, false);
+        SetActive(btnX2, false);
+        const int b = dm ? dm->VideoLevelPlant() : 0;
+        if (TxtLevel_Bonus) TxtLevel_Bonus->SetText(Localization::Format("LEVEL", {b + 2}));
+    } else {
+        if (AnimShowBtnClaim) AnimShowBtnClaim->SetEnabled(true);
+        SetActive(btnClaim, true);
+        SetActive(btnX2, true);
+    }
+    if (TxtGold) TxtGold->GetObject().SetActive(false);
+    gemReward = data ? std::max(0, data->GemPrizeUnlock) : 0;
+    if (TxtGem) {
+        TxtGem->SetText(std::to_string(gemReward));
+        TxtGem->GetObject().SetActive(gemReward != 0);
+    }
+    if (auto* sound = SoundController::Instance()) sound->PlaySound("unlock_plant");
+    ClaimRewardPanel::SetupData(0, false, "unlock_plant", "");
+
+    const bool online = engine::Device::InternetReachability() != engine::Device::Reachability::None;
+    if (level < VideoFromLevel || !online) {
+        if (AnimShowBtnClaim) AnimShowBtnClaim->Play("IdleClaim");
+        if (level != 1 && !bonus) {
+            engine::Handle<ClaimUnlockPlantPanel> self(this);
+            engine::Engine::Get().DelayCall(
+                CountdownStartDelay,
+                [self] {
+                    if (self && self->IsOpen && self->GetObject().ActiveInHierarchy())
+                        self->RestartCoroutine(self->COnClaim, self->IOnClaim());
+                },
+                engine::TimeKind::Real, &GetObject());
+        }
+    } else if (!bonus) {
+        if (AnimShowBtnClaim) AnimShowBtnClaim->Play("IdleWatch");
+        CountdownBtnClaim(BtnWatch.Get());
+    }
+
+    // The payout, once, after whichever claim or close.
+    engine::Handle<ClaimUnlockPlantPanel> self(this);
+    ClaimCallback = [self] {
+        if (!self) return;
+        auto* ui = UIController::Instance();
+        if (self->gemReward > 0 && ui) {
+            const engine::Vec3 at = self->TxtGem ? self->TxtGem->GetObject().Position() : engine::Vec3{};
+            ui->AddGem(self->gemReward, {at.x, at.y}, true);
+        } else if (self->gemReward > 0) {
+            Log::Warning(std::string(kTag) + "no interface hub; the gem prize is not paid");
+        }
+        auto* d = DataManager::Instance();
+        auto* r = GamePlayResource::Instance();
+        if (d && r && r->AdsConfig.StageStartShowFullWave - 2 < d->CurrentStage() && self->ClaimByAction &&
+            d->CanShowInterstitialAds()) {
+            auto after = self->action_;
+            d->ShowInterstitialAds([after] {
+                if (after) after();
+            });
+        }
+        if (ui) ui->CheckButtons();
+    };
+}
+
+void ClaimUnlockPlantPanel::CloseThen(std::function<void()> after) {
+    if (!IsOpen) {
+        Log::Info(std::string(kTag) + "claim while not open ignored");
+        return;
+    }
+    const double delay = CloseOnClaim ? OnClose(false) : 0;
+    RunClaimCallbackAfter(delay);
+    if (!after) return;
+    if (delay <= 0) {
+        after();
+        return;
+    }
+    engine::Engine::Get().DelayCall(delay, std::move(after), engine::TimeKind::Real, &GetObject());
+}
+
+void ClaimUnlockPlantPanel::OnClaim() {
+    auto* d = DataManager::Instance();
+    if (auto* track = RovaTracking::Instance(); track && IsOpen)
+        track->EarnGem((d ? d->CurrentStage() : 0) + 1, "PlayGame", "UnlockNewPlant", gemReward);
+    CloseThen(nullptr);
+}
+
+void ClaimUnlockPlantPanel::OnClaimBtnUnLockPlant() {
+    if (!IsOpen) return;
+    StopAllCoroutines();
+    ClaimByAction = true;
+    OnClaim();
+}
+
+void ClaimUnlockPlantPanel::OnClaimX2() {
+    auto* ad = AdsController::Instance();
+    if (!ad || !IsOpen) return;
+    engine::Handle<ClaimUnlockPlantPanel> self(this);
+    ad->ShowRewardVideo(
+        [self] {
+            if (!self || !self->IsOpen) return;
+            if (self->BtnClaim) self->BtnClaim->SetInteractable(false);
+            if (self->BtnWatch) self->BtnWatch->SetInteractable(false);
+            self->gemReward *= 2;
+            self->Gold *= 2;
+            FirebaseEvent::LogEvent("ClaimReward", {{"type", "X2"}});
+            if (auto* d = DataManager::Instance()) d->GD().X2UnlockPlantRewardCount = 0;
+            if (self->TxtGem) self->TxtGem->SetText(std::to_string(self->gemReward));
+            self->OnClaimBtnUnLockPlant();
+            FirebaseEvent::LogEvent("ads_viewed", {{"source", "ClaimReward"}});
+        },
+        nullptr);
+}
+
+void ClaimUnlockPlantPanel::WatchBonusPlant() {
+    auto* ad = AdsController::Instance();
+    if (!ad || !IsOpen) return;
+    engine::Handle<ClaimUnlockPlantPanel> self(this);
+    ad->ShowRewardVideo(
+        [self] {
+            if (!self || !self->IsOpen) return;
+            self->CloseThen([] {
+                auto* gpc = GameplayController::Instance();
+                auto* d = DataManager::Instance();
+                if (!gpc || !d) {
+                    Log::Warning(std::string(kTag) + "no match; the bonus plant is lost");
+                    return;
+                }
+                const int level = d->VideoLevelPlant() + 1;
+                if (!gpc->AddPlant(PlantShowUpType::Auto, level, false, PlantShowUpType::None, -1))
+                    gpc->dropPrizePlant = level;  // the drone brings it later
+            });
+        },
+        nullptr);
+}
+
+void ClaimUnlockPlantPanel::Back() { CloseThen(nullptr); }
+
+void ClaimUnlockPlantPanel::OnAddMultiplier() {
+    auto* d = DataManager::Instance();
+    if (d && d->HighestPlantLevel() > 3) ++d->GD().X2UnlockPlantRewardCount;
+}
