@@ -282,6 +282,8 @@ private:
     bool _loginInFlight = false;          // a login request is under way
     engine::RoutineHandle _reloginRoutine;
     std::string _geoLocationUrl;
+    // A setting left empty is said once per core, not at every retry.
+    bool _noGeoLocationLogged = false;
 
     static inline RovaBehaviour* _instance = nullptr;
     static inline std::optional<Models::ConfigResponse> _currentConfig;

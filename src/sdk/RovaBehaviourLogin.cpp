@@ -289,7 +289,8 @@ engine::Routine RovaBehaviour::GetCountryCode(std::function<void(const std::stri
     std::string result;
     std::string why;
     if (_geoLocationUrl.empty()) {
-        engine::Log::Error("GetCountryCode Error: no geolocation address is set");
+        if (!_noGeoLocationLogged) engine::Log::Error("GetCountryCode Error: no geolocation address is set");
+        _noGeoLocationLogged = true;
     } else if (!engine::AddressCheck::IsAllowed(_geoLocationUrl, &why)) {
         engine::Log::Error("GetCountryCode Error: " + why);
     } else {

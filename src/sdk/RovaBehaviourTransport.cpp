@@ -34,7 +34,14 @@ std::optional<Models::RequestInfo> RovaBehaviour::MakeRequest(const std::string&
     try {
         return Models::RequestInfo(url, method);
     } catch (const std::exception& ex) {
-        engine::Log::Error(std::string("[Rova] no request to \"") + url + "\": " + ex.what());
+        // An address without a host means the publisher's hosts are not set in this build.
+        static bool noHostLogged = false;
+        const bool noHost = !url.empty() && url.front() == '/';
+        if (!noHost || !noHostLogged)
+            // The query carries the device id: the log names the path only.
+            engine::Log::Error(std::string("[Rova] no request to \"") + url.substr(0, url.find('?')) + "\": " + ex.what() +
+                               (noHost ? " (no publisher host is set; said once)" : ""));
+        noHostLogged = noHostLogged || noHost;
         return std::nullopt;
     }
 }

@@ -152,7 +152,7 @@ TEST_F(Login, Status500EndsTheChainUnlessTheCodeCameFromALookup) {
     EXPECT_EQ(LoginRequests(), 3u) << "after a lookup 500 does not end them";
     EXPECT_EQ(kit.server.Logins().size(), 0u);
     EXPECT_EQ(engine::Prefs::GetString("CountryCode", "unset"), "") << "an empty result is stored too";
-    EXPECT_GE(engine::Log::Count("GetCountryCode Error: "), 3u);
+    EXPECT_EQ(engine::Log::Count("GetCountryCode Error: no geolocation address is set"), 1u) << "said once";
 }
 
 TEST_F(Login, ARecordWithoutAVersionSendsNothingAndWritesNothing) {
