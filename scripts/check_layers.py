@@ -6,10 +6,7 @@ it must not include ("not"). Every breach is printed on its own line as
     src/<file>:<line>: <folder>/ includes <other>/ (<rule>)
 and the script exits with 1 when there is any.
 
-    scripts/check_layers.py [--pending folder:other ...] [source root]   (default: the project's src/)
-
---pending names a breach that is known and being removed: it is still printed, marked "pending",
-but does not fail the check. Without it every breach fails.
+    scripts/check_layers.py [source root]   (default: the project's src/)
 """
 import pathlib
 import re
@@ -55,32 +52,14 @@ def breaches(root):
 
 def main():
     args = sys.argv[1:]
-    pending = set()
-    while args and args[0] == "--pending":
-        if len(args) < 2:
-            print("check_layers: --pending needs folder:other")
-            return 2
-        for pair in args[1].replace(",", " ").split():
-            if pair.count(":") != 1:
-                print(f"check_layers: --pending takes folder:other, not '{pair}'")
-                return 2
-            pending.add(tuple(pair.split(":")))
-        args = args[2:]
     root = pathlib.Path(args[0]) if args else pathlib.Path(__file__).resolve().parent.parent / "src"
     if not root.is_dir():
         print(f"check_layers: no source folder {root}")
         return 2
     failing = 0
-    waiting = 0
-    for folder, other, line in breaches(root.resolve()):
-        if (folder, other) in pending:
-            waiting += 1
-            print(line + " [pending]")
-        else:
-            failing += 1
-            print(line)
-    if waiting:
-        print(f"check_layers: {waiting} pending include(s) not counted")
+    for _folder, _other, line in breaches(root.resolve()):
+        failing += 1
+        print(line)
     if failing:
         print(f"check_layers: {failing} include(s) against the layering")
         return 1
