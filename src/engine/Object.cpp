@@ -54,6 +54,7 @@ void Object::RefreshActive(bool parentActive) {
     } else {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
+            if (e && c->registryIndex_ != SIZE_MAX) e->SyncFrameLists(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
