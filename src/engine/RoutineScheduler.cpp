@@ -1,7 +1,6 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <bit>
 #include <exception>
 
 #include "engine/Component.h"
@@ -9,12 +8,6 @@
 #include "engine/Log.h"
 
 namespace engine {
-
-namespace {
-void SetBit(std::vector<uint64_t>& bits, uint32_t i) { bits[i >> 6] |= uint64_t(1) << (i & 63); }
-void ClearBit(std::vector<uint64_t>& bits, uint32_t i) { bits[i >> 6] &= ~(uint64_t(1) << (i & 63)); }
-bool TestBit(const std::vector<uint64_t>& bits, uint32_t i) { return (bits[i >> 6] >> (i & 63)) & 1; }
-}  // namespace
 
 namespace detail {
 uint64_t CurrentFrame() {
@@ -51,8 +44,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     } else {
         index = uint32_t(slots_.size());
         slots_.emplace_back();
-        polled_.resize((slots_.size() + 63) / 64);
-        due_.resize(polled_.size());
     }
     Slot& s = slots_[index];
     s.h = h;
@@ -119,136 +110,50 @@ bool RoutineScheduler::Ready(Slot& s) const {
     return true;
 }
 
-void RoutineScheduler::Link(Clock& c, uint32_t index, uint32_t bin) {
-    Slot& s = slots_[index];
-    s.bin = bin;
-    s.prevWait = kNone;
-    s.nextWait = c.heads[bin];
-    if (s.nextWait != kNone) slots_[s.nextWait].prevWait = index;
-    c.heads[bin] = index;
-}
-
-void RoutineScheduler::Unlink(uint32_t index) {
-    Slot& s = slots_[index];
-    if (s.bin == kNone) return;
-    Clock& c = QueueOf(s.kind);
-    if (s.prevWait != kNone) slots_[s.prevWait].nextWait = s.nextWait;
-    else c.heads[s.bin] = s.nextWait;
-    if (s.nextWait != kNone) slots_[s.nextWait].prevWait = s.prevWait;
-    s.bin = s.prevWait = s.nextWait = kNone;
-}
-
-void RoutineScheduler::Queue(Clock& c, uint32_t index) {
-    const int64_t key = std::max(Clock::Key(slots_[index].until), c.base);
-    Link(c, index, key - c.base < Clock::kBins ? uint32_t(key & (Clock::kBins - 1)) : uint32_t(Clock::kBins));
-}
-
-void RoutineScheduler::TakeBin(Clock& c, uint32_t bin, double now, bool all) {
-    for (uint32_t i = c.heads[bin]; i != kNone;) {
-        Slot& s = slots_[i];
-        const uint32_t next = s.nextWait;
-        if (all || now >= s.until) {
-            Unlink(i);
-            s.dueStamp = s.waitStamp;
-            SetBit(due_, i);
-        }
-        i = next;
-    }
-}
-
-void RoutineScheduler::TakeDue(Clock& c, double now) {
-    const int64_t key = Clock::Key(now);
-    while (c.base < key) {
-        // Every bin before the one `now` falls in holds only deadlines that have come.
-        if (key - c.base >= Clock::kBins) {
-            for (uint32_t b = 0; b < uint32_t(Clock::kBins); ++b) TakeBin(c, b, now, true);
-            c.base = key;
-        } else {
-            TakeBin(c, uint32_t(c.base & (Clock::kBins - 1)), now, true);
-            ++c.base;
-        }
-        if (c.base >= c.nextSweep) {
-            // Half a window on, bring in what now falls inside it (or is due already).
-            c.nextSweep = c.base + Clock::kBins / 2;
-            for (uint32_t i = c.heads[Clock::kBins]; i != kNone;) {
-                const uint32_t next = slots_[i].nextWait;
-                if (Clock::Key(slots_[i].until) - c.base < Clock::kBins) {
-                    Unlink(i);
-                    Queue(c, i);
-                }
-                i = next;
-            }
-        }
-    }
-    TakeBin(c, uint32_t(c.base & (Clock::kBins - 1)), now, false);
-}
-
 void RoutineScheduler::Park(uint32_t index) {
-    Unlink(index);
     Slot& s = slots_[index];
     const WaitState& w = s.h.promise().wait;
     s.kind = w.kind;
-    ++s.waitStamp;
-    if (IsTimeWait(s.kind)) {
-        s.until = w.until;
-        ClearBit(polled_, index);
-        Queue(QueueOf(s.kind), index);
-        return;
-    }
-    if (s.kind == WaitKind::FixedStep) s.mark = w.mark;
+    if (s.kind == WaitKind::GameTime || s.kind == WaitKind::RealTime) s.until = w.until;
+    else if (s.kind == WaitKind::FixedStep) s.mark = w.mark;
     else if (s.kind == WaitKind::Routine) s.other = w.other;
-    SetBit(polled_, index);
 }
 
 void RoutineScheduler::Step(uint64_t frame) {
+    const Engine& e = Engine::Get();
+    const double game = e.GameTime() + 1e-6, real = e.RealTime() + 1e-6;
     const uint32_t n = uint32_t(slots_.size());
-    {
-        const Engine& e = Engine::Get();
-        TakeDue(gameWaits_, e.GameTime() + 1e-6);
-        TakeDue(realWaits_, e.RealTime() + 1e-6);
-    }
-    // Slots in order, as if each were asked; only the polled and the due are.
-    for (uint32_t i = 0; i < n;) {
-        const uint32_t word = i >> 6;
-        const uint64_t bits = (polled_[word] | due_[word]) & (~uint64_t(0) << (i & 63));
-        if (!bits) {
-            i = (word + 1) << 6;
-            continue;
-        }
-        i = (word << 6) + uint32_t(std::countr_zero(bits));
-        if (i >= n) break;
-        const uint32_t index = i++;
-        Slot& s = slots_[index];
-        const bool due = TestBit(due_, index) && s.dueStamp == s.waitStamp;
-        ClearBit(due_, index);
-        if (!s.active || s.running || s.lastStepFrame >= frame) {
-            if (due && s.active) Queue(QueueOf(s.kind), index);  // still due next frame
-            continue;
-        }
+    for (uint32_t i = 0; i < n; ++i) {
+        Slot& s = slots_[i];
+        if (!s.active || s.running || s.lastStepFrame >= frame) continue;
         bool ready;
-        if (IsTimeWait(s.kind)) {
-            ready = due;
-        } else {
-            try {
-                ready = Ready(s);
-            } catch (const std::exception& ex) {
-                Log::Exception(std::string("Routine wait failed: ") + ex.what());
-                Finish(index);
-                continue;
-            }
+        switch (s.kind) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::GameTime: ready = game >= s.until; break;
+            case WaitKind::RealTime: ready = real >= s.until; break;
+            default:
+                try {
+                    ready = Ready(s);
+                } catch (const std::exception& ex) {
+                    Log::Exception(std::string("Routine wait failed: ") + ex.what());
+                    Finish(i);
+                    continue;
+                }
         }
-        if (ready) Resume(index, frame);
+        if (ready) Resume(i, frame);
     }
 }
 
 void RoutineScheduler::Resume(uint32_t index, uint64_t frame) {
-    auto h = slots_[index].h;
-    slots_[index].running = true;
-    slots_[index].lastStepFrame = frame;
+    Slot& before = slots_[index];
+    auto h = before.h;
+    before.running = true;
+    before.lastStepFrame = frame;
     auto& w = h.promise().wait;
+    if (before.kind == WaitKind::Until || before.kind == WaitKind::While) w.predicate = nullptr;
+    else if (before.kind == WaitKind::Operation) w.operation.reset();
     w.kind = WaitKind::None;
-    if (w.predicate) w.predicate = nullptr;
-    if (w.operation) w.operation.reset();
     h.resume();
     Slot& s = slots_[index];  // the vector may have grown meanwhile
     s.running = false;
@@ -278,11 +183,7 @@ void RoutineScheduler::Finish(uint32_t index) {
     s.h = {};
     s.owner = nullptr;
     s.stopRequested = false;
-    Unlink(index);
     s.kind = WaitKind::None;
-    ++s.waitStamp;
-    ClearBit(polled_, index);
-    ClearBit(due_, index);
     if (++s.generation == 0) s.generation = 1;
     --running_;
     free_.push_back(index);
