@@ -22,7 +22,17 @@ bool BoneFollower::Initialize() {
 
 void BoneFollower::Follow() {
     if (!skeleton_ || !ObjectPtr()) return;
-    auto p = skeleton_->BoneWorldPosition(boneName_);
+    const SkeletonData* data = skeleton_->Data();
+    if (!data) return;
+    // A new data object may sit where the old one was: the bone's name settles it.
+    if (data != boundData_ || data->Bones().size() != boundBones_ ||
+        (boneIndex_ != SIZE_MAX && data->Bones()[boneIndex_].name != boneName_)) {
+        boundData_ = data;
+        boundBones_ = data->Bones().size();
+        const SkeletonData::Bone* b = data->FindBone(boneName_);
+        boneIndex_ = b ? size_t(b - data->Bones().data()) : SIZE_MAX;
+    }
+    auto p = skeleton_->BoneWorldPositionAt(boneIndex_);
     if (!p) return;
     Object& o = GetObject();
     o.SetPosition({p->x, p->y, o.Position().z});
