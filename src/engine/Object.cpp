@@ -191,10 +191,7 @@ void Object::RefreshWorld() const {
     worldDirty_ = false;
 }
 
-void Object::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    MarkWorldDirty();
-}
+void Object::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 void Object::SetRotation(float degrees) {
     localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f);

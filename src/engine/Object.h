@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,9 +48,17 @@ public:
     // --- transform
     // World values are cached and worked out again only after this object or an ancestor moved.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; MarkWorldDirty(); }
+    void SetLocalPosition(Vec3 p) {
+        if (Same(p, localPosition_)) return;  // followers set the same place every frame
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; MarkWorldDirty(); }
+    void SetLocalScale(Vec3 s) {
+        if (Same(s, localScale_)) return;
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     float LocalRotation() const { return localRotation_; }  // degrees about z
     void SetLocalRotation(float degrees) { localRotation_ = degrees; MarkWorldDirty(); }
     Vec3 Position() const { return World().toWorld.t; }
@@ -118,6 +127,8 @@ private:
         return world_;
     }
     void RefreshWorld() const;
+    // Bit for bit, so a sign of zero still counts as a change.
+    static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
     // Dirty objects have dirty descendants, so the walk stops at the first one already marked.
     void MarkWorldDirty() {
         if (worldDirty_) return;
