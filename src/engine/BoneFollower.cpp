@@ -24,10 +24,11 @@ void BoneFollower::Follow() {
     if (!skeleton_ || !ObjectPtr()) return;
     const SkeletonData* data = skeleton_->Data();
     if (!data) return;
-    // A new data object may sit where the old one was: the bone's name settles it.
-    if (data != boundData_ || data->Bones().size() != boundBones_ ||
-        (boneIndex_ != SIZE_MAX && data->Bones()[boneIndex_].name != boneName_)) {
+    if (data != boundData_ || skeleton_.Get() != boundSkeleton_ || skeleton_->DataVersion() != boundVersion_ ||
+        data->Bones().size() != boundBones_) {
         boundData_ = data;
+        boundSkeleton_ = skeleton_.Get();
+        boundVersion_ = skeleton_->DataVersion();
         boundBones_ = data->Bones().size();
         const SkeletonData::Bone* b = data->FindBone(boneName_);
         boneIndex_ = b ? size_t(b - data->Bones().data()) : SIZE_MAX;

@@ -35,6 +35,8 @@ private:
     std::string boneName_;
     // The bone's place in the data it was looked up in.
     const SkeletonData* boundData_ = nullptr;
+    const SkeletonPlayer* boundSkeleton_ = nullptr;
+    uint64_t boundVersion_ = 0;
     size_t boundBones_ = 0;
     size_t boneIndex_ = SIZE_MAX;
 };

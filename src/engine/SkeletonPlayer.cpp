@@ -41,6 +41,7 @@ const std::vector<std::string>& SkeletonPlayer::CallLog() const {
 bool SkeletonPlayer::Initialize() {
     Record("Initialize ", state_.dataName);
     ++generation_;
+    ++dataVersion_;
     state_.track = {};
     state_.data = SkeletonDataRegistry::Find(state_.dataName);
     if (!state_.data) {

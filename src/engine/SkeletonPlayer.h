@@ -36,6 +36,8 @@ public:
     const SkeletonData* Data() const { return state_.data.get(); }
     bool IsValid() const { return state_.data != nullptr; }
     bool HasAnimation(std::string_view name) const;
+    // Grows with every Initialize, so a caller holding indices into Data() can tell a new one.
+    uint64_t DataVersion() const { return dataVersion_; }
 
     // ---- track 0
     // Starts `name` from its beginning (again, when it already plays). An unknown name is logged
@@ -122,6 +124,7 @@ private:
     void Record(std::string_view a, std::string_view b = {}, std::string_view c = {});
     State state_;
     uint64_t generation_ = 0;  // grows whenever the track is replaced, so a step can tell
+    uint64_t dataVersion_ = 0;
 };
 
 }  // namespace engine
