@@ -42,6 +42,8 @@ void BM_CombatMinute(benchmark::State& state) {
     state.counters["allocs_per_minute"] = benchmark::Counter(double(allocs) / n);
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / n / kMinute);
     state.counters["kills_per_minute"] = benchmark::Counter(double(kills) / n);
+    // Simulated seconds played per second of measured time.
+    state.counters["sim_seconds_per_second"] = benchmark::Counter(n * kMinute / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CombatMinute)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,18 @@ bool BoneFollower::Initialize() {
 
 void BoneFollower::Follow() {
     if (!skeleton_ || !ObjectPtr()) return;
-    auto p = skeleton_->BoneWorldPosition(boneName_);
+    const SkeletonData* data = skeleton_->Data();
+    if (!data) return;
+    if (data != boundData_ || skeleton_.Get() != boundSkeleton_ || skeleton_->DataVersion() != boundVersion_ ||
+        data->Bones().size() != boundBones_) {
+        boundData_ = data;
+        boundSkeleton_ = skeleton_.Get();
+        boundVersion_ = skeleton_->DataVersion();
+        boundBones_ = data->Bones().size();
+        const SkeletonData::Bone* b = data->FindBone(boneName_);
+        boneIndex_ = b ? size_t(b - data->Bones().data()) : SIZE_MAX;
+    }
+    auto p = skeleton_->BoneWorldPositionAt(boneIndex_);
     if (!p) return;
     Object& o = GetObject();
     o.SetPosition({p->x, p->y, o.Position().z});

@@ -7,13 +7,17 @@
 
 namespace engine {
 
-// Keeps its object on a bone of a skeleton (muzzles, health bars). The bone is looked up by
-// name every frame, so a follower stays right when the skeleton's data is swapped; its own z is kept.
+// Keeps its object on a bone of a skeleton (muzzles, health bars). The bone is looked up by name
+// once per skeleton data, so a follower stays right when the skeleton's data is swapped; its own z
+// is kept.
 class BoneFollower : public Component {
 public:
     void SetSkeleton(SkeletonPlayer* skeleton) { skeleton_ = skeleton; }
     SkeletonPlayer* Skeleton() const { return skeleton_.Get(); }
-    void SetBoneName(std::string name) { boneName_ = std::move(name); }
+    void SetBoneName(std::string name) {
+        boneName_ = std::move(name);
+        boundData_ = nullptr;
+    }
     const std::string& BoneName() const { return boneName_; }
 
     // Binds to the bone now and moves there; a missing skeleton or bone is logged and the
@@ -29,6 +33,12 @@ public:
 private:
     Handle<SkeletonPlayer> skeleton_;
     std::string boneName_;
+    // The bone's place in the data it was looked up in.
+    const SkeletonData* boundData_ = nullptr;
+    const SkeletonPlayer* boundSkeleton_ = nullptr;
+    uint64_t boundVersion_ = 0;
+    size_t boundBones_ = 0;
+    size_t boneIndex_ = SIZE_MAX;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (registryIndex_ != SIZE_MAX) Engine::Get().SyncFrameLists(this);
     if (!owner_ || !owner_->ActiveInHierarchy()) return;
     if (on) {
         Engine::Get().RunLifecycle(this);

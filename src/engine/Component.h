@@ -43,8 +43,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The base hooks do nothing; a component that keeps them leaves the frame loop's lists on the
+    // first call. An override must not call these.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void FixedUpdate() { ownFixedUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -61,11 +63,14 @@ private:
     std::shared_ptr<int> life_;
     std::vector<uint32_t> routines_;  // slots of the routines this component owns
     size_t registryIndex_ = SIZE_MAX;
+    uint64_t order_ = 0;  // registration order, which the frame loop keeps
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
+    bool ownUpdate_ = true, ownFixedUpdate_ = true;
+    bool onUpdateList_ = false, onFixedList_ = false;
 };
 
 }  // namespace engine

@@ -173,6 +173,7 @@ void Engine::EndBuild() {
 
 void Engine::Register(Component* c) {
     c->registryIndex_ = components_.size();
+    c->order_ = nextOrder_++;
     components_.push_back(c);
 }
 
@@ -182,9 +183,61 @@ void Engine::Unregister(Component* c) {
         ++freeComponentSlots_;
     }
     c->registryIndex_ = SIZE_MAX;
+    SyncOn(updateList_, c, c->onUpdateList_, false);
+    SyncOn(fixedList_, c, c->onFixedList_, false);
+}
+
+// ---------------------------------------------------------------- frame lists
+
+namespace {
+template <class Entries>
+auto FindOrder(Entries& entries, uint64_t order) {
+    return std::lower_bound(entries.begin(), entries.end(), order,
+                            [](const auto& e, uint64_t o) { return e.order < o; });
+}
+}  // namespace
+
+void Engine::FrameList::Insert(Component* c) {
+    auto it = FindOrder(entries_, c->order_);
+    if (it != entries_.end() && it->order == c->order_) {  // its own hole
+        it->c = c;
+        --holes_;
+        return;
+    }
+    const size_t at = size_t(it - entries_.begin());
+    entries_.insert(it, Entry{c->order_, c});
+    // A loop running over the list keeps its place: entries before it are not visited this time.
+    if (cursor != SIZE_MAX && at <= cursor) ++cursor;
+}
+
+void Engine::FrameList::Remove(Component* c) {
+    auto it = FindOrder(entries_, c->order_);
+    if (it == entries_.end() || it->c != c) return;
+    it->c = nullptr;
+    ++holes_;
+}
+
+void Engine::FrameList::Compact() {
+    if (holes_ == 0 || cursor != SIZE_MAX) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.c == nullptr; });
+    holes_ = 0;
+}
+
+void Engine::SyncOn(FrameList& list, Component* c, bool& on, bool runs) {
+    if (runs == on) return;
+    on = runs;
+    if (runs) list.Insert(c);
+    else list.Remove(c);
+}
+
+void Engine::SyncFrameLists(Component* c) {
+    if (c->registryIndex_ == SIZE_MAX || !c->owner_) return;
+    SyncOn(updateList_, c, c->onUpdateList_, RunsUpdate(*c));
+    SyncOn(fixedList_, c, c->onFixedList_, RunsFixedUpdate(*c));
 }
 
 void Engine::RunLifecycle(Component* c) {
+    SyncFrameLists(c);
     if (building_ > 0) {
         pendingLifecycle_.emplace_back(c);
         return;
@@ -195,6 +248,7 @@ void Engine::RunLifecycle(Component* c) {
         c->awoken_ = true;
         Guarded("Awake", c, [&] { c->Awake(); });
         if (!alive) return;
+        SyncFrameLists(c);
     }
     if (c->enabled_ && !c->enabledCalled_ && c->owner_->ActiveInHierarchy()) {
         c->enabledCalled_ = true;
@@ -208,6 +262,7 @@ void Engine::Teardown(Object& obj) {
         Component* c = obj.components_[i].get();
         if (c->destroying_) continue;
         c->destroying_ = true;
+        SyncFrameLists(c);
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             Guarded("OnDisable", c, [&] { c->OnDisable(); });
@@ -236,6 +291,7 @@ void Engine::ProcessDestroys() {
             Component* c = h.Get();
             if (!c || c->destroying_) continue;
             c->destroying_ = true;
+            SyncFrameLists(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 Guarded("OnDisable", c, [&] { c->OnDisable(); });
@@ -311,27 +367,49 @@ void Engine::Tick(double realSeconds) {
     while (fixedTime_ + fixedDeltaTime_ <= gameTime_ + 1e-9) {
         fixedTime_ += fixedDeltaTime_;
         ++fixedCount_;
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        const uint64_t limit = nextOrder_;
+        FrameList& list = fixedList_;
+        for (list.cursor = 0; list.cursor < list.size(); ++list.cursor) {
+            if (list[list.cursor].order >= limit) break;
+            Component* c = list[list.cursor].c;
+            if (!c) continue;
+            if (!RunsFixedUpdate(*c)) {
+                SyncFrameLists(c);
+                continue;
+            }
             Guarded("FixedUpdate", c, [&] { c->FixedUpdate(); });
+            if ((c = list[list.cursor].c) && !c->ownFixedUpdate_) SyncFrameLists(c);
         }
+        list.cursor = SIZE_MAX;
+        list.Compact();
     }
 
     scenes_->Step();
 
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            Guarded("Start", c, [&] { c->Start(); });
-            c = i < components_.size() ? components_[i] : nullptr;
-            if (!c || !c->IsActiveAndEnabled()) continue;
+    {
+        // In registration order; those registered during the loop wait for the next frame.
+        const uint64_t limit = nextOrder_;
+        FrameList& list = updateList_;
+        for (list.cursor = 0; list.cursor < list.size(); ++list.cursor) {
+            if (list[list.cursor].order >= limit) break;
+            Component* c = list[list.cursor].c;
+            if (!c) continue;
+            if (!RunsUpdate(*c)) {
+                SyncFrameLists(c);
+                continue;
+            }
+            if (!c->started_) {
+                c->started_ = true;
+                SyncFrameLists(c);
+                Guarded("Start", c, [&] { c->Start(); });
+                c = list[list.cursor].c;
+                if (!c || !RunsUpdate(*c)) continue;
+            }
+            Guarded("Update", c, [&] { c->Update(); });
+            if ((c = list[list.cursor].c) && !c->ownUpdate_) SyncFrameLists(c);
         }
-        Guarded("Update", c, [&] { c->Update(); });
+        list.cursor = SIZE_MAX;
+        list.Compact();
     }
     if (!startupResumeSent_) {
         // The platform reports one resume as the app comes up.

@@ -97,6 +97,10 @@ public:
     Scene& PersistentScene() { return *persistent_; }
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes; }
     size_t ComponentCount() const { return components_.size() - freeComponentSlots_; }
+    // Components the frame loop visits for Update (Start included) and for FixedUpdate: the active
+    // and enabled ones with hooks of their own.
+    size_t UpdatingComponentCount() const { return updateList_.size() - updateList_.Holes(); }
+    size_t FixedUpdatingComponentCount() const { return fixedList_.size() - fixedList_.Holes(); }
 
 private:
     friend class Object;
@@ -114,6 +118,37 @@ private:
         uint64_t createdFrame = 0;
     };
     void FreeCall(uint32_t index);
+
+    // Components in registration order; a removed one leaves a hole until the list's loop ends,
+    // so a loop over it may add and remove as it goes.
+    class FrameList {
+    public:
+        struct Entry {
+            uint64_t order;
+            Component* c;
+        };
+        size_t size() const { return entries_.size(); }
+        size_t Holes() const { return holes_; }
+        Entry& operator[](size_t i) { return entries_[i]; }
+        void Insert(Component* c);
+        void Remove(Component* c);
+        void Compact();
+        size_t cursor = SIZE_MAX;  // the entry being visited, while a loop runs
+
+    private:
+        std::vector<Entry> entries_;
+        size_t holes_ = 0;
+    };
+    // Whether a component belongs on the lists now (hooks of its own, awake or started, active,
+    // enabled and not being destroyed); puts it on or takes it off.
+    static bool RunsUpdate(const Component& c) {
+        return c.awoken_ && c.enabled_ && !c.destroying_ && c.ownUpdate_ && c.owner_->activeInHierarchy_;
+    }
+    static bool RunsFixedUpdate(const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroying_ && c.ownFixedUpdate_ && c.owner_->activeInHierarchy_;
+    }
+    void SyncFrameLists(Component* c);
+    static void SyncOn(FrameList& list, Component* c, bool& on, bool runs);
 
     void Register(Component* c);
     void Unregister(Component* c);
@@ -137,6 +172,8 @@ private:
 
     std::vector<Component*> components_;
     size_t freeComponentSlots_ = 0;
+    uint64_t nextOrder_ = 0;
+    FrameList updateList_, fixedList_;
     std::vector<Handle<Component>> pendingLifecycle_;
     std::vector<Handle<Object>> pendingObjectDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;

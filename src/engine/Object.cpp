@@ -11,10 +11,14 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
-Vec3 RotateAboutZ(Vec3 v, float degrees) {
-    if (degrees == 0) return v;
-    float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+void SinCos(float degrees, float& s, float& c) {
+    if (degrees == 0) {
+        s = 0;
+        c = 1;
+        return;
+    }
+    c = std::cos(degrees * kDegToRad);
+    s = std::sin(degrees * kDegToRad);
 }
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
@@ -50,6 +54,7 @@ void Object::RefreshActive(bool parentActive) {
     } else {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();
+            if (e && c->registryIndex_ != SIZE_MAX) e->SyncFrameLists(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
                 c->OnDisable();
@@ -121,36 +126,76 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (target != scene_)
         SetSceneRecursive(*this, target, [](Object& o, Scene* s) { o.scene_ = s; });
 
+    MarkWorldDirty();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3{1, 1, 1};
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+        MarkWorldDirty();
     }
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
-Vec3 Object::TransformPoint(Vec3 local) const {
-    Vec3 p = RotateAboutZ(Vec3::Scale(localScale_, local), localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+void Object::RefreshWorld() const {
+    float s, c;
+    SinCos(localRotation_, s, c);
+    const Vec3 sc = localScale_;
+    // Local step: scale, rotate, move; the inverse undoes them in reverse (a zero scale maps to 0).
+    Affine local;
+    local.xx = c * sc.x;
+    local.xy = -s * sc.y;
+    local.yx = s * sc.x;
+    local.yy = c * sc.y;
+    local.zz = sc.z;
+    local.t = localPosition_;
+    const float ix = SafeDiv(1.f, sc.x), iy = SafeDiv(1.f, sc.y), iz = SafeDiv(1.f, sc.z);
+    Affine back;  // (world - localPosition) through rotate(-r), then unscale; its t is set below
+    back.xx = ix * c;
+    back.xy = ix * s;
+    back.yx = -iy * s;
+    back.yy = iy * c;
+    back.zz = iz;
+    if (!parent_) {
+        world_.toWorld = local;
+        back.t = {-(back.xx * localPosition_.x + back.xy * localPosition_.y),
+                  -(back.yx * localPosition_.x + back.yy * localPosition_.y), -(back.zz * localPosition_.z)};
+        world_.toLocal = back;
+        world_.rotation = localRotation_;
+        world_.lossyScale = localScale_;
+        worldDirty_ = false;
+        return;
+    }
+    const WorldState& p = parent_->World();
+    const Affine& pw = p.toWorld;
+    Affine w;
+    w.xx = pw.xx * local.xx + pw.xy * local.yx;
+    w.xy = pw.xx * local.xy + pw.xy * local.yy;
+    w.yx = pw.yx * local.xx + pw.yy * local.yx;
+    w.yy = pw.yx * local.xy + pw.yy * local.yy;
+    w.zz = pw.zz * local.zz;
+    w.t = pw.Apply(localPosition_);
+    const Affine& pl = p.toLocal;
+    Affine l;
+    l.xx = back.xx * pl.xx + back.xy * pl.yx;
+    l.xy = back.xx * pl.xy + back.xy * pl.yy;
+    l.yx = back.yx * pl.xx + back.yy * pl.yx;
+    l.yy = back.yx * pl.xy + back.yy * pl.yy;
+    l.zz = back.zz * pl.zz;
+    const Vec3 d = pl.t - localPosition_;
+    l.t = {back.xx * d.x + back.xy * d.y, back.yx * d.x + back.yy * d.y, back.zz * d.z};
+    world_.toWorld = w;
+    world_.toLocal = l;
+    world_.rotation = localRotation_ + p.rotation;
+    world_.lossyScale = Vec3::Scale(p.lossyScale, localScale_);
+    worldDirty_ = false;
 }
 
-Vec3 Object::InverseTransformPoint(Vec3 world) const {
-    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = RotateAboutZ(p - localPosition_, -localRotation_);
-    return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
-}
+void Object::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
-Vec3 Object::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-void Object::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
-
-float Object::Rotation() const { return localRotation_ + (parent_ ? parent_->Rotation() : 0.f); }
-
-void Object::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f); }
-
-Vec3 Object::LossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+void Object::SetRotation(float degrees) {
+    localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f);
+    MarkWorldDirty();
 }
 
 void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,21 +46,30 @@ public:
     Scene* GetScene() const;
 
     // --- transform
+    // World values are cached and worked out again only after this object or an ancestor moved.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        if (Same(p, localPosition_)) return;  // followers set the same place every frame
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        if (Same(s, localScale_)) return;
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     float LocalRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-    Vec3 Position() const;
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; MarkWorldDirty(); }
+    Vec3 Position() const { return World().toWorld.t; }
     void SetPosition(Vec3 world);
-    float Rotation() const;
+    float Rotation() const { return World().rotation; }
     void SetRotation(float degrees);
-    Vec3 LossyScale() const;
-    Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 LossyScale() const { return World().lossyScale; }
+    Vec3 TransformPoint(Vec3 local) const { return World().toWorld.Apply(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return World().toLocal.Apply(world); }
     void Translate(Vec3 d) { SetPosition(Position() + d); }
-    void RotateZ(float degrees) { localRotation_ += degrees; }
+    void RotateZ(float degrees) { localRotation_ += degrees; MarkWorldDirty(); }
 
     // --- components
     template <class T, class... Args>
@@ -101,6 +111,30 @@ private:
         return p;
     }
     void RefreshActive(bool parentActive);
+    // x and y through a 2x2 matrix (rotation with scale), z scaled on its own, then moved by t.
+    struct Affine {
+        float xx = 1, xy = 0, yx = 0, yy = 1, zz = 1;
+        Vec3 t{};
+        Vec3 Apply(Vec3 p) const { return {xx * p.x + xy * p.y + t.x, yx * p.x + yy * p.y + t.y, zz * p.z + t.z}; }
+    };
+    struct WorldState {
+        Affine toWorld, toLocal;
+        float rotation = 0;  // degrees
+        Vec3 lossyScale{1, 1, 1};
+    };
+    const WorldState& World() const {
+        if (worldDirty_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // Bit for bit, so a sign of zero still counts as a change.
+    static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    // Dirty objects have dirty descendants, so the walk stops at the first one already marked.
+    void MarkWorldDirty() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        for (auto& c : children_) c->MarkWorldDirty();
+    }
     void ForEach(const std::function<void(Object&)>& fn);
 
     std::string name_;
@@ -115,6 +149,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    mutable bool worldDirty_ = true;
+    mutable WorldState world_;
     std::shared_ptr<int> life_;
 };
 

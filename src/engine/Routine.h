@@ -38,8 +38,8 @@ struct WaitState {
 class Routine {
 public:
     struct promise_type {
+        std::exception_ptr error;  // first, with the wait's kind: what each resume reads
         WaitState wait;
-        std::exception_ptr error;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -54,7 +54,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     ++running_;
     if (owner) owner->routines_.push_back(index);
     RoutineHandle handle{index, s.generation};
-    Resume(index);  // the first step runs inside the start call
+    Resume(index, detail::CurrentFrame());  // the first step runs inside the start call
     return handle;
 }
 
@@ -86,47 +86,74 @@ void RoutineScheduler::StopAll() {
 }
 
 bool RoutineScheduler::Ready(Slot& s) const {
-    auto& w = s.h.promise().wait;
     const Engine& e = Engine::Get();
-    switch (w.kind) {
+    switch (s.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameTime: return e.GameTime() + 1e-6 >= w.until;
-        case WaitKind::RealTime: return e.RealTime() + 1e-6 >= w.until;
-        case WaitKind::Until: return !w.predicate || w.predicate();
-        case WaitKind::While: return !w.predicate || !w.predicate();
-        case WaitKind::FixedStep: return e.FixedStepCount() > w.mark;
-        case WaitKind::Routine: return !IsRunning(w.other);
-        case WaitKind::Operation: return !w.operation || w.operation->IsDone();
+        case WaitKind::GameTime: return e.GameTime() + 1e-6 >= s.until;
+        case WaitKind::RealTime: return e.RealTime() + 1e-6 >= s.until;
+        case WaitKind::Until: {
+            auto& w = s.h.promise().wait;
+            return !w.predicate || w.predicate();
+        }
+        case WaitKind::While: {
+            auto& w = s.h.promise().wait;
+            return !w.predicate || !w.predicate();
+        }
+        case WaitKind::FixedStep: return e.FixedStepCount() > s.mark;
+        case WaitKind::Routine: return !IsRunning(s.other);
+        case WaitKind::Operation: {
+            auto& w = s.h.promise().wait;
+            return !w.operation || w.operation->IsDone();
+        }
     }
     return true;
 }
 
+void RoutineScheduler::Park(uint32_t index) {
+    Slot& s = slots_[index];
+    const WaitState& w = s.h.promise().wait;
+    s.kind = w.kind;
+    if (s.kind == WaitKind::GameTime || s.kind == WaitKind::RealTime) s.until = w.until;
+    else if (s.kind == WaitKind::FixedStep) s.mark = w.mark;
+    else if (s.kind == WaitKind::Routine) s.other = w.other;
+}
+
 void RoutineScheduler::Step(uint64_t frame) {
+    const Engine& e = Engine::Get();
+    const double game = e.GameTime() + 1e-6, real = e.RealTime() + 1e-6;
     const uint32_t n = uint32_t(slots_.size());
     for (uint32_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (!s.active || s.running || s.lastStepFrame >= frame) continue;
         bool ready;
-        try {
-            ready = Ready(s);
-        } catch (const std::exception& ex) {
-            Log::Exception(std::string("Routine wait failed: ") + ex.what());
-            Finish(i);
-            continue;
+        switch (s.kind) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::GameTime: ready = game >= s.until; break;
+            case WaitKind::RealTime: ready = real >= s.until; break;
+            default:
+                try {
+                    ready = Ready(s);
+                } catch (const std::exception& ex) {
+                    Log::Exception(std::string("Routine wait failed: ") + ex.what());
+                    Finish(i);
+                    continue;
+                }
         }
-        if (ready) Resume(i);
+        if (ready) Resume(i, frame);
     }
 }
 
-void RoutineScheduler::Resume(uint32_t index) {
-    auto h = slots_[index].h;
-    slots_[index].running = true;
-    slots_[index].lastStepFrame = detail::CurrentFrame();
+void RoutineScheduler::Resume(uint32_t index, uint64_t frame) {
+    Slot& before = slots_[index];
+    auto h = before.h;
+    before.running = true;
+    before.lastStepFrame = frame;
     auto& w = h.promise().wait;
+    if (before.kind == WaitKind::Until || before.kind == WaitKind::While) w.predicate = nullptr;
+    else if (before.kind == WaitKind::Operation) w.operation.reset();
     w.kind = WaitKind::None;
-    w.predicate = nullptr;
-    w.operation.reset();
     h.resume();
     Slot& s = slots_[index];  // the vector may have grown meanwhile
     s.running = false;
@@ -144,6 +171,7 @@ void RoutineScheduler::Resume(uint32_t index) {
         return;
     }
     if (h.done() || s.stopRequested) Finish(index);
+    else Park(index);
 }
 
 void RoutineScheduler::Finish(uint32_t index) {
@@ -155,6 +183,7 @@ void RoutineScheduler::Finish(uint32_t index) {
     s.h = {};
     s.owner = nullptr;
     s.stopRequested = false;
+    s.kind = WaitKind::None;
     if (++s.generation == 0) s.generation = 1;
     --running_;
     free_.push_back(index);

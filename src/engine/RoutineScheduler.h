@@ -22,18 +22,27 @@ public:
     void StopAll();
 
 private:
-    struct Slot {
+    // What a suspended routine waits for is copied here when it suspends, so a frame reads the
+    // slots in order, one cache line each, and touches a routine's own frame only to resume it
+    // (or to ask its predicate or operation).
+    struct alignas(64) Slot {
+        // What a frame reads first, together; a slot fills one cache line.
         Routine::Handle h{};
-        Component* owner = nullptr;
-        uint32_t generation = 1;
         uint64_t lastStepFrame = 0;
+        double until = 0;
+        WaitKind kind = WaitKind::None;
         bool active = false;
         bool running = false;
         bool stopRequested = false;
+        uint32_t generation = 1;
+        Component* owner = nullptr;
+        uint64_t mark = 0;
+        RoutineHandle other;
     };
     bool Ready(Slot& s) const;
-    void Resume(uint32_t index);
+    void Resume(uint32_t index, uint64_t frame);
     void Finish(uint32_t index);
+    void Park(uint32_t index);  // copies the wait the routine just suspended on
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;

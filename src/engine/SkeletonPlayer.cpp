@@ -20,9 +20,9 @@ void SkeletonPlayer::Record(std::string_view a, std::string_view b, std::string_
     auto& calls = state_.calls;
     std::string* entry = nullptr;
     if (calls.size() >= kMaxCalls) {
-        std::rotate(calls.begin(), calls.begin() + 1, calls.end());
-        entry = &calls.back();
+        entry = &calls[state_.oldestCall];
         entry->clear();
+        state_.oldestCall = (state_.oldestCall + 1) % calls.size();
     } else {
         entry = &calls.emplace_back();
         entry->reserve(kCallChars);
@@ -30,9 +30,18 @@ void SkeletonPlayer::Record(std::string_view a, std::string_view b, std::string_
     entry->append(a).append(b).append(c);
 }
 
+const std::vector<std::string>& SkeletonPlayer::CallLog() const {
+    if (state_.oldestCall != 0) {
+        std::rotate(state_.calls.begin(), state_.calls.begin() + long(state_.oldestCall), state_.calls.end());
+        state_.oldestCall = 0;
+    }
+    return state_.calls;
+}
+
 bool SkeletonPlayer::Initialize() {
     Record("Initialize ", state_.dataName);
     ++generation_;
+    ++dataVersion_;
     state_.track = {};
     state_.data = SkeletonDataRegistry::Find(state_.dataName);
     if (!state_.data) {
@@ -97,11 +106,17 @@ bool SkeletonPlayer::SetSkin(std::string_view name) {
 
 bool SkeletonPlayer::HasBone(std::string_view name) const { return state_.data && state_.data->FindBone(name); }
 
+std::optional<Vec3> SkeletonPlayer::BoneWorldPositionAt(size_t index) const {
+    if (!state_.data || index >= state_.data->Bones().size()) return std::nullopt;
+    const SkeletonData::Bone* b = &state_.data->Bones()[index];
+    Vec3 local{b->offset.x * state_.scaleX, b->offset.y * state_.scaleY, b->offset.z};
+    return ObjectPtr() ? GetObject().TransformPoint(local) : local;
+}
+
 std::optional<Vec3> SkeletonPlayer::BoneWorldPosition(std::string_view name) const {
     const SkeletonData::Bone* b = state_.data ? state_.data->FindBone(name) : nullptr;
     if (!b) return std::nullopt;
-    Vec3 local{b->offset.x * state_.scaleX, b->offset.y * state_.scaleY, b->offset.z};
-    return ObjectPtr() ? GetObject().TransformPoint(local) : local;
+    return BoneWorldPositionAt(size_t(b - state_.data->Bones().data()));
 }
 
 void SkeletonPlayer::Update() {

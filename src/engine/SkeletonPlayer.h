@@ -36,6 +36,8 @@ public:
     const SkeletonData* Data() const { return state_.data.get(); }
     bool IsValid() const { return state_.data != nullptr; }
     bool HasAnimation(std::string_view name) const;
+    // Grows with every Initialize, so a caller holding indices into Data() can tell a new one.
+    uint64_t DataVersion() const { return dataVersion_; }
 
     // ---- track 0
     // Starts `name` from its beginning (again, when it already plays). An unknown name is logged
@@ -73,6 +75,8 @@ public:
     // ---- bones: world position of a bone (its offset, flipped by the scales, through the object)
     bool HasBone(std::string_view name) const;
     std::optional<Vec3> BoneWorldPosition(std::string_view name) const;
+    // The same by the bone's place in Data()->Bones(), for callers that looked it up once.
+    std::optional<Vec3> BoneWorldPositionAt(size_t index) const;
 
     // ---- time: Update steps by the frame's time; Step may also be called by hand.
     void Update() override;
@@ -82,8 +86,11 @@ public:
     // Calls made on the skeleton, oldest first ("Initialize plant_3", "SetAnimation idle loop",
     // "SetAnimation end once", "ClearTracks", "SetToSetupPose", "SetSkin current"); the last
     // 256 are kept.
-    const std::vector<std::string>& CallLog() const { return state_.calls; }
-    void ClearCallLog() { state_.calls.clear(); }
+    const std::vector<std::string>& CallLog() const;
+    void ClearCallLog() {
+        state_.calls.clear();
+        state_.oldestCall = 0;
+    }
 
     Event<const std::string&> complete;                           // animation name
     Event<const std::string&, const std::string&> animationEvent;  // animation name, event name
@@ -108,13 +115,16 @@ private:
         Color tint = Color::White();
         float timeScale = 1, scaleX = 1, scaleY = 1;
         bool visible = true, realTime = false;
-        std::vector<std::string> calls;
+        // A ring once full: `oldestCall` is where it starts; reading the log puts it in order.
+        mutable std::vector<std::string> calls;
+        mutable size_t oldestCall = 0;
     };
     // Appends "a" + "b" + "c" to the call log; once the log is full the oldest entry's buffer is
     // reused, so a skeleton that keeps playing does not touch the heap.
     void Record(std::string_view a, std::string_view b = {}, std::string_view c = {});
     State state_;
     uint64_t generation_ = 0;  // grows whenever the track is replaced, so a step can tell
+    uint64_t dataVersion_ = 0;
 };
 
 }  // namespace engine

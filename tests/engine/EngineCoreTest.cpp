@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -88,6 +89,125 @@ TEST(EngineCore, TransformsAndReparenting) {
     parent->SetActive(false);
     EXPECT_FALSE(b->ActiveInHierarchy());
     EXPECT_TRUE(b->ActiveSelf());
+}
+
+TEST(EngineCore, CachedWorldTransformFollowsEveryAncestor) {
+    Engine eng;
+    Object* grand = eng.CreateObject("g");
+    grand->SetPosition({10, 0, 0});
+    Object* parent = eng.CreateObject("p", grand);
+    parent->SetLocalPosition({0, 5, 0});
+    Object* child = eng.CreateObject("c", parent);
+    child->SetLocalPosition({1, 0, 2});
+    EXPECT_EQ(child->Position(), Vec3(11, 5, 2));  // read once, so the next reads come from the cache
+    grand->SetPosition({20, 0, 0});
+    EXPECT_EQ(child->Position(), Vec3(21, 5, 2));
+    // A quarter turn of the grandparent swings (1, 5) round to (-5, 1).
+    grand->SetLocalRotation(90);
+    Vec3 p = child->Position();
+    EXPECT_NEAR(p.x, 15, 1e-4);
+    EXPECT_NEAR(p.y, 1, 1e-4);
+    EXPECT_FLOAT_EQ(child->Rotation(), 90);
+    grand->SetLocalScale({2, 2, 1});
+    p = child->Position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_EQ(child->LossyScale(), Vec3(2, 2, 1));
+    Vec3 back = child->InverseTransformPoint({10, 2, 2});
+    EXPECT_NEAR(back.x, 0, 1e-4);
+    EXPECT_NEAR(back.y, 0, 1e-4);
+    EXPECT_NEAR(back.z, 0, 1e-4);
+    // Moving the middle object moves the child too.
+    parent->SetLocalPosition({0, 0, 0});
+    p = child->Position();
+    EXPECT_NEAR(p.x, 20, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    // Re-parenting keeping the world position, then moving the new parent.
+    Object* other = eng.CreateObject("o");
+    child->SetParent(other, true);
+    p = child->Position();
+    EXPECT_NEAR(p.x, 20, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    other->SetPosition({-20, 0, 0});
+    p = child->Position();
+    EXPECT_NEAR(p.x, 0, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+}
+
+namespace {
+struct Ticker : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    void Update() override { log->push_back(tag); }
+};
+struct Stepper : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+};
+struct Quiet : Component {};  // neither hook of its own
+}  // namespace
+
+TEST(EngineCore, FrameListsFollowActivityEnablingAndReparenting) {
+    std::vector<std::string> log;
+    Engine eng;
+    Object* root = eng.CreateObject("root");
+    Object* a = eng.CreateObject("a", root);
+    auto* ta = a->AddComponent<Ticker>();
+    ta->log = &log;
+    ta->tag = "a";
+    auto* stepper = a->AddComponent<Stepper>();
+    Object* b = eng.CreateObject("b");
+    auto* tb = b->AddComponent<Ticker>();
+    tb->log = &log;
+    tb->tag = "b";
+    b->AddComponent<Quiet>();
+    Object* off = eng.CreateObject("off");
+    off->SetActive(false);
+    eng.RunFrames(2, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "b"}));
+    // Once each hook ran, only the two tickers are visited for Update and only the stepper for
+    // FixedUpdate (whose first step comes the frame after Start).
+    EXPECT_EQ(eng.UpdatingComponentCount(), 2u);
+    EXPECT_EQ(eng.FixedUpdatingComponentCount(), 1u);
+
+    struct Case {
+        const char* what;
+        std::function<void()> off, on;
+    };
+    const std::vector<Case> cases = {
+        {"re-parenting under an inactive object", [&] { a->SetParent(off); }, [&] { a->SetParent(root); }},
+        {"deactivating an ancestor", [&] { root->SetActive(false); }, [&] { root->SetActive(true); }},
+        {"disabling the components",
+         [&] {
+             ta->SetEnabled(false);
+             stepper->SetEnabled(false);
+         },
+         [&] {
+             ta->SetEnabled(true);
+             stepper->SetEnabled(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.off();
+        EXPECT_EQ(eng.UpdatingComponentCount(), 1u);
+        EXPECT_EQ(eng.FixedUpdatingComponentCount(), 0u);
+        log.clear();
+        const int steps = stepper->steps;
+        eng.RunFrames(1, 0.02);
+        EXPECT_EQ(log, std::vector<std::string>{"b"});
+        EXPECT_EQ(stepper->steps, steps);
+        c.on();
+        EXPECT_EQ(eng.UpdatingComponentCount(), 2u);
+        EXPECT_EQ(eng.FixedUpdatingComponentCount(), 1u);
+        log.clear();
+        eng.RunFrames(1, 0.02);
+        EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));  // back in the order they were added
+        EXPECT_EQ(stepper->steps, steps + 1);
+    }
+    b->Destroy();
+    eng.RunFrames(1, 0.02);
+    EXPECT_EQ(eng.UpdatingComponentCount(), 1u);
 }
 
 namespace {
