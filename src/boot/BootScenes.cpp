@@ -1,5 +1,7 @@
 #include "boot/BootScenes.h"
 
+#include "notifications/NotificationController.h"
+#include "ads/UserClassifyData.h"
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
@@ -74,6 +76,8 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     auto* ads = adsObj->AddComponent<AdsController>();
     ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
     ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
+    adsObj->AddComponent<UserClassifyData>();
+    eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
     eng.DontDestroyOnLoad(managers);
     // The message bus: the first one to wake stays for the whole run.
     eng.CreateObject("MessageManager")->AddComponent<MessageManager>();

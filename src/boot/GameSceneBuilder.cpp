@@ -1,5 +1,6 @@
 #include "boot/GameSceneBuilder.h"
 
+#include "tutorial/TutorialItem.h"
 #include "audio/SoundController.h"
 #include "boot/GameSceneLayout.h"
 #include "boot/GameTemplates.h"
@@ -58,6 +59,9 @@ GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const Make
     PopupLayerBuilder::Build(*ui, *notice, canvas);
     tut->TutContent = SceneWidgets::Stretch("TutContent", canvas);
     tut->TutContent->SetActive(false);
+    // The steps other parts of the game look for by id; the step engine drives them.
+    for (const char* id : {"HardTut", "HardTut3", "HardTut5", "TrashTut"})
+        SceneWidgets::Obj(id, tut->TutContent, false)->AddComponent<TutorialItem>()->ID = id;
 
     if (auto* res = GamePlayResource::Instance()) GameTemplates::Build(*res);
     else engine::Log::Error("[GameSceneBuilder] no configuration holder: the game scene has no templates");

@@ -3,6 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/InputField.h"
+#include "ui/CheatZoneController.h"
+#include "ui/ActiveGameObject.h"
+#include "ui/FastGenSke.h"
+#include "ui/InteractableButton.h"
 #include "ads/NativeAdsController.h"
 #include "boot/SceneWidgets.h"
 #include "data/AssetCatalog.h"
@@ -93,6 +98,11 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.BtnAddGem = W::Button("BtnAddGem", top, {200, 0}, {80, 80});
     ui.BtnShop = W::Button("BtnShop", top, {430, 0});
     ui.BtnWatchGem = W::Button("BtnWatchGem", top, {430, -130});
+    {
+        // The free-gem mark shows when the bus says a gem reward waits.
+        auto* mark = ui.BtnWatchGem->GetObject().AddComponent<ActiveGameObject>();
+        mark->obj = W::Obj("GONotify", &ui.BtnWatchGem->GetObject(), false);
+    }
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 
@@ -126,6 +136,7 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.TxtQuickBuyPlantLevel = W::Label("TxtLevel", &buy->GetObject());
     ui.ImgQuickBuyPlantIcon = W::Picture("ImgIcon", &buy->GetObject());
     ui.GOHandTapQuickBuy = W::Obj("HandTapQuickBuy", &buy->GetObject(), false);
+    buy->GetObject().AddComponent<InteractableButton>()->button = buy;  // greyed while it cannot be used
 
     ScaleButton* angry = W::Button("BtnAngry", bottom, {-465, 0});
     ui.BtnAngry = angry;
@@ -148,6 +159,7 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.GOEffectFastGenBtn = W::Obj("GOEffectFastGenBtn", fastObj, false);
     ui.fasgenFX = W::Obj("fasgenFX", fastObj, false);
     ui.SkeBtnFastGen1 = W::SkeletonUi("SkeBtnFastGen1", fastObj, AssetCatalog::SwitchSkeleton);
+    ui.SkeBtnFastGen1->GetObject().AddComponent<FastGenSke>()->Ske = ui.SkeBtnFastGen1;  // intro, then its loop
     ui.imgBtnFastGen2 = W::Picture("imgBtnFastGen2", fastObj);
     ui.imgBtnFastGen3 = W::Picture("imgBtnFastGen3", fastObj);
     ui.FastGenIcon = W::Obj("FastGenIcon", fastObj);
@@ -221,4 +233,10 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.GOWinZone = W::Obj("GOWinZone", ui.GOTestZone.Get());
     ui.GOLoseZone = W::Obj("GOLoseZone", ui.GOTestZone.Get());
     ui.GOGameplayTestZone = W::Obj("GOGameplayTestZone", ui.GOTestZone.Get());
+#ifdef GARDEN_TESTER_BUILD
+    {
+        auto* cheat = ui.GOGameplayTestZone->AddComponent<CheatZoneController>();
+        cheat->inputFieldLevel = W::Obj("InputFieldLevel", ui.GOGameplayTestZone.Get())->AddComponent<engine::InputField>();
+    }
+#endif
 }

@@ -4,8 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/Animator.h"
+#include "ui/UpdateTimeScale.h"
+#include "ui/ToggleButton.h"
+#include "ui/PopupUI.h"
+#include "ui/DelayObjOnEnable.h"
 #include "boot/SceneWidgets.h"
 #include "data/AssetCatalog.h"
+#include "data/GamePlayResource.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Handle.h"
@@ -40,6 +46,9 @@
 #include "ui/popups/SettingPanel.h"
 #include "ui/popups/ShopPanel.h"
 #include "ui/popups/ShopUIController.h"
+#include "ui/popups/Skill.h"
+#include "ui/popups/SkillUpgrade.h"
+#include "ui/SkillElement.h"
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
@@ -52,13 +61,11 @@ using W = SceneWidgets;
 
 namespace {
 
-// A popup under the layer, hidden until it opens, with its box.
+// A popup under the layer gets its box and stays hidden until it opens.
 template <class T>
-T* Popup(Object* layer, const char* name) {
-    Object* o = W::Stretch(name, layer);
-    auto* p = o->AddComponent<T>();
-    p->boxPanel = W::Widget("Box", o, {0, 0}, {900, 1100});
-    o->SetActive(false);
+T* Boxed(T* p) {
+    p->boxPanel = W::Widget("Box", &p->GetObject(), {0, 0}, {900, 1100});
+    p->GetObject().SetActive(false);
     return p;
 }
 
@@ -250,6 +257,79 @@ void BuildReward(RewardPanel* p) {
     p->temp = W::Obj("temp", box, false);
 }
 
+// The skills popup: a tile per skill of the table, the draw buttons, and the upgrade popup's
+// template that a tile copies when it is tapped.
+Skill* BuildSkills(Object* layer) {
+    Skill* p = Boxed(W::Stretch("Skill", layer)->AddComponent<Skill>());
+    Object* box = p->boxPanel;
+    engine::Handle<Skill> h(p);
+    p->txtGemUnlock = W::Label("txtGemUnlock", box);
+    p->btnUnlock = Tap("btnUnlock", box, {160, -420}, h, &Skill::UnlockNewSkill);
+    p->btnUnlockFree = Tap("btnUnlockFree", box, {-160, -420}, h, &Skill::UnLockFreeNewSkill);
+    p->btnClose = Tap("btnClose", box, {380, 500}, h, &Skill::OnBack, {100, 100});
+
+    Object* upgrade = W::Stretch("SkillUpgrade", layer);
+    auto* up = upgrade->AddComponent<SkillUpgrade>();
+    up->icon = W::Picture("icon", upgrade);
+    up->txtLevel = W::Label("txtLevel", upgrade);
+    up->txtDes = W::Label("txtDes", upgrade);
+    up->txtLock = W::Label("txtLock", upgrade);
+    up->txtNumeral1 = W::Label("txtNumeral1", upgrade);
+    up->txtNumeral2 = W::Label("txtNumeral2", upgrade);
+    up->txtMaxStat = W::Label("txtMaxStat", upgrade);
+    up->txtPrice = W::Label("txtPrice", upgrade);
+    up->Unlock = W::Obj("Unlock", upgrade);
+    up->maxBtn = W::Obj("maxBtn", upgrade, false);
+    up->gemBtn = W::Obj("gemBtn", upgrade);
+    up->btnUpgrade = W::Button("btnUpgrade", upgrade, {0, -300});
+    upgrade->SetActive(false);
+
+    const auto* res = GamePlayResource::Instance();
+    const size_t count = res ? res->SkillGames.size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int id = res->SkillGames[i].Id;
+        Object* o = W::Widget("Skill" + std::to_string(id), box, {-260.f + 260.f * float(i % 3), 300.f - 260.f * float(i / 3)},
+                              {220, 220});
+        auto* tile = o->AddComponent<SkillElement>();
+        tile->id = id;
+        tile->skillName = std::to_string(id);
+        tile->iconUnlock = W::Picture("iconUnlock", o);
+        tile->iconLock = W::Picture("iconLock", o);
+        tile->txtLevelSkill = W::Label("txtLevelSkill", o);
+        tile->skillUpgradePrefab = upgrade;
+        tile->popup = layer;
+        p->skillElements.push_back(tile);
+    }
+    return p;
+}
+
+// The settings: the sound, music and vibration switches, and the booster countdown held meanwhile.
+void BuildSettings(SettingPanel* p) {
+    Object* box = p->boxPanel;
+    p->GetObject().AddComponent<PopupUI>();
+    struct Switch {
+        const char* name;
+        void (ToggleButton::*flip)();
+        float y;
+    };
+    for (const Switch& s : {Switch{"ToggleSFX", &ToggleButton::OnToggleSFX, 200},
+                            Switch{"ToggleBGM", &ToggleButton::OnToggleBGM, 0},
+                            Switch{"ToggleVIB", &ToggleButton::OnToggleVIB, -200}}) {
+        ScaleButton* b = W::Button(s.name, box, {0, s.y});
+        auto* toggle = b->GetObject().AddComponent<ToggleButton>();
+        toggle->Anim = b->GetObject().AddComponent<engine::Animator>();
+        engine::Handle<ToggleButton> h(toggle);
+        auto flip = s.flip;
+        if (auto* inner = b->GetObject().GetComponent<engine::Button>())
+            inner->OnClick().Add([h, flip] {
+                if (ToggleButton* t = h.Get()) {
+                    t->OnToggle();
+                    (t->*flip)();
+                }
+            });
+    }
+}
+
 }  // namespace
 
 void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas) {
@@ -272,36 +352,50 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
 
     Object* layer = W::Stretch("PopUps", canvas);
     ui.GOPopUps = layer;
-    ui.SettingPanel = Popup<SettingPanel>(layer, "SettingPanel");
-    ui.ShopUIController = Popup<ShopUIController>(layer, "ShopUIController");
-    ui.DronePanel = Popup<DronePanel>(layer, "DronePanel");
-    ui.ClaimUnlockPlantPanel = Popup<ClaimUnlockPlantPanel>(layer, "ClaimUnlockPlantPanel");
+    ui.SettingPanel = Boxed(W::Stretch("SettingPanel", layer)->AddComponent<SettingPanel>());
+    BuildSettings(ui.SettingPanel.Get());
+    ui.ShopUIController = Boxed(W::Stretch("ShopUIController", layer)->AddComponent<ShopUIController>());
+    ui.DronePanel = Boxed(W::Stretch("DronePanel", layer)->AddComponent<DronePanel>());
+    ui.ClaimUnlockPlantPanel = Boxed(W::Stretch("ClaimUnlockPlantPanel", layer)->AddComponent<ClaimUnlockPlantPanel>());
     BuildClaimUnlockPlant(ui.ClaimUnlockPlantPanel.Get());
-    ui.ClaimWinPanel = Popup<ClaimWinPanel>(layer, "ClaimWinPanel");
+    ui.ClaimWinPanel = Boxed(W::Stretch("ClaimWinPanel", layer)->AddComponent<ClaimWinPanel>());
     BuildClaimWin(ui.ClaimWinPanel.Get());
-    ui.ClaimLosePanel = Popup<ClaimLosePanel>(layer, "ClaimLosePanel");
+    ui.ClaimLosePanel = Boxed(W::Stretch("ClaimLosePanel", layer)->AddComponent<ClaimLosePanel>());
     BuildClaimLose(ui.ClaimLosePanel.Get());
-    ui.OfflineRewardPanel = Popup<OfflineRewardPanel>(layer, "OfflineRewardPanel");
-    ui.AngryPanel = Popup<AngryPanel>(layer, "AngryPanel");
-    ui.FastGenPanel = Popup<FastGenPanel>(layer, "FastGenPanel");
-    ui.ShopPanel = Popup<ShopPanel>(layer, "ShopPanel");
-    ui.RatePanel = Popup<RatePanel>(layer, "RatePanel");
-    ui.UnlockSlotPanel = Popup<UnlockSlotPanel>(layer, "UnlockSlotPanel");
-    ui.GoldenPlantPanel = Popup<GoldenPlantPanel>(layer, "GoldenPlantPanel");
-    ui.DoubleGemPanel = Popup<DoubleGemPanel>(layer, "DoubleGemPanel");
-    ui.AutoMergePanel = Popup<AutoMergePanel>(layer, "AutoMergePanel");
-    ui.LoginRewardPanel = Popup<LoginRewardPanel>(layer, "LoginRewardPanel");
-    ui.RewardPanel = Popup<RewardPanel>(layer, "RewardPanel");
+    ui.OfflineRewardPanel = Boxed(W::Stretch("OfflineRewardPanel", layer)->AddComponent<OfflineRewardPanel>());
+    {
+        // "No thanks" shows a moment after the offer, so the video is seen first.
+        Object* box = ui.OfflineRewardPanel->boxPanel;
+        auto* reveal = box->AddComponent<DelayObjOnEnable>();
+        reveal->timeDelay = 2;
+        reveal->obj = W::Obj("BtnNoThanks", box, false);
+    }
+    ui.AngryPanel = Boxed(W::Stretch("AngryPanel", layer)->AddComponent<AngryPanel>());
+    ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());
+    ui.ShopPanel = Boxed(W::Stretch("ShopPanel", layer)->AddComponent<ShopPanel>());
+    ui.RatePanel = Boxed(W::Stretch("RatePanel", layer)->AddComponent<RatePanel>());
+    ui.UnlockSlotPanel = Boxed(W::Stretch("UnlockSlotPanel", layer)->AddComponent<UnlockSlotPanel>());
+    ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
+    ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
+    ui.AutoMergePanel = Boxed(W::Stretch("AutoMergePanel", layer)->AddComponent<AutoMergePanel>());
+    ui.LoginRewardPanel = Boxed(W::Stretch("LoginRewardPanel", layer)->AddComponent<LoginRewardPanel>());
+    ui.RewardPanel = Boxed(W::Stretch("RewardPanel", layer)->AddComponent<RewardPanel>());
     BuildReward(ui.RewardPanel.Get());
-    ui.MoneyTreePanel = Popup<MoneyTreePanel>(layer, "MoneyTreePanel");
-    ui.MapSelectPanel = Popup<MapSelectPanel>(layer, "MapSelectPanel");
-    auto* chapter = Popup<UnlockChapterPanel>(layer, "UnlockChapterPanel");
+    ui.MoneyTreePanel = Boxed(W::Stretch("MoneyTreePanel", layer)->AddComponent<MoneyTreePanel>());
+    ui.MapSelectPanel = Boxed(W::Stretch("MapSelectPanel", layer)->AddComponent<MapSelectPanel>());
+    auto* chapter = Boxed(W::Stretch("UnlockChapterPanel", layer)->AddComponent<UnlockChapterPanel>());
     chapter->PSEffect = W::Obj("PSEffect", &chapter->GetObject())->AddComponent<engine::ParticleSystem>();
     chapter->ImgMapUnlock = W::Picture("ImgMapUnlock", &chapter->GetObject());
     for (int c = 1; c <= 15; ++c) chapter->iconMap.push_back("map_chapter_" + std::to_string(c));
     ui.UnlockChapterPanel = chapter;
-    ui.LabResearchPanel = Popup<LabResearchPanel>(layer, "LabResearchPanel");
-    ui.ValueWaterPanel = Popup<ValueWaterPanel>(layer, "ValueWaterPanel");
+    ui.LabResearchPanel = Boxed(W::Stretch("LabResearchPanel", layer)->AddComponent<LabResearchPanel>());
+    ui.ValueWaterPanel = Boxed(W::Stretch("ValueWaterPanel", layer)->AddComponent<ValueWaterPanel>());
+    BuildSkills(layer);
+    // While the layer shows, game time follows whether any popup on it shows.
+    auto* timeScale = layer->AddComponent<UpdateTimeScale>();
+    std::vector<Object*> popups;
+    for (size_t i = 0; i < layer->ChildCount(); ++i) popups.push_back(layer->Child(i));
+    timeScale->SetPopups(std::move(popups));
     layer->SetActive(false);  // shown while a popup is open
 
     // Heads-up taps.

@@ -6,6 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "ads/UserClassifyData.h"
+#include "notifications/NotificationController.h"
+#include "tutorial/TutorialItem.h"
+#include "ui/ActiveGameObject.h"
+#include "ui/CheatZoneController.h"
+#include "ui/DelayObjOnEnable.h"
+#include "ui/FastGenSke.h"
+#include "ui/InteractableButton.h"
+#include "ui/PopupUI.h"
+#include "ui/SkillElement.h"
+#include "ui/ToggleButton.h"
+#include "ui/UpdateTimeScale.h"
+#include "ui/popups/Skill.h"
+#include "ui/popups/SkillUpgrade.h"
 #include "audio/SoundController.h"
 #include "boot/AutoPlay.h"
 #include "boot/BootScenes.h"
@@ -210,7 +224,11 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
-    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups));
+    // ...and the skills popup, which the hub holds no reference to, with a tile per skill.
+    auto* skills = eng.FindObjectOfType<Skill>(true);
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->skillElements.size(), GamePlayResource::Instance()->SkillGames.size());
+    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 1);
     for (auto* p : eng.FindObjectsOfType<PanelUIController>(true)) {
         EXPECT_EQ(p->GetObject().Parent(), u.GOPopUps) << p->GetObject().Name();
         EXPECT_FALSE(p->GetObject().ActiveSelf()) << p->GetObject().Name();
@@ -272,4 +290,29 @@ TEST_F(BootedGame, TheScriptedPlayerBuysAndMergesThroughTheScreen) {
     EXPECT_NE(Hub().TxtGold->GetText(), goldShown);
     EXPECT_TRUE(Log::Contains("[AutoPlay] gold counter shows"));
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
+    struct Piece {
+        const char* name;
+        size_t count;
+    };
+    const Piece pieces[] = {
+        {"UserClassifyData", eng.FindObjectsOfType<UserClassifyData>(true).size()},
+        {"NotificationController", eng.FindObjectsOfType<NotificationController>(true).size()},
+        {"TutorialItem", eng.FindObjectsOfType<TutorialItem>(true).size()},
+        {"ActiveGameObject", eng.FindObjectsOfType<ActiveGameObject>(true).size()},
+        {"DelayObjOnEnable", eng.FindObjectsOfType<DelayObjOnEnable>(true).size()},
+        {"FastGenSke", eng.FindObjectsOfType<FastGenSke>(true).size()},
+        {"InteractableButton", eng.FindObjectsOfType<InteractableButton>(true).size()},
+        {"PopupUI", eng.FindObjectsOfType<PopupUI>(true).size()},
+        {"SkillUpgrade", eng.FindObjectsOfType<SkillUpgrade>(true).size()},
+        {"ToggleButton", eng.FindObjectsOfType<ToggleButton>(true).size()},
+        {"UpdateTimeScale", eng.FindObjectsOfType<UpdateTimeScale>(true).size()},
+    };
+    for (const auto& p : pieces) EXPECT_GE(p.count, 1u) << p.name;
+    EXPECT_EQ(eng.FindObjectsOfType<ToggleButton>(true).size(), 3u);  // sound, music, vibration
+#ifdef GARDEN_TESTER_BUILD
+    EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
+#endif
 }
