@@ -168,20 +168,10 @@ void Object::RefreshWorld() const {
     }
     const WorldState& p = parent_->World();
     const Affine& pw = p.toWorld;
-    Affine w;
-    w.xx = pw.xx * local.xx + pw.xy * local.yx;
-    w.xy = pw.xx * local.xy + pw.xy * local.yy;
-    w.yx = pw.yx * local.xx + pw.yy * local.yx;
-    w.yy = pw.yx * local.xy + pw.yy * local.yy;
-    w.zz = pw.zz * local.zz;
+    Affine w = pw.Linear(local);
     w.t = pw.Apply(localPosition_);
     const Affine& pl = p.toLocal;
-    Affine l;
-    l.xx = back.xx * pl.xx + back.xy * pl.yx;
-    l.xy = back.xx * pl.xy + back.xy * pl.yy;
-    l.yx = back.yx * pl.xx + back.yy * pl.yx;
-    l.yy = back.yx * pl.xy + back.yy * pl.yy;
-    l.zz = back.zz * pl.zz;
+    Affine l = back.Linear(pl);
     const Vec3 d = pl.t - localPosition_;
     l.t = {back.xx * d.x + back.xy * d.y, back.yx * d.x + back.yy * d.y, back.zz * d.z};
     world_.toWorld = w;

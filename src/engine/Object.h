@@ -116,6 +116,16 @@ private:
         float xx = 1, xy = 0, yx = 0, yy = 1, zz = 1;
         Vec3 t{};
         Vec3 Apply(Vec3 p) const { return {xx * p.x + xy * p.y + t.x, yx * p.x + yy * p.y + t.y, zz * p.z + t.z}; }
+        // The linear part of this after `b` (no translation).
+        Affine Linear(const Affine& b) const {
+            Affine r;
+            r.xx = xx * b.xx + xy * b.yx;
+            r.xy = xx * b.xy + xy * b.yy;
+            r.yx = yx * b.xx + yy * b.yx;
+            r.yy = yx * b.xy + yy * b.yy;
+            r.zz = zz * b.zz;
+            return r;
+        }
     };
     struct WorldState {
         Affine toWorld, toLocal;
