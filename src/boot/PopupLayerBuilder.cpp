@@ -5,6 +5,10 @@
 #include <utility>
 
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "localization/LanguageCell.h"
+#include "localization/LanguagePopup.h"
+#include "localization/LanguageScrollView.h"
 #include "ui/UpdateTimeScale.h"
 #include "ui/ToggleButton.h"
 #include "ui/PopupUI.h"
@@ -41,6 +45,8 @@
 #include "ui/popups/MapSelectPanel.h"
 #include "ui/popups/MoneyTreePanel.h"
 #include "ui/popups/OfflineRewardPanel.h"
+#include "ui/popups/ChooseProgressPanel.h"
+#include "ui/popups/FeedbackPanel.h"
 #include "ui/popups/RatePanel.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/SettingPanel.h"
@@ -303,31 +309,141 @@ Skill* BuildSkills(Object* layer) {
     return p;
 }
 
-// The settings: the sound, music and vibration switches, and the booster countdown held meanwhile.
+// The settings: the sound, music and vibration switches, version, links, support mail, the
+// testers' switch and the (hidden) language picker.
 void BuildSettings(SettingPanel* p) {
     Object* box = p->boxPanel;
+    engine::Handle<SettingPanel> h(p);
     p->GetObject().AddComponent<PopupUI>();
     struct Switch {
         const char* name;
         void (ToggleButton::*flip)();
         float y;
+        engine::Handle<ToggleButton> SettingPanel::*member;
     };
-    for (const Switch& s : {Switch{"ToggleSFX", &ToggleButton::OnToggleSFX, 200},
-                            Switch{"ToggleBGM", &ToggleButton::OnToggleBGM, 0},
-                            Switch{"ToggleVIB", &ToggleButton::OnToggleVIB, -200}}) {
+    for (const Switch& s : {Switch{"ToggleSFX", &ToggleButton::OnToggleSFX, 300, &SettingPanel::TBSFX},
+                            Switch{"ToggleBGM", &ToggleButton::OnToggleBGM, 150, &SettingPanel::TBBGM},
+                            Switch{"ToggleVIB", &ToggleButton::OnToggleVIB, 0, &SettingPanel::TBVIB}}) {
         ScaleButton* b = W::Button(s.name, box, {0, s.y});
         auto* toggle = b->GetObject().AddComponent<ToggleButton>();
         toggle->Anim = b->GetObject().AddComponent<engine::Animator>();
-        engine::Handle<ToggleButton> h(toggle);
+        p->*s.member = toggle;
+        engine::Handle<ToggleButton> th(toggle);
         auto flip = s.flip;
         if (auto* inner = b->GetObject().GetComponent<engine::Button>())
-            inner->OnClick().Add([h, flip] {
-                if (ToggleButton* t = h.Get()) {
+            inner->OnClick().Add([th, flip] {
+                if (ToggleButton* t = th.Get()) {
                     t->OnToggle();
                     (t->*flip)();
                 }
             });
     }
+    p->TxtVer = W::Label("TxtVer", box);
+    Tap("BtnRate", box, {-250, -150}, h, &SettingPanel::OnRateAndCheckUpdate);
+    Tap("BtnPrivacy", box, {0, -150}, h, &SettingPanel::OnPrivacyClick);
+    Tap("BtnContact", box, {250, -150}, h, &SettingPanel::OnContact);
+    Tap("BtnClose", box, {380, 480}, h, static_cast<void (SettingPanel::*)()>(&SettingPanel::OnClose), {100, 100});
+    ScaleButton* test = Tap("BtnTestActive", box, {0, -300}, h, &SettingPanel::OnClickTestZone);
+    p->BtnTestActive = &test->GetObject();
+    p->txtTestStatus = W::Label("txtTestStatus", &test->GetObject());
+    test->GetObject().SetActive(false);  // testers only
+
+    // The language picker, kept hidden behind its button.
+    ScaleButton* lang = W::Button("btnLanguage", box, {0, -420});
+    p->btnLanguage = &lang->GetObject();
+    Object* picker = W::Stretch("LanguagePopup", &p->GetObject());
+    auto* anim = picker->AddComponent<engine::Animator>();
+    engine::AnimatorController ctrl;
+    ctrl.AddState("Idle", 0, true).AddState("Appear", 0.3f).AddState("Disappear", 0.3f).SetDefaultState("Idle");
+    anim->SetController(ctrl);
+    anim->SetUseRealTime(true);
+    auto* popup = picker->AddComponent<LanguagePopup>();
+    popup->anim = anim;
+    auto* view = W::Widget("List", picker, {0, 0}, {700, 900})->AddComponent<LanguageScrollView>();
+    view->SetViewportLength(900);
+    popup->scrollView = view;
+    Object* cell = W::Widget("Cell", picker, {0, 0}, {700, 120});
+    cell->SetActive(false);
+    auto* cellImage = cell->GetComponent<engine::Image>();
+    if (!cellImage) cellImage = cell->AddComponent<engine::Image>();
+    if (!cell->GetComponent<engine::Button>()) cell->AddComponent<engine::Button>();
+    auto* row = cell->AddComponent<LanguageCell>();
+    row->txtLanguageName = W::Label("Name", cell);
+    row->tickObject = W::Obj("Tick", cell);
+    row->imgButton = cellImage;
+    row->sprOn = "btn_on";
+    row->sprOff = "btn_off";
+    row->posOn = {24, 0};
+    view->SetCellTemplate(cell);
+    picker->SetActive(false);
+    engine::Handle<LanguagePopup> lp(popup);
+    if (auto* inner = lang->GetObject().GetComponent<engine::Button>())
+        inner->OnClick().Add([lp] {
+            if (auto* l = lp.Get()) l->GetObject().SetActive(true);
+        });
+    p->languagePopup = popup;
+
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box);
+}
+
+// The rate prompt: rate now, write to us instead, or close.
+void BuildRate(RatePanel* p, FeedbackPanel* feedback) {
+    Object* box = p->boxPanel;
+    engine::Handle<RatePanel> h(p);
+    Tap("BtnRate", box, {0, -200}, h, &RatePanel::OnRate);
+    Tap("BtnClose", box, {380, 480}, h, static_cast<void (RatePanel::*)()>(&RatePanel::OnClose), {100, 100});
+    engine::Handle<FeedbackPanel> fb(feedback);
+    ScaleButton* write = W::Button("BtnFeedback", box, {0, -350});
+    if (auto* inner = write->GetObject().GetComponent<engine::Button>())
+        inner->OnClick().Add([fb] {
+            if (auto* f = fb.Get()) f->OnOpen();
+        });
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box);
+}
+
+void BuildFeedback(FeedbackPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<FeedbackPanel> h(p);
+    Tap("BtnSend", box, {0, -200}, h, &FeedbackPanel::OnSendFeedBack);
+    Tap("BtnClose", box, {380, 480}, h, static_cast<void (FeedbackPanel::*)()>(&FeedbackPanel::OnClose), {100, 100});
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box);
+}
+
+// The device's progress on the left, the cloud copy on the right.
+void BuildChooseProgress(ChooseProgressPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<ChooseProgressPanel> h(p);
+    struct Side {
+        const char* suffix;
+        float x;
+        engine::Handle<engine::Image> ChooseProgressPanel::*img;
+        engine::Handle<engine::Text> ChooseProgressPanel::*gem, ChooseProgressPanel::*gold,
+            ChooseProgressPanel::*stage, ChooseProgressPanel::*plant, ChooseProgressPanel::*ab,
+            ChooseProgressPanel::*fg, ChooseProgressPanel::*am;
+    };
+    using C = ChooseProgressPanel;
+    for (const Side& s : {Side{"Current", -220, &C::ImgPlantCurrent, &C::TxtGemCurrent, &C::TxtGoldCurrent,
+                               &C::TxtStageCurrent, &C::TxtPlantCurrent, &C::TxtABCurrent, &C::TxtFGCurrent,
+                               &C::TxtAMCurrent},
+                          Side{"Saved", 220, &C::ImgPlantSaved, &C::TxtGemSaved, &C::TxtGoldSaved, &C::TxtStageSaved,
+                               &C::TxtPlantSaved, &C::TxtABSaved, &C::TxtFGSaved, &C::TxtAMSaved}}) {
+        Object* col = W::Widget(std::string("Progress") + s.suffix, box, {s.x, 0}, {400, 900});
+        const std::string sfx = s.suffix;
+        p->*s.img = W::Picture("ImgPlant" + sfx, col);
+        p->*s.gem = W::Label("TxtGem" + sfx, col);
+        p->*s.gold = W::Label("TxtGold" + sfx, col);
+        p->*s.stage = W::Label("TxtStage" + sfx, col);
+        p->*s.plant = W::Label("TxtPlant" + sfx, col);
+        p->*s.ab = W::Label("TxtAB" + sfx, col);
+        p->*s.fg = W::Label("TxtFG" + sfx, col);
+        p->*s.am = W::Label("TxtAM" + sfx, col);
+    }
+    p->BtnCurrentProgress = Tap("BtnCurrentProgress", box, {-220, -480}, h, &C::OnChooseCurrentProgress);
+    p->BtnSavedProgress = Tap("BtnSavedProgress", box, {220, -480}, h, &C::OnChooseSavedProgress);
+    Tap("BtnClose", box, {380, 480}, h, static_cast<void (C::*)()>(&C::OnClose), {100, 100});
 }
 
 }  // namespace
@@ -374,6 +490,12 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());
     ui.ShopPanel = Boxed(W::Stretch("ShopPanel", layer)->AddComponent<ShopPanel>());
     ui.RatePanel = Boxed(W::Stretch("RatePanel", layer)->AddComponent<RatePanel>());
+    {
+        auto* feedback = Boxed(W::Stretch("FeedbackPanel", layer)->AddComponent<FeedbackPanel>());
+        BuildFeedback(feedback);
+        BuildRate(ui.RatePanel.Get(), feedback);
+        BuildChooseProgress(Boxed(W::Stretch("ChooseProgressPanel", layer)->AddComponent<ChooseProgressPanel>()));
+    }
     ui.UnlockSlotPanel = Boxed(W::Stretch("UnlockSlotPanel", layer)->AddComponent<UnlockSlotPanel>());
     ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
     ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
@@ -399,6 +521,10 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     layer->SetActive(false);  // shown while a popup is open
 
     // Heads-up taps.
+    {
+        ScaleButton* settings = W::Button("BtnSetting", canvas, {440, 860}, {120, 120});
+        OnTap(settings, Open(&UIController::SettingPanel));
+    }
     OnTap(ui.BtnWatchGem, [] {
         if (auto* hub = UIController::Instance()) hub->WatchGemAd();
     });

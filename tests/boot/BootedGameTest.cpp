@@ -26,7 +26,10 @@
 #include "boot/HudBuilder.h"
 #include "boot/SceneNames.h"
 #include "boot/SceneWidgets.h"
+#include "analytics/FirebaseUserData.h"
+#include "data/DataFactory.h"
 #include "data/DataManager.h"
+#include "engine/FileUtil.h"
 #include "data/GamePlayResource.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -64,7 +67,9 @@
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimUnlockPlantPanel.h"
+#include "ui/popups/ChooseProgressPanel.h"
 #include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/FeedbackPanel.h"
 #include "ui/popups/DoubleGemPanel.h"
 #include "ui/popups/DronePanel.h"
 #include "ui/popups/FastGenPanel.h"
@@ -228,7 +233,11 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
     auto* skills = eng.FindObjectOfType<Skill>(true);
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->skillElements.size(), GamePlayResource::Instance()->SkillGames.size());
-    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 1);
+    // ...and those the hub holds no reference to: feedback (opened from the rate prompt) and the
+    // progress restore.
+    EXPECT_NE(eng.FindObjectOfType<FeedbackPanel>(true), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<ChooseProgressPanel>(true), nullptr);
+    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 3);
     for (auto* p : eng.FindObjectsOfType<PanelUIController>(true)) {
         EXPECT_EQ(p->GetObject().Parent(), u.GOPopUps) << p->GetObject().Name();
         EXPECT_FALSE(p->GetObject().ActiveSelf()) << p->GetObject().Name();
@@ -315,4 +324,73 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
 #ifdef GARDEN_TESTER_BUILD
     EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
 #endif
+}
+
+TEST_F(BootedGame, KeepingACloudCopyBacksUpTheDeviceRecordAppliesTheCopyInRangeAndReloadsTheGame) {
+    auto* dm = DataManager::Instance();
+    dm->SetGem(40);  // saves
+    auto* restore = eng.FindObjectOfType<ChooseProgressPanel>(true);
+    ASSERT_NE(restore, nullptr);
+    const std::string before = engine::FileUtil::ReadAllText(DataFactory::Instance()->dataPath);
+
+    // A cloud copy as the cloud sends it: one plant beyond the tables, a negative booster count,
+    // a short board and too many slots; the lab record is missing.
+    FirebaseUserData fud;
+    ASSERT_TRUE(FirebaseUserData::FromJsonText(
+        R"({"Gold": 1500.5, "Gem": 77, "Stage": 12, "Angry": 3, "FastGen": -4, "AutoMerge": 2,
+            "HighestPlantLevel": 9, "GridPlant": [0, 5, -1, 9999], "SlotUnlock": 40, "Key": 3,
+            "LoginRewardDay7": 2, "LoginRewardDay30": 11, "DoneLabTut": true})",
+        fud));
+    restore->SetupData(fud);
+    ASSERT_TRUE(restore->IsOpen);
+    EXPECT_EQ(restore->TxtGemCurrent->GetText(), "40");
+    EXPECT_EQ(restore->TxtGemSaved->GetText(), "77");
+    EXPECT_EQ(restore->TxtStageSaved->GetText(),
+              "Chapter " + std::to_string(dm->ChapterByStage(12) + 1) + " - Stage 13");
+    EXPECT_EQ(restore->TxtPlantSaved->GetText(), "Plant level 10");
+
+    restore->OnChooseSavedProgress();
+    restore->OnChooseSavedProgress();  // a second tap does nothing
+    EXPECT_EQ(engine::FileUtil::ReadAllText(DataFactory::Instance()->dataPath + ChooseProgressPanel::RestoreBackupSuffix),
+              before);
+    engine::Handle<GameplayController> old(GameplayController::Instance());
+    ASSERT_TRUE(eng.RunUntil([&] {
+        auto* g = GameplayController::Instance();
+        return !old && g && g->UILoaded;
+    }, 10, 1.0 / 60));
+    EXPECT_EQ(eng.FindObjectOfType<ChooseProgressPanel>(true)->IsOpen, false);  // a fresh scene
+    const GameData& gd = DataManager::Instance()->GD();
+    EXPECT_EQ(gd.Gem, 77);
+    EXPECT_DOUBLE_EQ(gd.Gold, 1500.5);
+    EXPECT_EQ(gd.CurrentStage, 12);
+    EXPECT_EQ(gd.KeyEarn, 12);  // one key per stage passed, whatever the copy held
+    EXPECT_EQ(gd.BoostAngry, 3);
+    EXPECT_EQ(gd.BoostFastGen, 0);
+    EXPECT_EQ(gd.HighestPlantLevel, 9);
+    const int last = int(GamePlayResource::Instance()->PlantDatas.size()) - 1;
+    EXPECT_EQ(gd.GridPlant, (std::vector<int>{0, 5, -1, last, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(gd.SlotUnlockedCount, 12);
+    EXPECT_EQ(gd.LabResearch, LabResearchPlayerData{});
+    EXPECT_TRUE(gd.DoneLabTut);
+    EXPECT_FALSE(gd.DidMeetBoss);
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    EXPECT_TRUE(Log::Contains("cloud copy brought into range"));
+}
+
+TEST_F(BootedGame, KeepingTheDeviceCopyChangesNothingAndTheLoadingOverlayComesAndGoes) {
+    auto* dm = DataManager::Instance();
+    const int gems = dm->Gem();
+    auto* restore = eng.FindObjectOfType<ChooseProgressPanel>(true);
+    FirebaseUserData fud;
+    fud.Gem = gems + 500;
+    restore->SetupData(fud);
+    restore->OnChooseCurrentProgress();
+    EXPECT_TRUE(Hub().LoadingController->GetObject().ActiveSelf());
+    eng.RunFor(0.55);
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    eng.RunFor(0.1);
+    EXPECT_FALSE(Hub().LoadingController->GetObject().ActiveSelf());
+    EXPECT_EQ(dm->Gem(), gems);
+    restore->OnChooseSavedProgress();  // both buttons are done with
+    EXPECT_EQ(dm->Gem(), gems);
 }

@@ -16,6 +16,7 @@
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
+#include "ui/popups/RatePanel.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/WinPrizeItem.h"
 #include "boot/SceneWidgets.h"
@@ -658,3 +659,38 @@ TEST_F(StageResults, OnTheSixthStageTheFirstCardIsThePlantAndAFullBoardKeepsItFo
         Run(3);
     }
 }
+
+namespace {
+struct RatePrompt {
+    bool canShowRate;
+    bool rated;
+    bool opens;
+};
+}  // namespace
+
+// Stage 2 is reached by the win; with stageShowRate -2 the rule (stage - stageShowRate == 4) holds.
+void RateAfterWin(StageResults& t, const RatePrompt& c) {
+    SCOPED_TRACE(testing::Message() << "canShowRate " << c.canShowRate << " rated " << c.rated);
+    t.m.gd().stageShowRate = -2;
+    t.m.gd().CanShowRate = c.canShowRate;
+    t.m.gd().Rated = c.rated;
+    t.m.gd().ShowRateCount = 0;
+    auto* rate = t.m.ui->RatePanel.Get();
+    t.Play(1);
+    t.WinStage();
+    t.Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);
+    TapOn(t.eng, t.reward->BtnClaim->GetObject());
+    t.Run(3.1);
+    TapOn(t.eng, t.win->btnLoseIt->GetObject());
+    t.Run(2.1);  // the chain
+    EXPECT_FALSE(rate->IsOpen);
+    t.Run(0.5);
+    EXPECT_EQ(rate->IsOpen, c.opens);
+    EXPECT_TRUE(t.m.gd().CanShowRate);  // armed by this win if it was not
+    EXPECT_EQ(t.m.gd().stageShowRate, c.opens ? 3 : -2);
+    EXPECT_EQ(t.m.gd().ShowRateCount, c.opens ? 1 : 0);
+}
+
+TEST_F(StageResults, AWinArmsTheRatePromptWithoutShowingIt) { RateAfterWin(*this, {false, false, false}); }
+TEST_F(StageResults, TheNextWinOpensTheRatePromptHalfASecondAfterTheChain) { RateAfterWin(*this, {true, false, true}); }
+TEST_F(StageResults, ARatedPlayerIsNeverAskedAgain) { RateAfterWin(*this, {true, true, false}); }

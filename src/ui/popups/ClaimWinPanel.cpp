@@ -1,4 +1,5 @@
 #include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/RatePanel.h"
 
 #include <algorithm>
 #include <string>
@@ -478,8 +479,27 @@ void ClaimWinPanel::RunChain() {
     if (auto* factory = DataFactory::Instance())
         factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
 
-    const GameData& gd = dm->GD();
-    if (gd.stageShowRate - 1 <= stage && !gd.Rated && hasToDelayRateUser) hasToDelayRateUser = false;
+    GameData& gd = dm->GD();
+    // The rate prompt: skipped once after a delay request, armed the next time, then shown when
+    // the rule says so.
+    if (gd.stageShowRate - 1 <= stage && !gd.Rated) {
+        if (hasToDelayRateUser) {
+            hasToDelayRateUser = false;
+        } else if (!gd.CanShowRate) {
+            gd.CanShowRate = true;
+        } else if (dm->CheckShowRate()) {
+            gd.stageShowRate = stage + 1;
+            auto* tut = TutorialController::Instance();
+            if (!(tut && tut->TutContent && tut->TutContent->ActiveInHierarchy()))
+                engine::Engine::Get().DelayCall(
+                    RateDelay,
+                    [] {
+                        if (auto* ui = UIController::Instance())
+                            if (auto* rate = ui->RatePanel.Get()) rate->OnOpen();
+                    },
+                    engine::TimeKind::Real);
+        }
+    }
 
     auto* tut = TutorialController::Instance();
     if (!tut) return;

@@ -41,6 +41,7 @@ public:
     static constexpr double ContinueDelay = 5;   // "CONTINUE" from the 11th stage on
     static constexpr double ReOpenLoseItDelay = 2;
     static constexpr double ChainDelay = 2;      // game time
+    static constexpr double RateDelay = 0.5;  // real time, after the chain's own step
     static constexpr double WatchSlideDelay = 3, WatchSlideSeconds = 0.1;
 
     // ---- layout

@@ -1,8 +1,30 @@
 #pragma once
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "ui/PanelUIController.h"
 
-// The rating popup.
-// Members arrive with the work that needs them.
+namespace engine {
+class Object;
+}
+class NativeAdsController;
+
+// Asks the player to rate the game; stops asking once rated or after the third showing.
 class RatePanel : public PanelUIController {
 public:
+    using PanelUIController::OnClose;
+    using PanelUIController::OnOpen;
+    static constexpr double NativeAdDelay = 0.1;
+    static constexpr int ShowingsBeforeGivingUp = 3;
+
+    engine::Handle<NativeAdsController> nativeAd;
+    engine::Handle<engine::Object> temp;
+
+    // Does not open while a tutorial shows.
+    void OnOpen() override;
+    void OnRate();
+    void OnClose() override;
+
+private:
+    engine::Routine INativeAd();
+    engine::RoutineHandle nativeRoutine_;
 };

@@ -1,0 +1,50 @@
+#include "ui/popups/RatePanel.h"
+
+#include "ads/NativeAdsController.h"
+#include "data/DataManager.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "tutorial/TutorialController.h"
+#include "ui/AppLinks.h"
+
+void RatePanel::OnOpen() {
+    engine::Log::Info("Open Rate Panel");
+    if (auto* tut = TutorialController::Instance())
+        if (tut->TutContent && tut->TutContent->ActiveInHierarchy()) return;
+    PanelUIController::OnOpen();
+    if (auto* dm = DataManager::Instance()) {
+        GameData& gd = dm->GD();
+        if (!gd.Rated) ++gd.ShowRateCount;
+    }
+    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, INativeAd());
+}
+
+engine::Routine RatePanel::INativeAd() {
+    co_await engine::WaitRealSeconds(NativeAdDelay);
+    if (auto* ad = nativeAd.Get()) {
+        ad->RequestNativeAd();
+        engine::Handle<engine::Object> t = temp;
+        ad->ShowNativeAdsPopup(
+            [t] {
+                if (t) t->SetActive(true);
+            },
+            [t] {
+                if (t) t->SetActive(false);
+            });
+    }
+}
+
+void RatePanel::OnRate() {
+    if (auto* dm = DataManager::Instance()) dm->GD().Rated = true;
+    AppLinks::Open(AppLinks::StorePage(engine::Device::PackageId()), !AppLinks::StorePageUrl.empty(), "store page");
+    OnClose();
+}
+
+void RatePanel::OnClose() {
+    PanelUIController::OnClose(false);
+    if (auto* dm = DataManager::Instance()) {
+        GameData& gd = dm->GD();
+        if (gd.ShowRateCount > ShowingsBeforeGivingUp - 1 && !gd.Rated) gd.Rated = true;
+    }
+}
