@@ -112,6 +112,12 @@ TEST_F(UserProps, InvalidEntriesAreLoggedAndDroppedTheRestIsSent) {
     EXPECT_EQ(engine::Log::Count("Property name is null or empty!!"), 1u);
     EXPECT_EQ(engine::Log::Count("Invalid character in a|b"), 1u);
     EXPECT_EQ(engine::Log::Count("Invalid character in c|d"), 1u);
+
+    // An absent name has no text that could hold '|': it goes as it is.
+    kit.server.main.ClearRequests();
+    RovaUser::SetUserProperties(PropertyMap{{"name", nullptr}});
+    kit.Settle();
+    EXPECT_EQ(Sets(), (std::vector<std::string>{R"({"name":null})"}));
 }
 
 TEST_F(UserProps, TwoSetsWhileOfflineOnlyTheSecondGoesOutOnceOnlineAndLoggedIn) {
