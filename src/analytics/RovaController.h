@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/SceneSingleton.h"
@@ -20,4 +21,8 @@ public:
 private:
     // The update check's "nothing to update" answer.
     void OnNothingToUpdate();
+
+    // The SDK's server configuration has arrived: the player's language goes to the SDK.
+    void OnGetConfig();
+    engine::Subscription configSubscription_;
 };

@@ -230,7 +230,7 @@ void RovaBehaviour::SetInstallChannel(const std::string& installChannel) {
     if (installChannel.empty()) return;
     _installChannel = installChannel;
     engine::Prefs::SetString(kInstallChannelKey, installChannel);
-    if (IsLoggedIn()) Pipeline().UpdateInstallChannel(installChannel, _userClassify);
+    if (IsLoggedIn()) Users::RovaUser::UpdateInstallChannel(installChannel, _userClassify, nullptr);
 }
 
 std::string RovaBehaviour::GetInstallChannel() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -18,11 +19,16 @@
 #include "engine/Resources.h"
 #include "foundation/SmartPool.h"
 #include "notifications/NotificationController.h"
-#include "sdk/RovaUser.h"
+#include "engine/AddressCheck.h"
+#include "engine/Http.h"
+#include "sdk/DomainHelper.h"
+#include "sdk/RovaCore.h"
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/PublisherServer.h"
+#include "support/TempDataFolder.h"
 
 using engine::Log;
 using services::Services;
@@ -67,7 +73,6 @@ struct HolderFixture : ::testing::Test {
         Services::SetDependencyCheck(dc);
         Services::SetMessaging(msg);
         engine::Resources::SetRoot("");
-        Rova::Users::RovaUser::ClearQueue();
         Log::Clear();
     }
     void TearDown() override {
@@ -87,6 +92,41 @@ struct HolderFixture : ::testing::Test {
     static std::map<std::string, std::string> BuiltIns() {
         std::map<std::string, std::string> out;
         for (auto& k : kKeys) out[k] = engine::Resources::LoadText("Json/" + k);
+        return out;
+    }
+};
+
+// The holder beside the SDK's core on the same engine, logged in, with the publisher's hosts on
+// the loopback: what the holder hands the SDK shows at the main host.
+struct HolderWithSdk : HolderFixture {
+    TempDataFolder data;
+    testsupport::PublisherServer server;
+
+    void SetUp() override {
+        HolderFixture::SetUp();
+        engine::AddressCheck::SetLoopbackHttpAllowed(true);
+        Rova::Utilities::DomainHelper::SetHosts(server.Domains(), server.config.BaseUrl());
+        server.main.Route("/api/user/set", [](const testsupport::PublisherRequest&) {
+            return testsupport::PublisherReply::Text("1");
+        });
+        eng.CreateObject("RovaObject")->AddComponent<Rova::Core::RovaCore>()->SetAccessToken("t0k");
+    }
+    void TearDown() override {
+        engine::Http::CancelAll();
+        Rova::Utilities::DomainHelper::Reset();
+        engine::AddressCheck::SetLoopbackHttpAllowed(false);
+        HolderFixture::TearDown();
+    }
+    // The property sets the main host took, once no transfer is left in flight.
+    std::vector<std::string> PropertySets() {
+        auto start = std::chrono::steady_clock::now();
+        for (int quiet = 0; quiet < 4 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);) {
+            quiet = engine::Http::ActiveCount() == 0 ? quiet + 1 : 0;
+            eng.Tick(0);
+        }
+        std::vector<std::string> out;
+        for (auto& r : server.main.Requests())
+            if (r.path == "/api/user/set") out.push_back(r.body);
         return out;
     }
 };
@@ -258,7 +298,7 @@ TEST_F(HolderFixture, BrokenRemoteValuesFallBackToBuiltInsWithOneLineEach) {
     EXPECT_EQ(reference->LogEvent, clean->LogEvent);
 }
 
-TEST_F(HolderFixture, DependencyFailureStillLoadsFromBuiltIns) {
+TEST_F(HolderWithSdk, DependencyFailureStillLoadsFromBuiltIns) {
     dc->SetStatus(services::DependencyStatus::Unavailable);
     msg->SetToken("tok");
     GamePlayResource* h = Boot();
@@ -269,7 +309,7 @@ TEST_F(HolderFixture, DependencyFailureStillLoadsFromBuiltIns) {
     EXPECT_EQ(msg->TokenRequestCount(), 0);
     EXPECT_EQ(h->PlantDatas.size(), 60u);
     EXPECT_GE(h->StageDatas.size(), size_t(StageData::MinStages));
-    EXPECT_FALSE(Rova::Users::RovaUser::HasQueuedParams());
+    EXPECT_TRUE(PropertySets().empty());
 }
 
 TEST_F(HolderFixture, FailedFetchSyncsFromWhatTheServiceHolds) {
@@ -305,12 +345,11 @@ TEST_F(HolderFixture, HolderGoneBeforeTheAnswersIsHarmless) {
     EXPECT_FALSE(Log::Contains("NEW MESSAGE FROM FIREBASE"));
 }
 
-TEST_F(HolderFixture, PushTokenIsQueuedAsTheFcmTokenProperty) {
+TEST_F(HolderWithSdk, PushTokenGoesToTheSdkAsTheFcmTokenProperty) {
     msg->SetToken("tok-123");
     Boot();
     eng.RunFrames(2);
-    using Rova::Users::PropertyMap;
-    EXPECT_EQ(Rova::Users::RovaUser::QueueParams(), (PropertyMap{{"fcmToken", "tok-123"}}));
+    EXPECT_EQ(PropertySets(), (std::vector<std::string>{R"({"fcmToken":"tok-123"})"}));
 #ifdef GARDEN_TESTER_BUILD
     EXPECT_TRUE(Log::Contains("FCMToken from firebase tok-123"));
 #else
@@ -318,10 +357,10 @@ TEST_F(HolderFixture, PushTokenIsQueuedAsTheFcmTokenProperty) {
 #endif
 }
 
-TEST_F(HolderFixture, NoTokenNoProperty) {
+TEST_F(HolderWithSdk, NoTokenNoProperty) {
     Boot();
     eng.RunFrames(2);
-    EXPECT_FALSE(Rova::Users::RovaUser::HasQueuedParams());
+    EXPECT_TRUE(PropertySets().empty());
     EXPECT_TRUE(Log::Contains("FCMToken request failed"));
 }
 

@@ -12,7 +12,6 @@
 #include "localization/Language.h"
 #include "localization/Localization.h"
 #include "localization/LocalizationController.h"
-#include "sdk/RovaUser.h"
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
@@ -34,7 +33,6 @@ struct LocalizationStartHooks : ::testing::Test {
         Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
         Services::SetMessaging(std::make_shared<services::LocalCloudMessaging>());
         engine::Resources::SetRoot("");
-        Rova::Users::RovaUser::ClearQueue();
         Localization::Reset();
         Language::Reset();
     }

@@ -21,7 +21,6 @@
 #include "sdk/Constants.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
-#include "sdk/RovaUser.h"
 #include "support/PublisherServer.h"
 #include "support/RecordingRovaPipeline.h"
 #include "support/TempDataFolder.h"
@@ -50,7 +49,6 @@ protected:
     void SetUp() override {
         engine::Log::Clear();
         Rova::Utilities::Constants::Reset();
-        Rova::Users::RovaUser::ClearQueue();
         resources_ = data_.Path() + "/res";
         std::filesystem::create_directories(resources_);
         engine::Resources::SetRoot(resources_);
@@ -345,11 +343,11 @@ TEST_F(SdkStart, SessionStateSetters) {
     EXPECT_FALSE(engine::Prefs::HasKey("rova_install_channel"));
     core->SetInstallChannel("gp");
     EXPECT_EQ(engine::Prefs::GetString("rova_install_channel"), "gp");
-    EXPECT_TRUE(rec->With("install channel").empty()) << "not logged in: sent with the login record later";
     core->SetAccessToken("t0k");
     EXPECT_TRUE(core->IsLoggedIn());
+    // What reaches the server while logged in is checked with the user properties.
     core->SetInstallChannel("store");
-    EXPECT_EQ(rec->With("install channel"), (std::vector<std::string>{"install channel store"}));
+    EXPECT_EQ(engine::Prefs::GetString("rova_install_channel"), "store");
 
     auto clock = std::make_shared<engine::ManualWallClock>();
     engine::WallClock::Install(clock);
@@ -364,25 +362,48 @@ TEST_F(SdkStart, SessionStateSetters) {
 }
 
 TEST_F(SdkStart, AnAdjustIdThatArrivesBeforeLoginIsSentAtTheNextAttempt) {
-    Start();
-    RovaCore* core = CoreOf("RovaObject");
-    ASSERT_NE(core, nullptr);
-    int asked = 0;
-    core->SetFunctionGetAdjustId(std::function<void(std::function<void(const std::string&)>)>(
-        [&asked](std::function<void(const std::string&)> reply) {
-            ++asked;
-            reply("adid-1");
-        }));
-    Eng().RunFor(29);
-    EXPECT_EQ(asked, 0);
-    Eng().RunFor(1.1);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(core->GetRovaId(), "adid-1");
-    EXPECT_FALSE(Rova::Users::RovaUser::HasQueuedParams()) << "not logged in yet";
-    core->SetAccessToken("t0k");
-    Eng().RunFor(30);
-    EXPECT_EQ(asked, 1) << "the stored id is used";
-    EXPECT_EQ(Rova::Users::RovaUser::QueueParams(), (Rova::Users::PropertyMap{{"rovaid", "adid-1"}}));
+    engine::AddressCheck::SetLoopbackHttpAllowed(true);
+    {
+        testsupport::PublisherServer server;
+        server.main.Route("/api/user/set", [](const testsupport::PublisherRequest&) {
+            return testsupport::PublisherReply::Text("1");
+        });
+        // The property sets the main host took, once no transfer is left in flight.
+        auto sets = [&] {
+            auto wallStart = std::chrono::steady_clock::now();
+            for (int quiet = 0; quiet < 4 && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(5);) {
+                quiet = engine::Http::ActiveCount() == 0 ? quiet + 1 : 0;
+                Eng().Tick(0);
+            }
+            std::vector<std::string> bodies;
+            for (auto& r : server.main.Requests())
+                if (r.path == "/api/user/set") bodies.push_back(r.body);
+            return bodies;
+        };
+        // Idle core (no login of its own), the main host on the loopback.
+        Start(R"({"appId":"app-1","autoInit":false,"hosts":{"rovaProd":")" + *server.Domains().rovaProd + R"("}})");
+        RovaCore* core = CoreOf("RovaObject");
+        ASSERT_NE(core, nullptr);
+        int asked = 0;
+        core->SetFunctionGetAdjustId(std::function<void(std::function<void(const std::string&)>)>(
+            [&asked](std::function<void(const std::string&)> reply) {
+                ++asked;
+                reply("adid-1");
+            }));
+        Eng().RunFor(29);
+        EXPECT_EQ(asked, 0);
+        Eng().RunFor(1.1);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(core->GetRovaId(), "adid-1");
+        EXPECT_TRUE(sets().empty()) << "not logged in yet";
+        core->SetAccessToken("t0k");
+        Eng().RunFor(30);
+        EXPECT_EQ(asked, 1) << "the stored id is used";
+        EXPECT_EQ(sets(), (std::vector<std::string>{R"({"rovaid":"adid-1"})"}));
+        engine::Http::CancelAll();
+        eng_.reset();
+    }
+    engine::AddressCheck::SetLoopbackHttpAllowed(false);
 }
 
 TEST_F(SdkStart, UnitLookupsUseTheAndroidListsAndTheLaterEntry) {

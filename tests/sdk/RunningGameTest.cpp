@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "boot/BootScenes.h"
 #include "boot/SceneNames.h"
+#include "engine/AddressCheck.h"
 #include "engine/Engine.h"
+#include "engine/Http.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "sdk/DomainHelper.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/PublisherServer.h"
 #include "support/TempDataFolder.h"
 
 using services::Services;
@@ -42,5 +49,41 @@ TEST(SdkInTheRunningGame, TheCoreComesUpBeforeTheBootstrapSceneAndStaysIntoTheGa
         EXPECT_EQ(cores, 1u);
         EXPECT_TRUE(Rova::Core::RovaInitialization::Initialized());
     }
+    Services::Reset();
+}
+
+// The built-in settings name no publisher host, so the SDK cannot log in and the language
+// property waits; with the hosts on the loopback the next login attempt goes through and the
+// waiting property follows.
+TEST(SdkInTheRunningGame, TheLanguagePropertyWaitsForTheLoginAndThenReachesTheMainHost) {
+    TempDataFolder folder;
+    Services::SetRemoteConfig(std::make_shared<services::LocalRemoteConfig>());
+    Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
+    engine::AddressCheck::SetLoopbackHttpAllowed(true);
+    {
+        testsupport::PublisherServer server;
+        server.main.Route("/api/user/set", [](const testsupport::PublisherRequest&) {
+            return testsupport::PublisherReply::Text("1");
+        });
+        auto sets = [&server] {
+            std::vector<std::string> out;
+            for (auto& r : server.main.Requests())
+                if (r.path == "/api/user/set") out.push_back(r.body);
+            return out;
+        };
+        engine::Engine eng;
+        Rova::Core::RovaInitialization::RegisterStartHooks();
+        BootScenes::Start(eng);
+        eng.RunFor(1);
+        EXPECT_TRUE(sets().empty());
+        Rova::Utilities::DomainHelper::SetHosts(server.Domains(), server.config.BaseUrl());
+        auto wallStart = std::chrono::steady_clock::now();
+        while (sets().empty() && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(10)) eng.Tick(1.0 / 60);
+        EXPECT_EQ(server.Logins().size(), 1u);
+        EXPECT_EQ(sets(), (std::vector<std::string>{R"({"lang":"en"})"}));
+        engine::Http::CancelAll();
+    }
+    Rova::Utilities::DomainHelper::Reset();
+    engine::AddressCheck::SetLoopbackHttpAllowed(false);
     Services::Reset();
 }
