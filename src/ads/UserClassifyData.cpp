@@ -74,6 +74,7 @@ void UserClassifyData::GetClassifyDataConfig(GamePlayResource& gamePlayResource)
             !engine::JsonUtil::FromJson(json, parsed, "user_classify_data")) {
             Log::Error("[UserClassifyData] \"user_classify_data\" is not a class table: no player class");
             parsed = {};
+            classifyData.reset();
         }
     }
     classifyDataConfig = std::move(parsed);
