@@ -12,6 +12,9 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "foundation/MessageManager.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialItem.h"
 #include "localization/Localization.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
@@ -254,5 +257,29 @@ TEST_F(AdsFacade, TheMediumRectangleAnswersThroughItsCallbacks) {
         EXPECT_EQ(shown, c.shown) << c.removed << c.unit;
         EXPECT_EQ(failed, c.failed) << c.removed << c.unit;
         EXPECT_EQ(adskit::MrecShows(*ads) - before, c.sdkShows);
+    }
+}
+
+TEST_F(AdsFacade, EveryFullScreenAdFirstEndsTheTrashStepAndTheHintHand) {
+    auto* bus = s.eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
+    int disabled = 0;
+    auto sub = bus->Subscribe(QelMessageType::OnDisabeTut, [&](const Message&) { ++disabled; });
+    auto* tut = TutorialController::Instance();
+    ASSERT_NE(tut, nullptr);
+    auto* step = s.eng.CreateObject("Step")->AddComponent<TutorialItem>();
+    tut->CurrentTut = step;
+    struct Case {
+        const char* id;
+        int messages;
+    };
+    for (const Case c : {Case{"TrashTut", 1}, Case{"HardTut3", 0}}) {
+        disabled = 0;
+        step->ID = c.id;
+        s.hub->TfHand->SetActive(true);
+        adskit::SetRewardedReady(*ads);
+        ASSERT_TRUE(Show());
+        EXPECT_EQ(disabled, c.messages) << c.id;
+        EXPECT_FALSE(s.hub->TfHand->ActiveSelf()) << c.id;
+        adskit::FinishRewarded(*ads);
     }
 }
