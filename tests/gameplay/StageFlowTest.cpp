@@ -9,6 +9,7 @@
 #include "gameplay/CombatTemplates.h"
 #include "ads/AdsController.h"
 #include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "gameplay/EnemyController.h"
 #include "localization/Localization.h"
 #include "support/CombatKit.h"
@@ -38,6 +39,7 @@ bool Logged(const std::string& text) {
 // A game scene with enemies: every stage has two waves of one ordinary enemy and the mini-boss
 // (a boss stage: one, then the boss alone), a spawn every 2 s, a 3 s walk, 100 HP, rewards by level.
 struct StageFlow : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     Engine eng;
     Match m{eng};
     RecordingMatchView view;  // in front of the kit's hub

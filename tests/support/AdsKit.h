@@ -72,6 +72,7 @@ inline int RewardedShows(AdsController& ads) {
     Attach(ads);
     return Mediation().Count("Show", AdKind::Rewarded);
 }
+inline int RewardedShows(const AdsController& ads) { return RewardedShows(const_cast<AdsController&>(ads)); }
 inline int InterstitialShows(AdsController& ads) {
     Attach(ads);
     return Mediation().Count("Show", AdKind::Interstitial);

@@ -15,6 +15,7 @@
 namespace {
 
 struct AdsBreakCanvasTest : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     engine::Engine eng;
     AdsBreakCanvas* curtain = nullptr;
     engine::CanvasGroup* panel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsController.h"
 #include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "boot/SceneWidgets.h"
 #include "engine/Input.h"
 #include "localization/Localization.h"
@@ -15,6 +16,7 @@ namespace {
 // The whole game scene: a merge that reaches a level never reached before opens the new-plant
 // popup, which pays that level's gem prize once, whichever way the player leaves it.
 struct NewPlantPopup : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     engine::Engine eng;
     Match m{eng};
     AdsController* ads = nullptr;
