@@ -1,102 +1,107 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ads/AdsBreakCurtain.h"
+#include "ads/AdsDataCollection.h"
+#include "ads/AdsSetting.h"
+#include "ads/IAdsMeditionInterface.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
 
-// The ad facade: rewarded videos, interstitials, banner, rectangle, app-open and native ads.
-// Members arrive with the work that needs them.
+// The ad facade: every ad the game shows goes through here. Rewarded videos and interstitials go
+// to the adapters on the facade's direct children (in child order); the banner, the medium
+// rectangle and a missing rewarded load to the mediation adapter; app-open ads to their
+// controller. Around every full-screen ad play pauses, and it resumes half a second after the ad
+// unless a popup is open; callbacks come back only once the app has focus again.
 class AdsController : public engine::SceneSingleton<AdsController, ComponentCore> {
 public:
+    static constexpr const char* CounterFileName = "ads_data.dat";
+
     engine::Handle<MaxAdsController> maxAdsController;  // set with the scene
     engine::Handle<OpenAdsController> openAd;           // set with the scene
 
-    // App-open ads go to the app-open controller.
-    void InitFirstAds() {
-        if (openAd) openAd->OnLoadOpenAds();
-    }
-    void OnShowFirstOpenAd(std::function<void()> callBack) {
-        if (openAd) openAd->OnShowOpenAds(std::move(callBack));
-        else if (callBack) callBack();  // no controller: nothing to wait for
-    }
+    std::vector<AdsSetting> adsSettings;
+    AdsDataCollection adsDataCollection;
+    std::string dataPath;
+
+    std::function<void()> OnUserEarnedReward;  // the reward of the rewarded ad in progress
+    std::function<void()> OnInterAdsClose;     // the close of the interstitial in progress
+    int TimeShowAd = 60;                        // seconds until an interstitial may show
+    bool ShowReward = false;                    // a rewarded flow is under way
+    static inline engine::Event<> OnRewardedVideoAdCompleted;
+
+    void Awake() override;
+
+    // Rebuilds the adapter list from the direct children, in child order.
+    void BuildAdapterList();
+    const std::vector<IAdsMeditionInterface*>& Adapters() const { return adsController_; }
+
+    // ---- rewarded
+    bool IsRewardVideoAdsReady();
+    // Shows a rewarded video when one is ready; otherwise a notice (and a load when online).
+    bool ShowRewardVideo(std::function<void()> onUserEarnReward, std::function<void()> onClose);
+
+    // ---- interstitial
+    bool IsInterAdsready();
+    void ShowInterstitial(std::function<void()> onClose);
+
+    // ---- around full-screen ads
+    void BeforeShowAds();
+    void AfterShowAds();
+
+    // ---- banner and medium rectangle
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    void CheckDestroyBanner();
+    void LoadBanner() {}
+    void ShowMREC(engine::Vec2 pointSceneDisplay, std::function<void()> callback, std::function<void()> errorCallback);
+    void HideMREC();
+    void DestroyMREC();
+
+    // ---- app-open
+    void InitFirstAds();
+    void OnLoadFirstOpenAd() { InitFirstAds(); }
+    void OnShowFirstOpenAd(std::function<void()> callBack);
     bool IsOpenAdAvailable() const { return openAd && openAd->IsAppOpenAdAvailable(); }
+    void CancelFirstOpenAds();
 
-    int TimeShowAd = 0;       // seconds left of the interstitial cool-down; DataManager counts it down
-    bool ShowReward = false;  // a rewarded video or its reward is being handled
+    void RovaSetAdsInfor() {}
+    // Runs `action` when the device has any network.
+    static void CheckInternetDevice(const std::function<void()>& action);
 
-    // Rewarded videos. Placeholders until the adapters arrive: readiness is `RewardVideoReady`,
-    // and a show only records its callbacks (whoever drives the test grants the reward).
-    bool RewardVideoReady = false;
-    bool IsRewardVideoAdsReady() const { return RewardVideoReady; }
-    bool ShowRewardVideo(std::function<void()> onUserEarnReward, std::function<void()> onClose) {
-        ++showRewardVideoCalls_;
-        lastRewardVideoReward_ = std::move(onUserEarnReward);
-        lastRewardVideoClose_ = std::move(onClose);
-        return RewardVideoReady;
-    }
-    int ShowRewardVideoCalls() const { return showRewardVideoCalls_; }
-    const std::function<void()>& LastRewardVideoReward() const { return lastRewardVideoReward_; }
-    const std::function<void()>& LastRewardVideoClose() const { return lastRewardVideoClose_; }
-
-private:
-    int showRewardVideoCalls_ = 0;
-    std::function<void()> lastRewardVideoReward_, lastRewardVideoClose_;
-
-public:
-
-    // Shows an interstitial from the first adapter that has one. Until the adapters arrive the
-    // call is only recorded, with its close action kept for whoever drives it.
-    // When the ad-break curtain is in the scene, the adapter's show runs through it, 2 s of real
-    // time later (counted by InterstitialShows).
-    void ShowInterstitial(std::function<void()> onClose) {
-        ++showInterstitialCalls_;
-        lastInterstitialClose_ = std::move(onClose);
-        if (auto* curtain = AdsBreakCurtain::Current())
-            curtain->Init([this] { ++interstitialShows_; });
-        else
-            ++interstitialShows_;
-    }
-    int InterstitialShows() const { return interstitialShows_; }
-    // After every full-screen ad. Placeholder: counted, and the ad-break curtain is taken down.
-    void AfterShowAds() {
-        ++afterShowAdsCalls_;
-        if (auto* curtain = AdsBreakCurtain::Current()) curtain->OnAdsClose();
-    }
-    int AfterShowAdsCalls() const { return afterShowAdsCalls_; }
-
-    // Banner and medium rectangle. Placeholders until the adapters arrive: each call is recorded,
-    // and ShowMREC answers through `MrecReady` (shown: callback; not: errorCallback).
-    bool MrecReady = true;
-    void ShowMREC(engine::Vec2 point, std::function<void()> callback, std::function<void()> errorCallback) {
-        ++showMrecCalls_;
-        lastMrecPoint_ = point;
-        auto& fn = MrecReady ? callback : errorCallback;
-        if (fn) fn();
-    }
-    void HideMREC() { ++hideMrecCalls_; }
-    void ShowBanner() { ++showBannerCalls_; }
-    void HideBanner() { ++hideBannerCalls_; }
-    int ShowMrecCalls() const { return showMrecCalls_; }
-    int HideMrecCalls() const { return hideMrecCalls_; }
-    int ShowBannerCalls() const { return showBannerCalls_; }
-    int HideBannerCalls() const { return hideBannerCalls_; }
-    engine::Vec2 LastMrecPoint() const { return lastMrecPoint_; }
-    int ShowInterstitialCalls() const { return showInterstitialCalls_; }
-    // An interstitial is loaded. Placeholder until the adapters arrive: `InterReady`.
-    bool InterReady = false;
-    bool IsInterAdsready() const { return InterReady; }
-    const std::function<void()>& LastInterstitialClose() const { return lastInterstitialClose_; }
+    // ---- ad counters
+    bool CanShowAds(const std::string& adsName);
+    void OnWatchAdsCompleted(const std::string& adsName);
+    void ResetAdsCount(const std::string& adsName);
+    int GetAdsCooldown(const std::string& adsName);
+    int GetAdsCooldownSecond(const std::string& adsName);
+    AdsSetting GetAdsSettingByName(const std::string& name) const;
+    void LoadAdsData();
+    void SaveAdsData();
+    void ResetData();
 
 private:
-    int showInterstitialCalls_ = 0;
-    int interstitialShows_ = 0, afterShowAdsCalls_ = 0;
-    int showMrecCalls_ = 0, hideMrecCalls_ = 0, showBannerCalls_ = 0, hideBannerCalls_ = 0;
-    engine::Vec2 lastMrecPoint_{};
-    std::function<void()> lastInterstitialClose_;
+    bool AdsRemoved() const;
+    int ClassCooldown() const;
+    void OnUserEarnReward(int show);
+    void OnRewardedClosed(std::function<void()> onClose);
+    void OnRewardedShowFailed(std::function<void()> onClose);
+    void OnInterClosed();
+    void OnInterShowFailed();
+    void Settle();
+    engine::Routine IEWaitForClaimReward(int show);
+    engine::Routine IEWaitForInterClose();
+
+    std::vector<IAdsMeditionInterface*> adsController_;
+    int rewardShow_ = 0;  // which show OnUserEarnedReward belongs to
 };

@@ -5,6 +5,7 @@
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
+#include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
 #include "analytics/RovaController.h"
 #include "analytics/RovaTracking.h"
@@ -76,8 +77,17 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     auto* ads = adsObj->AddComponent<AdsController>();
     ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
     ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
+    {
+        // Ad units of the build; the SDK settings replace any they list.
+        auto* max = ads->maxAdsController.Get();
+        max->rewardAdUnitId = "garden-rewarded";
+        max->interstitialAdUnitId = "garden-interstitial";
+        max->bannerAdUnitId = "garden-banner";
+        max->MrecAdId = "garden-mrec";
+    }
     adsObj->AddComponent<UserClassifyData>();
     eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
+    eng.CreateObject("Adjust", managers)->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
     eng.DontDestroyOnLoad(managers);
     // The message bus: the first one to wake stays for the whole run.
     eng.CreateObject("MessageManager")->AddComponent<MessageManager>();

@@ -21,6 +21,7 @@
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
 #include "ui/UIController.h"
+#include "ui/UIAdsScreen.h"
 
 using engine::Engine;
 using engine::Object;
@@ -35,6 +36,7 @@ GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const Make
     auto* ui = parts.ui = managers->AddComponent<UIController>();
     auto* tut = parts.tut = managers->AddComponent<TutorialController>();
     auto* notice = parts.notice = managers->AddComponent<NoticeUI>();
+    managers->AddComponent<UIAdsScreen>();  // what full-screen ads need of the interface
 
     // Music and effects: one music channel, two effect channels, the catalogue's clips.
     Object* soundObj = eng.CreateObject("SoundController");

@@ -26,6 +26,7 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "ui/AdsBreakCanvas.h"
+#include "ads/AdsButtonController.h"
 #include "ui/LoadingController.h"
 #include "ui/NoticeUI.h"
 #include "ui/Progressbar.h"
@@ -485,6 +486,12 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
         auto* reveal = box->AddComponent<DelayObjOnEnable>();
         reveal->timeDelay = 2;
         reveal->obj = W::Obj("BtnNoThanks", box, false);
+        // The video offer shows only with a video loaded; the gem offer slides to the middle.
+        auto* pair = box->AddComponent<AdsButtonController>();
+        pair->BtnWatch = W::Button("BtnWatchAds", box, {-220, -420}, {380, 150});
+        pair->BtnGem = W::Button("BtnGemX5", box, {220, -420}, {380, 150});
+        pair->PosBtnGemX = 220;
+        pair->TxtTime = W::Label("TxtTime", &pair->BtnWatch->GetObject());
     }
     ui.AngryPanel = Boxed(W::Stretch("AngryPanel", layer)->AddComponent<AngryPanel>());
     ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());

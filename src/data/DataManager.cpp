@@ -509,6 +509,18 @@ void DataManager::ShowInterstitialAds(std::function<void()> onClose) {
     auto* ads = AdsController::Instance();
     if (!ads || ads->TimeShowAd > 0 || PermRemoveAds()) return;
     ads->ShowInterstitial(std::move(onClose));
+    auto& gd = GD();
+    ++gd.AdsShowCountRemoveAds;
+    if (auto* r = gpr(); r && gd.AdsShowCountRemoveAds == r->AdsConfig.AdsShowRemoveAds) gd.AdsShowCountRemoveAds = 0;
+}
+
+float DataManager::TotalInApp() const { return GD().TotalInApp; }
+
+void DataManager::SetTotalInApp(float value) {
+    auto& gd = GD();
+    if (gd.TotalInApp == value) return;
+    gd.TotalInApp = value;
+    OnTotalInAppchange.Invoke();
 }
 
 bool DataManager::PermRemoveAds() {

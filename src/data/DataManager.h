@@ -156,6 +156,9 @@ public:
     // Reading first takes over an ads-free player class; both directions write "RemoveAds".
     bool PermRemoveAds();
     void SetPermRemoveAds(bool value);
+    // The player's total spend; a change raises OnTotalInAppchange.
+    float TotalInApp() const;
+    void SetTotalInApp(float value);
 
     // Heads-up lab countdown text: "HH:MM:SS", with the days first ("D.HH:MM:SS") from a day up.
     static std::string FormatLabTime(int seconds);
@@ -192,7 +195,8 @@ public:
     static inline engine::Event<double> OnOfflineGoldOffer;          // offer this much offline gold
     // Offer the remote push's reward from these tables; set true once it is offered.
     static inline engine::Event<const GamePlayResource&, bool&> OnRemotePushReward;
-    static inline engine::Event<int, int> OnOfflinePlants;  // add this many automatic plants of this level
+    static inline engine::Event<int, int> OnOfflinePlants;
+    static inline engine::Event<> OnTotalInAppchange;  // the total spend changed  // add this many automatic plants of this level
 
     engine::RoutineHandle runTimerBooster;
     engine::RoutineHandle runTimer;

@@ -118,6 +118,7 @@ struct GameData {
     bool checkLoseStageBoss = false;
     int totalWatchedVideoAds = -1;
     int userType = 0;
+    int AdsShowCountRemoveAds = 0;  // interstitials in the current remove-ads cycle
 
     // ---- migrations, run after every load and after new-player values
     // Grows the per-level arrays, moves the older ad counter, fills and orders the skills,
@@ -237,6 +238,7 @@ struct GameData {
         v("checkLoseStageBoss", checkLoseStageBoss);
         v("totalWatchedVideoAds", totalWatchedVideoAds);
         v("userType", userType);
+        v("AdsShowCountRemoveAds", AdsShowCountRemoveAds);
     }
     bool operator==(const GameData&) const = default;
 };

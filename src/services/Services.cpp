@@ -3,6 +3,11 @@
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
+// ads and attribution
+#include "services/LocalAdMediation.h"
+#include "services/LocalAnalyticsEvents.h"
+#include "services/LocalAttribution.h"
+#include "services/LocalMobileAds.h"
 
 namespace services {
 
@@ -11,6 +16,11 @@ struct Registry {
     std::shared_ptr<IRemoteConfig> remoteConfig;
     std::shared_ptr<IDependencyCheck> dependencyCheck;
     std::shared_ptr<ICloudMessaging> messaging;
+    // ads and attribution
+    std::shared_ptr<IAdMediation> adMediation;
+    std::shared_ptr<IMobileAds> mobileAds;
+    std::shared_ptr<IAnalyticsEvents> analyticsEvents;
+    std::shared_ptr<IAttribution> attribution;
 };
 Registry& State() {
     static Registry r;
@@ -46,6 +56,47 @@ void Services::Reset() {
     SetRemoteConfig(nullptr);
     SetDependencyCheck(nullptr);
     SetMessaging(nullptr);
+    ResetAds();
+}
+
+// ---- ads, analytics events and attribution
+
+IAdMediation& Services::AdMediation() {
+    auto& s = State().adMediation;
+    if (!s) s = std::make_shared<LocalAdMediation>();
+    return *s;
+}
+
+IMobileAds& Services::MobileAds() {
+    auto& s = State().mobileAds;
+    if (!s) s = std::make_shared<LocalMobileAds>();
+    return *s;
+}
+
+IAnalyticsEvents& Services::AnalyticsEvents() {
+    auto& s = State().analyticsEvents;
+    if (!s) s = std::make_shared<LocalAnalyticsEvents>();
+    return *s;
+}
+
+IAttribution& Services::Attribution() {
+    auto& s = State().attribution;
+    if (!s) s = std::make_shared<LocalAttribution>();
+    return *s;
+}
+
+void Services::SetAdMediation(std::shared_ptr<IAdMediation> service) { State().adMediation = std::move(service); }
+void Services::SetMobileAds(std::shared_ptr<IMobileAds> service) { State().mobileAds = std::move(service); }
+void Services::SetAnalyticsEvents(std::shared_ptr<IAnalyticsEvents> service) {
+    State().analyticsEvents = std::move(service);
+}
+void Services::SetAttribution(std::shared_ptr<IAttribution> service) { State().attribution = std::move(service); }
+
+void Services::ResetAds() {
+    SetAdMediation(nullptr);
+    SetMobileAds(nullptr);
+    SetAnalyticsEvents(nullptr);
+    SetAttribution(nullptr);
 }
 
 }  // namespace services

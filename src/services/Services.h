@@ -4,6 +4,11 @@
 #include "services/ICloudMessaging.h"
 #include "services/IDependencyCheck.h"
 #include "services/IRemoteConfig.h"
+// ads and attribution
+#include "services/IAdMediation.h"
+#include "services/IAnalyticsEvents.h"
+#include "services/IAttribution.h"
+#include "services/IMobileAds.h"
 
 namespace services {
 
@@ -22,6 +27,17 @@ public:
     static void SetMessaging(std::shared_ptr<ICloudMessaging> service);
     // Every service back to a fresh stand-in.
     static void Reset();
+
+    // ---- ads, analytics events and attribution
+    static IAdMediation& AdMediation();
+    static IMobileAds& MobileAds();
+    static IAnalyticsEvents& AnalyticsEvents();
+    static IAttribution& Attribution();
+    static void SetAdMediation(std::shared_ptr<IAdMediation> service);
+    static void SetMobileAds(std::shared_ptr<IMobileAds> service);
+    static void SetAnalyticsEvents(std::shared_ptr<IAnalyticsEvents> service);
+    static void SetAttribution(std::shared_ptr<IAttribution> service);
+    static void ResetAds();
 };
 
 }  // namespace services

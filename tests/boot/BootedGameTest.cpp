@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "ads/UserClassifyData.h"
+#include "ads/AdsButtonController.h"
+#include "ads/AdsController.h"
+#include "engine/DataFolder.h"
+#include "engine/FileUtil.h"
+#include "services/LocalAttribution.h"
+#include "support/AdsKit.h"
 #include "notifications/NotificationController.h"
 #include "tutorial/TutorialItem.h"
 #include "ui/ActiveGameObject.h"
@@ -393,4 +399,66 @@ TEST_F(BootedGame, KeepingTheDeviceCopyChangesNothingAndTheLoadingOverlayComesAn
     EXPECT_EQ(dm->Gem(), gems);
     restore->OnChooseSavedProgress();  // both buttons are done with
     EXPECT_EQ(dm->Gem(), gems);
+
+// ---------------------------------------------------------------- ads
+
+TEST_F(BootedGame, AdsAttributionAndThePlayerClassAreRunning) {
+    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_EQ(attribution->Starts(), 1);
+    ASSERT_TRUE(attribution->Config().has_value());
+    EXPECT_EQ(attribution->Config()->appToken, "garden-adjust-token");
+    EXPECT_EQ(attribution->Config()->logLevel, services::AttributionConfig::LogLevel::Verbose);
+    EXPECT_TRUE(attribution->Config()->launchDeferredDeeplink);
+
+    auto* ads = AdsController::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_EQ(ads->Adapters().size(), 1u);
+    ASSERT_TRUE(ads->maxAdsController);
+    EXPECT_TRUE(ads->maxAdsController->loaded);
+    EXPECT_TRUE(ads->IsRewardVideoAdsReady());  // the stand-in fills at once
+    EXPECT_TRUE(engine::FileUtil::Exists(engine::DataFolder::File("ads_data.dat")));
+
+    // The built-in class table: no spend, no video today.
+    ASSERT_NE(UserClassifyData::Instance(), nullptr);
+    EXPECT_EQ(UserClassifyData::Instance()->userType, "0_0");
+    EXPECT_EQ(ads->TimeShowAd <= 60, true);
+}
+
+TEST_F(BootedGame, TheOfflineOfferShowsItsVideoButtonOnlyWithAVideoLoaded) {
+    auto* ads = AdsController::Instance();
+    auto* panel = Hub().OfflineRewardPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    auto* pair = panel->boxPanel->GetComponent<AdsButtonController>();
+    ASSERT_NE(pair, nullptr);
+    struct Case {
+        bool ready;
+        float gemX;
+    };
+    for (const Case c : {Case{true, 220}, Case{false, 0}, Case{true, 220}}) {
+        adskit::SetRewardedReady(*ads, c.ready);
+        panel->OnOpen();
+        eng.RunFrames(2);
+        EXPECT_EQ(pair->BtnWatch->GetObject().ActiveSelf(), c.ready);
+        EXPECT_EQ(pair->BtnGem->GetObject().LocalPosition().x, c.gemX);
+        panel->OnClose();
+        eng.RunFor(1);
+    }
+}
+
+TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
+    auto* ads = AdsController::Instance();
+    ASSERT_TRUE(eng.RunUntil([ads] { return ads->IsRewardVideoAdsReady(); }, 2));
+    int paid = 0;
+    ASSERT_TRUE(ads->ShowRewardVideo([&] { ++paid; }, nullptr));
+    EXPECT_EQ(eng.TimeScale(), 0.f);
+    eng.RunFor(2.5);
+    EXPECT_EQ(paid, 0);  // still on screen
+    eng.RunFor(1.5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(eng.TimeScale(), 1.f);
+    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    ASSERT_EQ(attribution->Revenue().size(), 1u);  // its revenue was reported
+    EXPECT_EQ(attribution->Revenue()[0].source, "applovin_max_sdk");
 }

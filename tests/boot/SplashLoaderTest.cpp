@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
+#include "services/LocalAdMediation.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
@@ -92,6 +93,9 @@ TEST_F(SplashLoaderTest, MinimumDurationStepAddsItsShare) {
 }
 
 TEST_F(SplashLoaderTest, AdMediationThatNeverStartsDoesNotStopStartUp) {
+    auto mediation = std::make_shared<services::LocalAdMediation>();
+    mediation->SetDelay({1, 1000.0});  // the SDK never reports its start in time
+    Services::SetAdMediation(mediation);
     eng.Scenes().Load("Splash");
     ASSERT_TRUE(eng.RunUntil([&] { return eng.FindObject("NextMarker") != nullptr; }, 40, kFrame));
     EXPECT_TRUE(Log::Contains("the ad mediation did not start within 5 s"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AdsController.h"
+#include "support/AdsKit.h"
 #include "ads/UserClassifyData.h"
 #include "analytics/RovaTracking.h"
 #include "data/DataFactory.h"
@@ -673,27 +674,40 @@ TEST_F(DataManagerFixture, SaveTriggersWriteTheFileAndGoldWaits) {
 // ---------------------------------------------------------------- interstitial gate
 
 TEST_F(DataManagerFixture, InterstitialWaitsForTheCooldownAndRespectsRemovedAds) {
+    adskit::SetInterstitialReady(*ads);
+    res->AdsConfig.AdsShowRemoveAds = 2;  // the remove-ads counter runs 0, 1, 0, ...
     ads->TimeShowAd = 2;
     EXPECT_FALSE(dm->CanShowInterstitialAds());
     EXPECT_TRUE(Log::Contains("Check show ads countdown: 2"));
     int closed = 0;
     dm->ShowInterstitialAds([&] { ++closed; });
-    EXPECT_EQ(ads->ShowInterstitialCalls(), 0);
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 0);
+    EXPECT_EQ(gd().AdsShowCountRemoveAds, 0);
 
     dm->StartUpdateTimer();
     eng.RunFor(1.1);
     EXPECT_EQ(ads->TimeShowAd, 0);
     EXPECT_TRUE(dm->CanShowInterstitialAds());
     dm->ShowInterstitialAds([&] { ++closed; });
-    ASSERT_EQ(ads->ShowInterstitialCalls(), 1);
-    ads->LastInterstitialClose()();
+    ASSERT_EQ(adskit::InterstitialShows(*ads), 1);
+    EXPECT_EQ(gd().AdsShowCountRemoveAds, 1);
+    adskit::FinishInterstitial(*ads);
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(ads->TimeShowAd, 60);  // no player class: a minute until the next one
 
+    ads->TimeShowAd = 0;
+    dm->ShowInterstitialAds([&] { ++closed; });
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 2);
+    EXPECT_EQ(gd().AdsShowCountRemoveAds, 0);  // the cycle of two is complete
+    adskit::FinishInterstitial(*ads);
+    EXPECT_EQ(closed, 2);
+
+    ads->TimeShowAd = 0;
     dm->SetPermRemoveAds(true);
     EXPECT_EQ(engine::Prefs::GetInt("RemoveAds"), 1);
     EXPECT_FALSE(dm->CanShowInterstitialAds());
     dm->ShowInterstitialAds([&] { ++closed; });
-    EXPECT_EQ(ads->ShowInterstitialCalls(), 1);
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 2);
     dm->SetPermRemoveAds(false);
     EXPECT_EQ(engine::Prefs::GetInt("RemoveAds", 7), 0);
 }

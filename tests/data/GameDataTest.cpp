@@ -50,10 +50,11 @@ TEST(GameDataRecord, WritesEveryFieldInOrderWithoutTheDates) {
     JsonUtil::Json json = JsonUtil::ToJson(gd);
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    ASSERT_EQ(keys.size(), 99u);
+    ASSERT_EQ(keys.size(), 100u);
     EXPECT_EQ(keys.front(), "Gold");
     EXPECT_EQ(keys[9], "TimeOffGame");  // TimeOffline sits before it but is not written
-    EXPECT_EQ(keys.back(), "userType");
+    EXPECT_EQ(keys[98], "userType");
+    EXPECT_EQ(keys.back(), "AdsShowCountRemoveAds");  // appended: older files load it as 0
     EXPECT_EQ(json.count("TimeOffline"), 0u);
     EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);
     EXPECT_EQ(json["GridPlant"], JsonUtil::Json(std::vector<int>(12, -1)));
@@ -76,6 +77,7 @@ TEST(GameDataRecord, RoundTripKeepsEverythingButTheDates) {
     gd.DailyMission.emplace_back(7);
     gd.LabResearch.Manual.onMaxResearch = true;
     gd.Achievement.ProgressWatchVideoAds.Show = true;
+    gd.AdsShowCountRemoveAds = 3;
 
     GameData back = JsonUtil::Read<GameData>(JsonUtil::ToText(gd));
     EXPECT_EQ(back.TimeOffline, GameData::DefaultDate);
@@ -84,6 +86,14 @@ TEST(GameDataRecord, RoundTripKeepsEverythingButTheDates) {
     back.TimeClaimLoginReward = gd.TimeClaimLoginReward;
     EXPECT_EQ(back, gd);
     EXPECT_EQ(back.skillInfor.at(0).stateSkill, StateSkill::Unlock);
+
+    // A file written before the interstitial counter existed loads it as 0.
+    JsonUtil::Json older = JsonUtil::ToJson(gd);
+    older.erase("AdsShowCountRemoveAds");
+    GameData fromOlder;
+    ASSERT_TRUE(JsonUtil::FromJson(older, fromOlder));
+    EXPECT_EQ(fromOlder.AdsShowCountRemoveAds, 0);
+    EXPECT_EQ(fromOlder.Gem, 42);
 }
 
 TEST_F(GameDataFixture, GrowsShortPerLevelArraysToThePlantTable) {

@@ -8,6 +8,8 @@
 #include "engine/SkeletonGraphic.h"
 #include "gameplay/CombatTemplates.h"
 #include "ads/AdsController.h"
+#include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "gameplay/EnemyController.h"
 #include "localization/Localization.h"
 #include "support/CombatKit.h"
@@ -38,6 +40,7 @@ bool Logged(const std::string& text) {
 // A game scene with enemies: every stage has two waves of one ordinary enemy and the mini-boss
 // (a boss stage: one, then the boss alone), a spawn every 2 s, a 3 s walk, 100 HP, rewards by level.
 struct StageFlow : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     Engine eng;
     Match m{eng};
     RecordingMatchView view;  // in front of the kit's hub
@@ -301,27 +304,41 @@ TEST_F(StageFlow, AChapterUnlockThrowsGoldPotsSwitchesTheBackgroundAndStartsTheS
 
 TEST_F(StageFlow, AWaveInterstitialComesAtTheFirstCheckThenEverySecondOnceAllowed) {
     auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
-    ads->InterReady = true;
+    adskit::SetInterstitialReady(*ads);
+    ads->TimeShowAd = 0;  // the first minute is over
+    m.res->AdsConfig.AdsShowRemoveAds = 100;  // the save's interstitial counter counts every one asked for
+    auto asked = [&] { return m.dm->GD().AdsShowCountRemoveAds; };
+    // After each check the cool-down is over again and a fresh interstitial is loaded.
+    auto check = [&] {
+        m.gpc->CheckAndShowWaveAds();
+        ads->TimeShowAd = 0;
+    };
     m.res->AdsConfig.MinNumberWave = m.res->AdsConfig.MaxNumberWave = 2;
     m.res->AdsConfig.StageStartShowFullWave = 3;
     m.dm->SetCurrentStage(2);  // before the stage the ads start at: nothing, and the count keeps
-    m.gpc->CheckAndShowWaveAds();
-    EXPECT_EQ(ads->ShowInterstitialCalls(), 0);
+    check();
+    EXPECT_EQ(asked(), 0);
     EXPECT_EQ(m.gpc->RandomWaveCount, 2);
     m.dm->SetCurrentStage(3);
     std::vector<int> shown;
     for (int i = 0; i < 5; ++i) {
-        m.gpc->CheckAndShowWaveAds();
-        shown.push_back(ads->ShowInterstitialCalls());
+        check();
+        shown.push_back(asked());
+        adskit::SetInterstitialReady(*ads);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 1, 2, 2, 3}));
-    ads->InterReady = false;  // not loaded: the next due check shows nothing and the one after tries again
+    adskit::SetInterstitialReady(*ads, false);  // not loaded: the next due check shows nothing and the one after tries again
+    check();
+    check();
+    EXPECT_EQ(asked(), 3);
+    adskit::SetInterstitialReady(*ads);
+    check();
+    EXPECT_EQ(asked(), 4);
+    // Still cooling down: a due check asks for nothing.
+    ads->TimeShowAd = 30;
     m.gpc->CheckAndShowWaveAds();
     m.gpc->CheckAndShowWaveAds();
-    EXPECT_EQ(ads->ShowInterstitialCalls(), 3);
-    ads->InterReady = true;
-    m.gpc->CheckAndShowWaveAds();
-    EXPECT_EQ(ads->ShowInterstitialCalls(), 4);
+    EXPECT_EQ(asked(), 4);
 }
 
 TEST_F(StageFlow, TheBossButtonFightsTheNextStageOnlyOnceItsBossWasMet) {

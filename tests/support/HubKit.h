@@ -2,6 +2,7 @@
 #include <string>
 
 #include "ads/AdsController.h"
+#include "support/AdsKit.h"
 #include "analytics/RovaTracking.h"
 #include "data/AssetCatalog.h"
 #include "data/DataManager.h"
@@ -60,6 +61,7 @@ struct HubScene {
         AssetCatalog::Load(*res);  // skeletons of the scene's widgets, as the bootstrap scene loads them
         res->BuildAssetDictionaries();
         ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
+        adskit::Attach(*ads);  // banner and videos through the ad mediation stand-in
         track = eng.CreateObject("RovaTracking")->AddComponent<RovaTracking>();
 
         // The game scene as the start-up chain builds it; the match only carries state.

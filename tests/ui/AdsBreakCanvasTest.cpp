@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsController.h"
+#include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -13,6 +15,7 @@
 namespace {
 
 struct AdsBreakCanvasTest : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     engine::Engine eng;
     AdsBreakCanvas* curtain = nullptr;
     engine::CanvasGroup* panel = nullptr;
@@ -111,23 +114,32 @@ TEST_F(AdsBreakCanvasTest, AnActionThatClosesTheCurtainAtOnceEndsTheSequence) {
 
 TEST_F(AdsBreakCanvasTest, TheInterstitialIsShownThroughTheCurtainAndTheCurtainFallsAfterTheAd) {
     auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
-    ads->ShowInterstitial(nullptr);
+    adskit::SetInterstitialReady(*ads);
+    int closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
     EXPECT_TRUE(PanelShown());
     eng.RunFor(1.9);
-    EXPECT_EQ(ads->InterstitialShows(), 0);
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 0);
     eng.RunFor(0.15);
-    EXPECT_EQ(ads->InterstitialShows(), 1);
-    ads->AfterShowAds();  // the ad closed
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 1);
+    EXPECT_EQ(eng.TimeScale(), 0.f);
+    adskit::FinishInterstitial(*ads);  // the ad closed
     EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(AdsBreakCanvasAbsentTest, WithoutTheCurtainTheInterstitialIsShownAtOnce) {
+    TempDataFolder folder;
     engine::Engine eng;
     auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
-    ads->ShowInterstitial(nullptr);
-    EXPECT_EQ(ads->InterstitialShows(), 1);
-    ads->AfterShowAds();  // nothing to take down
-    EXPECT_EQ(ads->AfterShowAdsCalls(), 1);
+    adskit::SetInterstitialReady(*ads);
+    int closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
+    EXPECT_EQ(adskit::InterstitialShows(*ads), 1);
+    EXPECT_EQ(eng.TimeScale(), 0.f);
+    adskit::FinishInterstitial(*ads);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(eng.TimeScale(), 1.f);  // no popup open: play resumes
 }
 
 }  // namespace

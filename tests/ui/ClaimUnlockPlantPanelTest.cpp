@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsController.h"
+#include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "boot/SceneWidgets.h"
 #include "engine/Input.h"
 #include "localization/Localization.h"
@@ -14,6 +16,7 @@ namespace {
 // The whole game scene: a merge that reaches a level never reached before opens the new-plant
 // popup, which pays that level's gem prize once, whichever way the player leaves it.
 struct NewPlantPopup : ::testing::Test {
+    TempDataFolder folder;  // the ad counter file goes here
     engine::Engine eng;
     Match m{eng};
     AdsController* ads = nullptr;
@@ -87,10 +90,11 @@ TEST_F(NewPlantPopup, FromLevelNineABonusPlantByVideoReplacesTheClaimAndTheGemsA
     eng.RunFor(10);  // no countdown
     EXPECT_TRUE(popup->IsOpen);
 
+    adskit::SetRewardedReady(*ads);
     Tap(*popup->P2->FindChild("BtnBonusPlant"));
-    ASSERT_TRUE(ads->LastRewardVideoReward());
+    ASSERT_EQ(adskit::RewardedShows(*ads), 1);
     EXPECT_TRUE(popup->IsOpen);  // until the video pays
-    ads->LastRewardVideoReward()();
+    adskit::FinishRewarded(*ads);
     eng.RunFor(0.5);
     EXPECT_FALSE(popup->IsOpen);
     EXPECT_EQ(m.dm->Gem(), gems + 90);
@@ -98,7 +102,8 @@ TEST_F(NewPlantPopup, FromLevelNineABonusPlantByVideoReplacesTheClaimAndTheGemsA
     for (int i = 0; i < 12; ++i)
         if (m.At(i) && m.At(i) != m.At(1) && m.At(i)->Level == bonusLevel) ++bonus;
     EXPECT_EQ(bonus, 1);
-    ads->LastRewardVideoReward()();  // a late second reward of the same video pays nothing
+    adskit::FinishRewarded(*ads);  // nothing more on screen: the one video paid once
     eng.RunFor(0.5);
+    EXPECT_EQ(adskit::RewardedShows(*ads), 1);
     EXPECT_EQ(m.dm->Gem(), gems + 90);
 }

@@ -8,6 +8,8 @@
 
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
+#include "support/AdsKit.h"
+#include "support/TempDataFolder.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Animator.h"
@@ -49,6 +51,7 @@ public:
 enum class CloseLook { None, Animator, Skeleton };
 
 struct PanelUIControllerTest : ::testing::Test {
+    TempDataFolder folder;
     engine::Engine eng;
     UIController* hub = nullptr;
     AdsController* ads = nullptr;
@@ -408,7 +411,7 @@ TEST_F(PanelUIControllerTest, ACountdownOfZeroClosesRightAfterOpeningAndPlacesNo
     EXPECT_FALSE(a->IsOpen);
     EXPECT_FALSE(Shown(a));
     EXPECT_TRUE(native->ColliderOn());
-    EXPECT_EQ(ads->ShowMrecCalls(), 0);
+    EXPECT_EQ(adskit::MrecShows(*ads), 0);
     EXPECT_EQ(eng.TimeScale(), 1.f);
 }
 
@@ -469,6 +472,7 @@ TEST_F(PanelUIControllerTest, RealTimeDelayedCallsSurviveAPopupReopening) {
 
 struct PanelUIControllerMrecTest : PanelUIControllerTest {
     GamePlayResource* res = nullptr;
+    DataManager* data = nullptr;
     CountingPopup* a = nullptr;
     engine::Object* frame = nullptr;
     engine::Object* box = nullptr;
@@ -476,6 +480,9 @@ struct PanelUIControllerMrecTest : PanelUIControllerTest {
         res = eng.CreateObject("GamePlayResource")->AddComponent<GamePlayResource>();
         res->AdsConfig.EnableMREC = true;
         res->AdsConfig.LevelEnableMREC = 0;
+        adskit::Attach(*ads);
+        data = eng.CreateObject("DataManager")->AddComponent<DataManager>();
+        data->GD().DoneHardTut = true;  // the banner may show
         a = MakePopup("A");
         a->canShowMRECPopup = true;
         frame = eng.CreateObject("AdFrame", &a->GetObject());
@@ -493,16 +500,16 @@ struct PanelUIControllerMrecTest : PanelUIControllerTest {
 
 TEST_F(PanelUIControllerMrecTest, AnAllowedAdShowsInThePopupAndMovesTheBoxWhileItShows) {
     a->OnOpen();
-    EXPECT_EQ(ads->ShowMrecCalls(), 1);
+    EXPECT_EQ(adskit::MrecShows(*ads), 1);
     EXPECT_TRUE(frame->ActiveSelf());
     EXPECT_EQ(box->LocalPosition(), (engine::Vec3{0, 250, 2}));
-    EXPECT_EQ(ads->HideBannerCalls(), 1);
+    EXPECT_EQ(adskit::BannerHides(*ads), 1);
     EXPECT_TRUE(engine::Log::Contains("OnMrecShow A"));
 
-    const int hidesBefore = ads->HideMrecCalls();
+    const int hidesBefore = adskit::MrecHides(*ads);
     a->OnClose();
-    EXPECT_EQ(ads->HideMrecCalls(), hidesBefore + 1);
-    EXPECT_GE(ads->ShowBannerCalls(), 1);
+    EXPECT_EQ(adskit::MrecHides(*ads), hidesBefore + 1);
+    EXPECT_GE(adskit::BannerShows(*ads), 1);
     EXPECT_EQ(box->LocalPosition(), (engine::Vec3{0, 100, 2}));
     EXPECT_TRUE(engine::Log::Contains("Hidden Mrec A"));
 }
@@ -514,16 +521,16 @@ TEST_F(PanelUIControllerMrecTest, AnAdThatIsNotAllowedOrFailsLeavesTheSlotHidden
         bool manual;
         int showCalls;
     };
-    const Case cases[] = {{false, true, false, 0}, {true, false, false, 1}, {true, true, true, 0}};
+    const Case cases[] = {{false, true, false, 0}, {true, false, false, 0}, {true, true, true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.enabled) + std::to_string(c.ready) + std::to_string(c.manual));
         engine::Log::Clear();
         res->AdsConfig.EnableMREC = c.enabled;
-        ads->MrecReady = c.ready;
+        adskit::SetMrecAvailable(*ads, c.ready);
         a->mammualShowMREC = c.manual;
-        const int before = ads->ShowMrecCalls();
+        const int before = adskit::MrecShows(*ads);
         a->OnOpen();
-        EXPECT_EQ(ads->ShowMrecCalls() - before, c.showCalls);
+        EXPECT_EQ(adskit::MrecShows(*ads) - before, c.showCalls);
         if (!c.manual) {
             EXPECT_FALSE(frame->ActiveSelf());
             EXPECT_EQ(box->LocalPosition().y, 100.f);
@@ -535,14 +542,13 @@ TEST_F(PanelUIControllerMrecTest, AnAdThatIsNotAllowedOrFailsLeavesTheSlotHidden
 }
 
 TEST_F(PanelUIControllerMrecTest, WithAdsRemovedTheSlotStaysHiddenAndTheBannerIsRestored) {
-    auto* data = eng.CreateObject("DataManager")->AddComponent<DataManager>();
     data->GD().PermRemoveAds = true;
     frame->SetActive(true);
-    const int bannerShows = ads->ShowBannerCalls();
+    const int bannerShows = adskit::BannerShows(*ads);
     a->OnOpen();
-    EXPECT_EQ(ads->ShowMrecCalls(), 0);
+    EXPECT_EQ(adskit::MrecShows(*ads), 0);
     EXPECT_FALSE(frame->ActiveSelf());
-    EXPECT_EQ(ads->ShowBannerCalls(), bannerShows + 1);  // needHideBanner: the banner comes back
+    EXPECT_EQ(adskit::BannerShows(*ads), bannerShows);  // needHideBanner asks it back, but ads are removed
     EXPECT_EQ(box->LocalPosition(), (engine::Vec3{0, 100, 2}));
     EXPECT_TRUE(engine::Log::Contains("Hidden Mrec A"));
     EXPECT_FALSE(engine::Log::Contains("Display MREC - not allowed"));
@@ -551,7 +557,7 @@ TEST_F(PanelUIControllerMrecTest, WithAdsRemovedTheSlotStaysHiddenAndTheBannerIs
 TEST_F(PanelUIControllerMrecTest, APopupThatDoesNotMoveItsBoxLeavesItWhereItIs) {
     a->changePanelPos = false;
     a->OnOpen();
-    EXPECT_EQ(ads->ShowMrecCalls(), 1);
+    EXPECT_EQ(adskit::MrecShows(*ads), 1);
     EXPECT_EQ(box->LocalPosition(), (engine::Vec3{5, 100, 2}));
     a->OnClose();
     EXPECT_EQ(box->LocalPosition(), (engine::Vec3{5, 100, 2}));

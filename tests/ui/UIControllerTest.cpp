@@ -16,6 +16,7 @@
 #include "gameplay/TrashCan.h"
 #include "localization/Localization.h"
 #include "ads/NativeAdsController.h"
+#include "support/AdsKit.h"
 #include "support/HubKit.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
@@ -160,7 +161,7 @@ TEST(UIControllerStart, BannerAndNativeAdOnlyAfterTheFirstPlayWithAdsOn) {
         Log::Clear();
         s.StartHub();
         s.eng.RunFor(0.2);  // the native ad is asked for 0.1 s of real time later
-        EXPECT_EQ(s.ads->ShowBannerCalls(), c.banner ? 1 : 0) << c.pref << c.saved << c.removed;
+        EXPECT_EQ(adskit::BannerShows(*s.ads), c.banner ? 1 : 0) << c.pref << c.saved << c.removed;
         EXPECT_EQ(s.hub->nativeAd->RequestCalls(), c.banner ? 1 : 0);
         EXPECT_EQ(Log::Contains("Load banner when start"), c.banner);
     }
@@ -367,16 +368,16 @@ TEST_F(UIControllerTest, HighestPlantCostGrowsWithEachPlantBought) {
 TEST_F(UIControllerTest, FreeGemsVideo) {
     using Rova::Models::AdActionType;
     dm->SetCurrentStage(4);
-    ads->RewardVideoReady = false;
+    adskit::SetRewardedReady(*ads, false);
     hub->WatchGemAd();
     EXPECT_EQ(notice->TxtContent->GetText(), Localization::Translate("VIDEO_LOAD"));
-    EXPECT_EQ(ads->ShowRewardVideoCalls(), 0);
+    EXPECT_EQ(adskit::RewardedShows(*ads), 0);
 
-    ads->RewardVideoReady = true;
+    adskit::SetRewardedReady(*ads);
     hub->WatchGemAd();
-    ASSERT_EQ(ads->ShowRewardVideoCalls(), 1);
-    EXPECT_FALSE(ads->LastRewardVideoClose());
-    ads->LastRewardVideoReward()();
+    ASSERT_EQ(adskit::RewardedShows(*ads), 1);
+    EXPECT_TRUE(doubleGem->SetupCalls().empty());  // paid once the video has closed
+    adskit::FinishRewarded(*ads);
     ASSERT_EQ(doubleGem->SetupCalls().size(), 1u);
     EXPECT_GE(doubleGem->SetupCalls()[0], 2);
     EXPECT_LE(doubleGem->SetupCalls()[0], 4);

@@ -1,0 +1,62 @@
+#include "services/LocalMobileAds.h"
+
+#include "engine/Log.h"
+#include "services/ServiceDispatch.h"
+
+namespace services {
+
+void LocalMobileAds::Initialize(std::function<void()> onInitialized) {
+    calls_.push_back({"Initialize", MobileAdFormat::AppOpen, ""});
+    ServiceDispatch::Deliver(delay_, std::move(onInitialized), life_);
+}
+
+void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit,
+                          std::function<void(std::shared_ptr<MobileAd>)> done) {
+    calls_.push_back({"Load", format, unit});
+    ServiceDispatch::Deliver(
+        delay_,
+        [this, format, unit, done = std::move(done)] {
+            if (!done) return;
+            if (!fill_[int(format)]) {
+                done(nullptr);
+                return;
+            }
+            auto ad = std::make_shared<MobileAd>();
+            ad->format = format;
+            ad->unit = unit;
+            ad->response = MobileAd::ResponseInfo{MobileAd::AdapterResponseInfo{adSource_, sourceUnreadable_}};
+            done(std::move(ad));
+        },
+        life_);
+}
+
+void LocalMobileAds::Show(const std::shared_ptr<MobileAd>& ad) {
+    if (!ad) return;
+    calls_.push_back({"Show", ad->format, ad->unit});
+    std::weak_ptr<MobileAd> weak = ad;
+    const AdValue value{paidMicros_, "USD"};
+    if (ad->format == MobileAdFormat::AppOpen && displayFails_) {
+        ServiceDispatch::Deliver(delay_, [weak] {
+            if (auto a = weak.lock(); a && a->OnAdFullScreenContentFailed) a->OnAdFullScreenContentFailed();
+        }, life_);
+        return;
+    }
+    ServiceDispatch::Deliver(delay_, [weak, value] {
+        if (auto a = weak.lock(); a && a->OnAdPaid) a->OnAdPaid(value);
+    }, life_);
+    if (ad->format != MobileAdFormat::AppOpen) return;
+    engine::Log::Info("[MobileAds] test app-open ad on screen");
+    ServiceDelay up;
+    up.seconds = showSeconds_ > 0 ? showSeconds_ : 0;
+    ServiceDispatch::Deliver(up, [weak] {
+        if (auto a = weak.lock(); a && a->OnAdFullScreenContentClosed) a->OnAdFullScreenContentClosed();
+    }, life_);
+}
+
+int LocalMobileAds::Count(const std::string& op, MobileAdFormat f) const {
+    int n = 0;
+    for (const auto& c : calls_) n += c.op == op && c.format == f;
+    return n;
+}
+
+}  // namespace services

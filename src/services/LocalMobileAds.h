@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/IMobileAds.h"
+#include "services/ServiceDelay.h"
+
+namespace services {
+
+// In-process mobile ads. Loads fill after `delay` unless told otherwise; an app-open test ad
+// shows as a placeholder for `showSeconds` of real time and closes; every shown ad pays
+// `paidMicros` in USD. Tests script fill, display failure, the source name and read the log.
+class LocalMobileAds : public IMobileAds {
+public:
+    struct Call {
+        std::string op;  // "Initialize", "Load", "Show"
+        MobileAdFormat format = MobileAdFormat::AppOpen;
+        std::string unit;
+    };
+
+    void Initialize(std::function<void()> onInitialized) override;
+    void Load(MobileAdFormat format, const std::string& unit,
+              std::function<void(std::shared_ptr<MobileAd>)> done) override;
+    void Show(const std::shared_ptr<MobileAd>& ad) override;
+
+    // ---- scripting
+    void SetDelay(ServiceDelay d) { delay_ = d; }
+    void SetFill(MobileAdFormat f, bool fill) { fill_[int(f)] = fill; }
+    void SetShowSeconds(double s) { showSeconds_ = s; }
+    void SetDisplayFails(bool fails) { displayFails_ = fails; }
+    void SetPaidMicros(int64_t micros) { paidMicros_ = micros; }
+    void SetAdSource(std::string name, bool unreadable = false) {
+        adSource_ = std::move(name);
+        sourceUnreadable_ = unreadable;
+    }
+
+    // ---- call log
+    const std::vector<Call>& Calls() const { return calls_; }
+    int Count(const std::string& op, MobileAdFormat f) const;
+
+private:
+    ServiceDelay delay_;
+    bool fill_[2] = {true, true};
+    double showSeconds_ = 3;
+    bool displayFails_ = false;
+    int64_t paidMicros_ = 1500;
+    std::string adSource_ = "LocalTest";
+    bool sourceUnreadable_ = false;
+    std::vector<Call> calls_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace services
