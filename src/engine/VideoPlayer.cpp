@@ -21,6 +21,7 @@ void VideoPlayer::Play() {
         error_.Invoke(*this, why);
         return;
     }
+    if (length_ > 0 && time_ >= length_) time_ = 0;  // played to the end: from the start again
     playing_ = true;
     paused_ = false;
     started_.Invoke(*this);
