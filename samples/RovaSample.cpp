@@ -1,6 +1,7 @@
 #include "samples/RovaSample.h"
 
 #include "engine/Device.h"
+#include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "sdk/RovaAnalytics.h"
 #include "sdk/RovaBehaviour.h"
@@ -62,6 +63,21 @@ void RovaSample::SendEvent() {
     RovaAnalytics::AdsLog("1_1_1", AdType::videoReward, "pearl_gem", "A", "2", AdActionType::show, "");
     RovaAnalytics::AdsLog("1_2_1", AdType::videoReward, "pearl_gem", "A", "2", AdActionType::click, "");
     RovaAnalytics::AdsLog("1_3_1", AdType::videoReward, "pearl_gem", "A", "2", AdActionType::view, "");
+}
+
+void RovaSample::TestJsonParser() {
+    std::string result;
+    try {
+        RovaBehaviour* core = RovaBehaviour::GetInstance();
+        AppInfo info = core ? core->GetAppInfo() : AppInfo{};
+        std::string text = engine::JsonUtil::ToText(info);
+        AppInfo back;
+        result = !text.empty() && engine::JsonUtil::FromText(text, back, "app info") ? "Parser success" : "Parser fail";
+    } catch (const std::exception&) {
+        result = "Parser fail exception";
+    }
+    if (statusText) statusText->SetText(result);
+    engine::Log::Info(result);
 }
 
 }  // namespace RovaSamples

@@ -13,6 +13,8 @@ public:
     void Start() override;
     void Sample();
     void SendEvent();
+    // Writes the core's app report with the JSON utility and shows whether that worked.
+    void TestJsonParser();
 
     engine::Text* statusText = nullptr;
 

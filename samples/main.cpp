@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "samples/RovaSample.h"
 #include "samples/SampleScenes.h"
 #include "sdk/DomainHelper.h"
 #include "sdk/RovaCore.h"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
     const double limit = options.limitSeconds;
     bool ok = RunUntil(eng, [&] { return core->IsLoggedIn() && engine::Log::Contains("Rova Logged"); }, limit);
     if (ok) {
+        if (auto* sample = eng.FindObjectOfType<RovaSamples::RovaSample>()) {
+            sample->SendEvent();
+            sample->TestJsonParser();
+        }
         Press(eng, "SampleAdsScene");
         // The controller's first configuration and downloads.
         RunUntil(eng, [&] { return engine::Http::ActiveCount() == 0 && eng.RealTime() > 3; }, limit);

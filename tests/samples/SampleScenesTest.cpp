@@ -93,7 +93,7 @@ TEST(SampleScenes, RunHeadlessAgainstTheLoopbackPublisher) {
     SCOPED_TRACE(run.output);
     EXPECT_EQ(run.exitCode, 0);
     for (const char* line : {"DeviceId: ", "Nothing Update", "Rova Logged", "Login Rova Success", "Login Success: ",
-                             "Platform: ", "deviceModel: ", "Opened Ad: ", "Ad Interstitial completed", "Close Ad: ",
+                             "Platform: ", "deviceModel: ", "Write AdsLog", "Parser success", "Opened Ad: ", "Ad Interstitial completed", "Close Ad: ",
                              "Ad Interstitial closed", "User nhan thuong", "Video Ad closed", "Samples finished"})
         EXPECT_NE(run.output.find(line), std::string::npos) << line;
     ASSERT_EQ(server.Logins().size(), 1u);
