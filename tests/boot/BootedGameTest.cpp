@@ -399,6 +399,7 @@ TEST_F(BootedGame, KeepingTheDeviceCopyChangesNothingAndTheLoadingOverlayComesAn
     EXPECT_EQ(dm->Gem(), gems);
     restore->OnChooseSavedProgress();  // both buttons are done with
     EXPECT_EQ(dm->Gem(), gems);
+}
 
 // ---------------------------------------------------------------- ads
 
