@@ -5,24 +5,33 @@
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
 
-// The game's glue to the publisher SDK: tester console, app-update check and the flag the first
-// loading scene waits for. Its object survives scene loads.
+namespace Rova::Models {
+struct ConfigResponse;
+struct UpdateInfo;
+}  // namespace Rova::Models
+class ForceUpdatePanel;
+
+// The game's glue to the publisher SDK: on each configuration it turns the testers' console on
+// in development, runs the app-update check (opening the prompt when an update is offered),
+// sets the language property, and raises the flag the first loading scene waits for. Its object
+// survives scene loads.
 class RovaController : public engine::SceneSingleton<RovaController, ComponentCore> {
     using Base = engine::SceneSingleton<RovaController, ComponentCore>;
 
 public:
-    bool isTester = false;                   // a Development configuration has arrived
+    bool isTester = false;                   // a Development configuration has arrived; never cleared
     engine::Handle<engine::Object> consolePrefab;  // the testers' console, active when isTester
+    engine::Handle<ForceUpdatePanel> forceUpdatePanel;
     bool completeCkeckUpdate = false;        // the app-update check has ended (no forced update)
 
     void Awake() override;
     void Start() override;
 
 private:
-    // The update check's "nothing to update" answer.
-    void OnNothingToUpdate();
+    void OnConfig(const Rova::Models::ConfigResponse& config);
+    void OnUpdateInfo(const Rova::Models::UpdateInfo& info);
+    // The check has ended without a prompt; `why` goes to the log.
+    void CheckEnded(const char* why);
 
-    // The SDK's server configuration has arrived: the player's language goes to the SDK.
-    void OnGetConfig();
-    engine::Subscription configSubscription_;
+    engine::Subscription configSub_;
 };

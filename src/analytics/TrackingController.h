@@ -1,16 +1,35 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
 
-// Game-side tracking of player actions.
-// Members arrive with the work that needs them.
+// Device records to the publisher's log server, and the gem economy's analytics events.
 class TrackingController : public engine::SceneSingleton<TrackingController, ComponentCore> {
 public:
+    static constexpr const char* SaveInfoPath = "/api/user/saveinfo";
+    static constexpr const char* LogPath = "/api/user/log";
+    static constexpr const char* GiftcodePath = "/api/giftcode/check";
+    using Done = std::function<void(bool sent)>;
+
+    // The push token's report; `done` hears whether the server took it.
+    void TrackFCMToken(const std::string& token, Done done = {});
+    void TrackLog(const std::string& name, const std::string& log);
+    void SendGiftcodeRequest(const std::string& code);
+    // Posts `request` (JSON text) to `url`.
+    void PostData(const std::string& request, const std::string& url, Done done = {});
+    void TrackEvent(const std::string&, const std::string&) {}
+
     // Event "spend_gem". Placeholder until tracking is built: the call is recorded.
     void LogSpendGem(const std::string& source, int amount) { spendGem.push_back({source, amount}); }
     std::vector<std::pair<std::string, int>> spendGem;
+
+private:
+    // Logs "Error : ..." or "Form upload complete!". The device's facts go out over https only
+    // (plain http to this machine in tests), with a time-out.
+    engine::Routine IEPostPlayerInfo(std::string strRequest, std::string strUrl, Done done);
 };

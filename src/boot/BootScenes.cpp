@@ -7,7 +7,9 @@
 #include "ads/OpenAdsController.h"
 #include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
+#include "analytics/ForceUpdatePanel.h"
 #include "analytics/RovaController.h"
+#include "analytics/RovaInit.h"
 #include "analytics/RovaTracking.h"
 #include "analytics/TrackingController.h"
 #include "boot/BootLog.h"
@@ -23,7 +25,12 @@
 #include "data/AssetCatalog.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
+#include "boot/SceneWidgets.h"
+#include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "ui/ScaleButton.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -92,7 +99,40 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     // The message bus: the first one to wake stays for the whole run.
     eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
 
-    eng.CreateObject("RovaController")->AddComponent<RovaController>();
+    {
+        // The SDK glue with the testers' console and the update prompt, on a canvas of their own
+        // (they outlive every scene).
+        Object* rovaObj = eng.CreateObject("RovaController");
+        auto* rova = rovaObj->AddComponent<RovaController>();
+        rovaObj->AddComponent<RovaInit>();
+        rova->consolePrefab = eng.CreateObject("RovaConsole", rovaObj);
+        rova->consolePrefab->SetActive(false);
+        Object* promptCanvas = MakeCanvas(eng, nullptr);
+        promptCanvas->SetParent(rovaObj, false);
+        Object* prompt = SceneWidgets::Stretch("ForceUpdatePanel", promptCanvas);
+        auto* panel = prompt->AddComponent<ForceUpdatePanel>();
+        auto* anim = prompt->AddComponent<engine::Animator>();
+        engine::AnimatorController ctrl;
+        ctrl.AddState("Idle", 0, true).AddState("Panel Popup", 0.3f).AddState("Panel Popdown", 0.3f).SetDefaultState("Idle");
+        anim->SetController(ctrl);
+        anim->SetUseRealTime(true);
+        panel->animator = anim;
+        panel->detailTxt = SceneWidgets::Label("detailTxt", prompt);
+        engine::Handle<ForceUpdatePanel> h(panel);
+        ScaleButton* update = SceneWidgets::Button("BtnUpdate", prompt, {0, -200});
+        if (auto* b = update->GetObject().GetComponent<engine::Button>())
+            b->OnClick().Add([h] {
+                if (auto* p = h.Get()) p->OnUpdate();
+            });
+        ScaleButton* close = SceneWidgets::Button("closeBtn", prompt, {380, 480}, {100, 100});
+        if (auto* b = close->GetObject().GetComponent<engine::Button>())
+            b->OnClick().Add([h] {
+                if (auto* p = h.Get()) p->OnClose();
+            });
+        panel->closeBtn = &close->GetObject();
+        prompt->SetActive(false);
+        rova->forceUpdatePanel = panel;
+    }
 
     engine::CanvasScaler* scaler = nullptr;
     Object* canvas = MakeCanvas(eng, &scaler);

@@ -76,17 +76,13 @@ engine::Routine BootstrapLoading::ILoading() {
     }
 
     BootLog::Step("waiting for the app-update check");
-    until = eng.RealTime() + maxTimeUpdateCheck;
-    co_await engine::WaitUntil([&eng, until] {
+    // No time limit: the glue always ends the check (or keeps the game at a forced update).
+    co_await engine::WaitUntil([] {
         auto* rova = RovaController::Instance();
-        return (rova && rova->completeCkeckUpdate) || eng.RealTime() >= until;
+        return !rova || rova->completeCkeckUpdate;
     });
-    auto* rova = RovaController::Instance();
-    if (rova && rova->completeCkeckUpdate)
-        BootLog::Step("app-update check ended");
-    else
-        BootLog::Warn("the app-update check did not end within " + std::to_string(int(maxTimeUpdateCheck)) +
-                      " s: going on");
+    if (!RovaController::Instance()) BootLog::Warn("no SDK glue in the scene: the app-update check is skipped");
+    else BootLog::Step("app-update check ended");
 
     BootLog::Step("loading scene " + nextScene);
     auto op = eng.Scenes().LoadAsync(nextScene, engine::LoadMode::Additive);

@@ -19,7 +19,6 @@ public:
     engine::Handle<engine::CanvasScaler> CanvasScaler;
     float maxTimeRequest = 3;        // game seconds to wait for remote configuration
     float maxTimeDependencies = 10;  // real seconds to wait for the analytics service's answer
-    float maxTimeUpdateCheck = 5;    // real seconds to wait for the app-update check
     engine::RoutineHandle cLoading;
 
     void Awake() override;

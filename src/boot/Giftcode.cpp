@@ -1,7 +1,7 @@
 #include "boot/Giftcode.h"
 
-#include "boot/DeviceInfoGiftCodeAPI.h"
-#include "boot/GiftcodeSettings.h"
+#include "foundation/DeviceInfoGiftCodeAPI.h"
+#include "foundation/GiftcodeSettings.h"
 #include "engine/AddressCheck.h"
 #include "engine/Device.h"
 #include "engine/Http.h"

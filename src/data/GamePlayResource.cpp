@@ -15,6 +15,8 @@
 #include "foundation/SmartPool.h"
 #include "localization/Language.h"
 #include "localization/LocalizationController.h"
+#include "analytics/TrackingController.h"
+#include "engine/Prefs.h"
 #include "notifications/NotificationController.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
@@ -124,6 +126,10 @@ void GamePlayResource::CheckDependencies() {
                 Log::Info("FCMToken from firebase received");  // the token stays out of release logs
 #endif
             });
+        holder->tokenSubscription_ = services::Services::Messaging().TokenReceived().Subscribe(
+            [self](const std::string& token) {
+                if (auto* h = self.Get()) h->OnTokenReceived(token);
+            });
         holder->messageSubscription_ = services::Services::Messaging().MessageReceived().Subscribe(
             [self](const services::CloudMessage& message) {
                 if (auto* h = self.Get()) h->OnMessageReceived(message);
@@ -165,6 +171,19 @@ void GamePlayResource::CheckMultiLanguage() {
         Log::Warning("[Config] Multi_Language value \"" + value + "\" is not a flag; read as false");
     multilLanguage = false;
     LocalizationController::ReloadCurrentLanguage();
+}
+
+void GamePlayResource::OnTokenReceived(const std::string& token) {
+    if (token.empty() || engine::Prefs::GetString(kFcmTokenKey) == token) return;
+    auto* tracking = TrackingController::Instance();
+    if (!tracking) return;
+    // Stored only once the log server has it, so a failed report is tried again with the next
+    // token notice (every start delivers one).
+    tracking->TrackFCMToken(token, [token](bool sent) {
+        if (!sent) return;
+        engine::Prefs::SetString(kFcmTokenKey, token);
+        engine::Prefs::Save();
+    });
 }
 
 void GamePlayResource::OnMessageReceived(const services::CloudMessage& /*message*/) {

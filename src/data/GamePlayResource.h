@@ -173,6 +173,9 @@ public:
     // "Multi_Language" straight from remote configuration, no built-in fallback.
     void CheckMultiLanguage();
     void OnMessageReceived(const services::CloudMessage& message);
+    // A new push token: reported to the log server when it differs from the stored one.
+    void OnTokenReceived(const std::string& token);
+    static constexpr const char* kFcmTokenKey = "PP_FCM_TOKEN";
 
     // ---- lookups
     // Medium-rectangle ads are on and the shown stage number (currentStage + 1) is past their level.
@@ -221,4 +224,5 @@ private:
     std::map<std::string, BossDataSO> bossDict;
     std::map<std::string, EnermyDataSO> enermyDict;
     engine::Subscription messageSubscription_;
+    engine::Subscription tokenSubscription_;
 };

@@ -31,10 +31,10 @@ void ReportCaught(RovaBehaviour& core, const std::exception& ex, const RovaApp::
 }
 }  // namespace
 
-void RovaApp::GetUpdate(const std::string& lang, std::function<void(const Models::UpdateInfo&)> onSuccess,
+bool RovaApp::GetUpdate(const std::string& lang, std::function<void(const Models::UpdateInfo&)> onSuccess,
                         std::function<void()> nothingUpdateCallBack, ErrorCallback errorCallback) {
     RovaBehaviour* core = CoreWithLogin();
-    if (!core) return;
+    if (!core) return false;
     const Models::LoginInfo& login = core->GetLoginInfo();
     Models::GetUpdateAppRequest body;
     body.appId = login.appId;
@@ -43,11 +43,11 @@ void RovaApp::GetUpdate(const std::string& lang, std::function<void(const Models
     body.lang = lang;
     body.sdkVersion = RovaBehaviour::GetRovaSDKVersion();
     std::string json = engine::JsonUtil::ToText(body);
-    if (json.empty()) return;
+    if (json.empty()) return false;
     auto request = RovaBehaviour::MakeRequest(Utilities::DomainHelper::DomainRova() + "/api/app/getUpdate", "POST");
     if (!request) {
         if (errorCallback) errorCallback(502, "Connection Error");
-        return;
+        return true;
     }
     request->SetBodyRaw(json);
     request->SetTimeout(kRequestTimeout);
@@ -66,6 +66,7 @@ void RovaApp::GetUpdate(const std::string& lang, std::function<void(const Models
         }
     };
     core->StartCoroutine(core->SendRequest<std::string>(std::move(*request), std::move(onText), errorCallback, false));
+    return true;
 }
 
 void RovaApp::SetSDKVersion(const Models::SDKVersion& sdkVersion, std::function<void()> onSuccess,

@@ -15,8 +15,9 @@ public:
 
     RovaApp() = delete;
     // An empty reply means nothing to update; otherwise onSuccess gets the offer. No callback at
-    // all when there is no core or no login record (logged).
-    static void GetUpdate(const std::string& lang, std::function<void(const Models::UpdateInfo&)> onSuccess,
+    // all when there is no core or no login record (logged): then the answer is false, so a
+    // caller waiting for the check knows it will not end by itself.
+    static bool GetUpdate(const std::string& lang, std::function<void(const Models::UpdateInfo&)> onSuccess,
                           std::function<void()> nothingUpdateCallBack, ErrorCallback errorCallback);
     // The server answers "1" when it took the report; anything else is (200, "").
     static void SetSDKVersion(const Models::SDKVersion& sdkVersion, std::function<void()> onSuccess,

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "boot/DeviceInfoGiftCodeAPI.h"
+#include "foundation/DeviceInfoGiftCodeAPI.h"
 #include "boot/Giftcode.h"
 #include "boot/GiftcodeResponse.h"
-#include "boot/GiftcodeSettings.h"
+#include "foundation/GiftcodeSettings.h"
 #include "engine/AddressCheck.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"

@@ -7,7 +7,9 @@
 
 #include "ads/AdsController.h"
 #include "ads/OpenAdsController.h"
+#include "analytics/ForceUpdatePanel.h"
 #include "analytics/RovaController.h"
+#include "engine/Text.h"
 #include "boot/BootScenes.h"
 #include "boot/BootstrapLoading.h"
 #include "boot/LoadingScene.h"
@@ -222,6 +224,30 @@ TEST_F(LoadingChain, ReadyAppOpenAdShowsAfterTheBarAndTheGameOpensWhenItCloses) 
     EXPECT_NEAR(At("scene Game activated") - ad->shownAt, 2.0, 3 * kFrame);
 }
 
+// The update check has no time limit: an offered update holds the loader until the prompt is
+// closed; a forced one (no close button) holds it for good.
+TEST_F(LoadingChain, AnUpdatePromptHoldsTheLoaderUntilItIsClosed) {
+    Boot();
+    eng.Tick(kFrame);
+    auto* rova = RovaController::Instance();
+    ASSERT_TRUE(rova && rova->forceUpdatePanel);
+    rova->completeCkeckUpdate = false;
+    ForceUpdatePanel* prompt = rova->forceUpdatePanel.Get();
+    prompt->Show(true, "Please update", "https://play.google.com/store/apps/details?id=x");
+    EXPECT_FALSE(prompt->closeBtn->ActiveSelf());
+    EXPECT_EQ(prompt->detailTxt->GetText(), "Please update");
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_FALSE(RunToGame(60));
+    EXPECT_LT(At("loading scene SplashLoading"), 0);
+
+    prompt->Show(false, "A new version", "https://play.google.com/store/apps/details?id=x");
+    EXPECT_TRUE(prompt->closeBtn->ActiveSelf());
+    prompt->OnClose();
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    ASSERT_TRUE(RunToGame(60));
+    EXPECT_FALSE(prompt->GetObject().ActiveSelf());
+}
+
 // Start-up still completes when an outside service never answers.
 struct Stuck {
     const char* name;
@@ -234,9 +260,6 @@ class LoadingChainStuck : public LoadingChain, public ::testing::WithParamInterf
 
 const std::vector<Stuck>& StuckCases() {
     static const std::vector<Stuck> cases = {
-        {"UpdateCheck", nullptr,
-         [](LoadingChain&) { RovaController::Instance()->completeCkeckUpdate = false; },
-         "the app-update check did not end within 5 s"},
         {"DependencyCheck", [](LoadingChain& t) { t.dc->SetAnswers(false); }, nullptr,
          "the analytics service did not answer within 10 s"},
         {"AppOpenAd", nullptr,
@@ -262,7 +285,7 @@ TEST_P(LoadingChainStuck, StartUpCompletes) {
     EXPECT_TRUE(GamePlayResource::Instance()->DataLoaded) << c.name;  // built-in values at worst
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, LoadingChainStuck, ::testing::Range(0, 3),
+INSTANTIATE_TEST_SUITE_P(Services, LoadingChainStuck, ::testing::Range(0, 2),
                          [](const auto& info) { return std::string(StuckCases()[size_t(info.param)].name); });
 
 }  // namespace

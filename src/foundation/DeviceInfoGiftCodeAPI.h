@@ -9,4 +9,7 @@ struct DeviceInfoGiftCodeAPI {
     int isTest = 1;
 
     explicit DeviceInfoGiftCodeAPI(std::string giftCode);
+
+    template <class V>
+    void Fields(V& v) { v("appId", appId); v("deviceId", deviceId); v("code", code); v("isTest", isTest); }
 };

@@ -1,6 +1,6 @@
-#include "boot/DeviceInfoGiftCodeAPI.h"
+#include "foundation/DeviceInfoGiftCodeAPI.h"
 
-#include "boot/GiftcodeSettings.h"
+#include "foundation/GiftcodeSettings.h"
 #include "engine/Device.h"
 
 DeviceInfoGiftCodeAPI::DeviceInfoGiftCodeAPI(std::string giftCode)
