@@ -185,7 +185,8 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.SkeBtnAutoMerge = W::SkeletonUi("SkeBtnAutoMerge", mergeObj, AssetCatalog::SwitchSkeleton);
     ui.imgBotAutoMerge = W::Picture("imgBotAutoMerge", mergeObj);
     ui.TxtBtnAutoMergeUnlock = W::Label("TxtBtnAutoMergeUnlock", mergeObj);
-    ui.TxtAutoMergeTime = W::Label("TxtAutoMergeTime", mergeObj);
+    // The countdown sits in its own frame, shown while auto-merge time is left.
+    ui.TxtAutoMergeTime = W::Label("TxtAutoMergeTime", W::Obj("AutoMergeTimeBg", mergeObj, false));
 
     ScaleButton* lab = W::Button("BtnLab", bottom, {225, -40});
     ui.BtnLab = lab;

@@ -66,6 +66,7 @@
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/DoubleRichPanel.h"
 #include "ui/popups/DronePanel.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
@@ -78,6 +79,7 @@
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/SettingPanel.h"
 #include "ui/popups/ShopPanel.h"
+#include "ui/popups/SlowDownPanel.h"
 #include "ui/popups/ShopUIController.h"
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
@@ -222,6 +224,7 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(GoldenPlantPanel), HUB_REF(DoubleGemPanel),    HUB_REF(AutoMergePanel), HUB_REF(LoginRewardPanel),
         HUB_REF(RewardPanel),      HUB_REF(MoneyTreePanel),    HUB_REF(MapSelectPanel), HUB_REF(UnlockChapterPanel),
         HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),
+        HUB_REF(DoubleRichPanel),  HUB_REF(SlowDownPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
     // ...and the skills popup, which the hub holds no reference to, with a tile per skill.
