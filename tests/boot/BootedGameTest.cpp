@@ -319,3 +319,33 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
     EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
 #endif
 }
+
+TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {
+    UIController& u = Hub();
+    DataManager* dm = DataManager::Instance();
+    dm->GD().CurrentStage = 7;  // every booster button shows and answers
+    dm->GD().DoneFastGenTut = true;
+    u.CheckButtons();
+    auto tap = [](const engine::Object& o) { engine::Input::Tap(SceneWidgets::ScreenCentre(o)); };
+
+    // A held angry charge goes straight into play.
+    dm->SetBoostAngry(1);
+    tap(u.BtnAngry->GetObject());
+    EXPECT_EQ(dm->BoostAngry(), 0);
+    EXPECT_EQ(dm->TimeAngry(), 60);  // the built-in table's step
+    EXPECT_TRUE(dm->GD().Angrying);
+    EXPECT_FALSE(u.AngryPanel->IsOpen);
+
+    // Without one the paid form opens, and its gem button buys through the screen.
+    dm->SetGem(3);
+    tap(u.BtnAutoMerge->GetObject());
+    ASSERT_TRUE(u.AutoMergePanel->IsOpen);
+    EXPECT_TRUE(u.AutoMergePanel->NotFree->ActiveInHierarchy());
+    eng.RunFor(0.2, 1.0 / 60);  // the booster bar shows and the buttons answer
+    tap(u.AutoMergePanel->btnGem->GetObject());
+    EXPECT_EQ(dm->Gem(), 0);
+    EXPECT_EQ(dm->TimeAutoMerge(), 120);
+    EXPECT_TRUE(dm->GD().AutoMergeing);
+    EXPECT_EQ(dm->GD().buyAutoMerge, 1);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
+}
