@@ -15,6 +15,7 @@
 #include "support/HubKit.h"
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
+#include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/DoubleRichPanel.h"
 #include "ui/popups/ShopPanel.h"
 #include "ui/popups/SlowDownPanel.h"
@@ -318,18 +319,35 @@ TEST_F(BoosterTest, FastGenerationCostsFourGemsAndItsFirstPurchaseLeadsToTheAuto
     EXPECT_TRUE(Logged("BuyGenPlantBoost type=useGem"));
 }
 
-TEST_F(BoosterTest, TheLostPopupsHeldBoosterGoesThroughTheFastGenerationPopup) {
-    // A held charge with room under the cap is used at once; with the cap reached the paid form
-    // opens instead.
+TEST_F(BoosterTest, TheLostPopupsBoosterGoesThroughTheFastGenerationPopup) {
+    ClaimLosePanel* lose = hub->ClaimLosePanel.Get();
+    // A held charge with room under the cap is used at once.
     dm->SetBoostFastGen(1);
-    fastGen->OnOpenNotFree();
+    lose->SetupData(100);
+    lose->OnWatch();
+    EXPECT_FALSE(lose->IsOpen);
     EXPECT_FALSE(fastGen->IsOpen);
     EXPECT_EQ(dm->BoostFastGen(), 0);
     EXPECT_EQ(dm->TimeFastGen(), 120);
     EXPECT_EQ(gd().buyFastGen, 1);
+
+    // With the cap reached the fast-generation popup opens its paid form instead.
     dm->SetBoostFastGen(1);
     dm->SetTimeFastGen(1100);
-    fastGen->OnOpenNotFree();
+    lose->SetupData(100);
+    lose->OnWatch();
     EXPECT_TRUE(fastGen->IsOpen);
     EXPECT_EQ(dm->BoostFastGen(), 1);
+    fastGen->OnClose();
+
+    // Without a charge the lost popup's video buys the booster as the popup's own video does.
+    dm->SetBoostFastGen(0);
+    dm->SetTimeFastGen(0);
+    adskit::SetRewardedReady(*ads);
+    lose->SetupData(100);
+    lose->OnWatch();
+    adskit::FinishRewarded(*ads);
+    EXPECT_EQ(dm->TimeFastGen(), 120);
+    EXPECT_TRUE(Logged("BuyGenPlantBoost type=useLose"));
+    EXPECT_TRUE(Logged("BuyGenPlantBoost type=watchVideo"));
 }
