@@ -103,6 +103,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
         auto* mark = ui.BtnWatchGem->GetObject().AddComponent<ActiveGameObject>();
         mark->obj = W::Obj("GONotify", &ui.BtnWatchGem->GetObject(), false);
     }
+    // The double-gold and slow-down boosters, under the wave counter.
+    ui.btnXCoin = W::Button("btnXCoin", top, {-430, -130});
+    ui.BtnSlowDown = W::Button("BtnSlowDown", top, {-430, -260});
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 

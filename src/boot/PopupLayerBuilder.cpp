@@ -554,6 +554,14 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
         if (auto* hub = UIController::Instance())
             if (auto* p = hub->AutoMergePanel.Get()) p->OnOpenNormal();
     });
+    OnTap(ui.btnXCoin, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->DoubleRichPanel.Get()) p->OnOpenNormal();
+    });
+    OnTap(ui.BtnSlowDown, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->SlowDownPanel.Get()) p->OnOpenNormal();
+    });
     OnTap(ui.BtnShop, Open(&UIController::ShopUIController));
     OnTap(ui.BtnShopPlant, Open(&UIController::ShopPanel));
     OnTap(ui.BtnBird, Open(&UIController::DronePanel));

@@ -150,6 +150,7 @@ public:
     Ref<::ValueWaterPanel> ValueWaterPanel;
     Ref<::DoubleRichPanel> DoubleRichPanel;
     Ref<::SlowDownPanel> SlowDownPanel;
+    Ref<ScaleButton> btnXCoin, BtnSlowDown;  // the double-gold and slow-down booster buttons
 
     // ---- booster and lab buttons
     Ref<engine::Object> fastGenProgress;

@@ -179,6 +179,7 @@ TEST_F(BootedGame, EveryHeadsUpElementIsThere) {
         HUB_REF(TxtQuickBuyPlantCost), HUB_REF(TxtQuickBuyPlantLevel), HUB_REF(ImgQuickBuyPlantIcon),
         HUB_REF(AnimSuccess), HUB_REF(AnimDefeat), HUB_REF(AnimWarningBoss), HUB_REF(TrHand), HUB_REF(TfDrone),
         HUB_REF(TxtAngryTime), HUB_REF(TxtAutoMergeTime), HUB_REF(angryTimeBgObj), HUB_REF(GOHandTapQuickBuy),
+        HUB_REF(btnXCoin), HUB_REF(BtnSlowDown),
         HUB_REF(TxtWave), HUB_REF(RtBottomUI), HUB_REF(fastGenProgress), HUB_REF(PrgFastGen), HUB_REF(BtnFastGen),
         HUB_REF(FastGenIcon), HUB_REF(TxtFastGenTimeLeft), HUB_REF(PrgFastGenActive), HUB_REF(TxtAngryBoostQty),
         HUB_REF(TxtFastGenBoostQty), HUB_REF(TxtAutoMergeBoostQty), HUB_REF(GOTextAngryQty),
@@ -347,5 +348,15 @@ TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {
     EXPECT_EQ(dm->TimeAutoMerge(), 120);
     EXPECT_TRUE(dm->GD().AutoMergeing);
     EXPECT_EQ(dm->GD().buyAutoMerge, 1);
+    u.AutoMergePanel->OnClose();
+
+    // The double-gold and slow-down buttons, one with a charge and one without.
+    dm->SetBoostDoubleRich(1);
+    tap(u.btnXCoin->GetObject());
+    EXPECT_EQ(dm->BoostDoubleRich(), 0);
+    EXPECT_EQ(dm->TimeDoubleRich(), 300);
+    EXPECT_TRUE(dm->GD().DoubleRiching);
+    tap(u.BtnSlowDown->GetObject());
+    EXPECT_TRUE(u.SlowDownPanel->IsOpen);
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
