@@ -16,11 +16,12 @@ public:
     bool ColliderOn() const { return colliderOn_; }
     // Placeholders until native ads are built: each call is only counted.
     void RequestNativeAd() { ++requestCalls_; }
-    // `up` and `down` lay the owner out with and without the ad.
+    // `up` and `down` lay the owner out with and without the ad. No ad shows in this slot yet,
+    // so the owner is laid out without one at once.
     void ShowNativeAdsPopup(std::function<void()> up, std::function<void()> down) {
         (void)up;
-        (void)down;
         ++showPopupCalls_;
+        if (down) down();
     }
     void HideNativeAds() { ++hideCalls_; }
     int RequestCalls() const { return requestCalls_; }

@@ -34,4 +34,21 @@ public:
         for (const auto& [name, value] : parameters) line += " " + name + "=" + value;
         loggedEvents.push_back(line);
     }
+
+    // Booster, drone and ad-reward events. Placeholders: kept as "<event> <values>" like the others.
+    static void LogEventBuyAngryBoost(const std::string& type, const std::string& stage) {
+        loggedEvents.push_back("BuyAngryBoost " + type + " " + stage);
+    }
+    static void LogEventBuyAutoMerge(const std::string& type, const std::string& stage) {
+        loggedEvents.push_back("BuyAutoMerge " + type + " " + stage);
+    }
+    static void LogEventBuyDoubleRichBoost(const std::string& type, const std::string& stage) {
+        loggedEvents.push_back("BuyDoubleRichBoost " + type + " " + stage);
+    }
+    static void LogEventBuyFairyBonus(const std::string& type, const std::string& stage) {
+        loggedEvents.push_back("BuyFairyBonus " + type + " " + stage);
+    }
+    static void LogEventAdReward(const std::string& source, const std::string& stage) {
+        loggedEvents.push_back("Ad_reward " + source + " " + stage);
+    }
 };

@@ -22,6 +22,13 @@
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/WinPrizeItem.h"
+#include "ui/popups/AngryPanel.h"
+#include "ui/popups/AutoMergePanel.h"
+#include "ui/popups/DoubleRichPanel.h"
+#include "ui/popups/DronePanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "ui/popups/GoldenPlantPanel.h"
+#include "ui/popups/SlowDownPanel.h"
 
 namespace {
 
@@ -77,6 +84,30 @@ bool AutoPlay::TapPopup() {
         engine::Object* skip = lose->GOBtnSkip.Get();
         return shown(skip) && tap(*skip);
     }
+    // Boosters: bought with gems when the player has them, else closed.
+    auto* dm = DataManager::Instance();
+    const int gems = dm ? dm->Gem() : 0;
+    auto closeOf = [&](PanelUIController* p) {
+        engine::Object* close = p->boxPanel ? p->boxPanel->FindChild("BtnClose") : nullptr;
+        return shown(close) && tap(*close);
+    };
+    for (BoosterPanel* b : {static_cast<BoosterPanel*>(ui->AngryPanel.Get()), static_cast<BoosterPanel*>(ui->AutoMergePanel.Get()),
+                            static_cast<BoosterPanel*>(ui->FastGenPanel.Get()), static_cast<BoosterPanel*>(ui->DoubleRichPanel.Get()),
+                            static_cast<BoosterPanel*>(ui->SlowDownPanel.Get())}) {
+        if (!b || !b->IsOpen) continue;
+        if (gems >= FastGenPanel::Price && b->WithinCap() && tapButton(b->btnGem.Get())) return true;
+        return closeOf(b);
+    }
+    if (auto* golden = ui->GoldenPlantPanel.Get(); golden && golden->IsOpen) {
+        engine::Object* claim = golden->boxPanel ? golden->boxPanel->FindChild("BtnClaim") : nullptr;
+        return shown(claim) && tap(*claim);
+    }
+    if (auto* drone = ui->DronePanel.Get(); drone && drone->IsOpen) {
+        if (tapButton(drone->btnFree.Get())) return true;
+        engine::Object* gem = drone->boxPanel ? drone->boxPanel->FindChild("btnGem") : nullptr;
+        if (gems >= DronePanel::Price && shown(gem)) return tap(*gem);
+        return closeOf(drone);
+    }
     return false;
 }
 
@@ -116,7 +147,8 @@ engine::Routine AutoPlay::IReport() {
         if (ui && ui->TxtGold)
             engine::Log::Info("[AutoPlay] gold counter shows " + ui->TxtGold->GetText() + " after " +
                               std::to_string(taps_) + " taps (" + std::to_string(bought_) + " bought), " +
-                              std::to_string(merged_) + " merges");
+                              std::to_string(merged_) + " merges, " + std::to_string(boosterTaps_) +
+                              " angry booster taps");
     }
 }
 
@@ -162,6 +194,14 @@ void AutoPlay::Step() {
         engine::Input::Tap(SceneWidgets::ScreenCentre(buy->GetObject()));
         ++taps_;
         if (dm->Gold() < before) ++bought_;
+    }
+    // Now and then the angry booster: a stored charge at once, else its popup.
+    if (ScaleButton* angry = ui->BtnAngry.Get(); angry && ++boosterWait_ >= BoosterEverySteps &&
+                                                 angry->GetObject().ActiveInHierarchy() && dm->TimeAngry() <= 0) {
+        boosterWait_ = 0;
+        engine::Input::Tap(SceneWidgets::ScreenCentre(angry->GetObject()));
+        ++boosterTaps_;
+        return;
     }
     dragPending_ = PickMerge(dragFrom_, dragTo_);
     dragSteps_ = DragSteps;

@@ -12,7 +12,10 @@ class PlantController;
 // lowest plant onto the trash can), all through the engine's pointer input.
 // Every 10 s it logs what the gold counter shows. While a stage-result or reward popup is open it
 // taps that popup's way on (a free prize card, the claim or continue button, the skip button)
-// every half second of real time, since game time stands still meanwhile.
+// every half second of real time, since game time stands still meanwhile. Every 20 s of game
+// time without angry time left it taps the angry booster button; a booster popup is bought with
+// gems when they suffice, else closed; a golden pot's offer is claimed and the drone's prize
+// taken free, for gems, or let go.
 class AutoPlay : public ComponentCore {
 public:
     static constexpr double StepSeconds = 0.5;
@@ -20,6 +23,7 @@ public:
     static constexpr int DragSteps = 6;        // pointer moves of a drag, one a frame
     static constexpr int TrashDragSteps = 30;  // a throw lasts past the can's delay (0.2 s)
     static constexpr double PopupTapSeconds = 0.5;  // real time
+    static constexpr int BoosterEverySteps = 40;    // steps between two taps on the angry button
 
     void Start() override;
     // One decision: taps the quick-buy button, then picks a merge. Public so a test can step it;
@@ -30,6 +34,7 @@ public:
     int Drags() const { return drags_; }
     int Merged() const { return merged_; }
     int PopupTaps() const { return popupTaps_; }
+    int BoosterTaps() const { return boosterTaps_; }
     // One look at the open popups: taps the first way on it finds; false when there is none.
     bool TapPopup();
 
@@ -50,4 +55,5 @@ private:
     int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0, popupTaps_ = 0;
     int plantsBeforeDrag_ = 0;
     int dragSteps_ = DragSteps;
+    int boosterWait_ = 0, boosterTaps_ = 0;
 };

@@ -103,6 +103,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
         auto* mark = ui.BtnWatchGem->GetObject().AddComponent<ActiveGameObject>();
         mark->obj = W::Obj("GONotify", &ui.BtnWatchGem->GetObject(), false);
     }
+    // The double-gold and slow-down boosters, under the wave counter.
+    ui.btnXCoin = W::Button("btnXCoin", top, {-430, -130});
+    ui.BtnSlowDown = W::Button("BtnSlowDown", top, {-430, -260});
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 
@@ -185,7 +188,8 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.SkeBtnAutoMerge = W::SkeletonUi("SkeBtnAutoMerge", mergeObj, AssetCatalog::SwitchSkeleton);
     ui.imgBotAutoMerge = W::Picture("imgBotAutoMerge", mergeObj);
     ui.TxtBtnAutoMergeUnlock = W::Label("TxtBtnAutoMergeUnlock", mergeObj);
-    ui.TxtAutoMergeTime = W::Label("TxtAutoMergeTime", mergeObj);
+    // The countdown sits in its own frame, shown while auto-merge time is left.
+    ui.TxtAutoMergeTime = W::Label("TxtAutoMergeTime", W::Obj("AutoMergeTimeBg", mergeObj, false));
 
     ScaleButton* lab = W::Button("BtnLab", bottom, {225, -40});
     ui.BtnLab = lab;

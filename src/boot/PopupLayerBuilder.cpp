@@ -62,6 +62,8 @@
 #include "ui/popups/WinPrizeItem.h"
 #include "ui/RewardBox.h"
 #include "ads/NativeAdsController.h"
+#include "ui/popups/DoubleRichPanel.h"
+#include "ui/popups/SlowDownPanel.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -447,6 +449,133 @@ void BuildChooseProgress(ChooseProgressPanel* p) {
     Tap("BtnClose", box, {380, 480}, h, static_cast<void (C::*)()>(&C::OnClose), {100, 100});
 }
 
+// ---- booster, golden-plant and drone popups
+
+// What every booster popup shows: the time bar and text, the bar's anchor, the paid form's video
+// and gem buttons, the locked note, the stored-charge effect and the native-ad slot. Returns the
+// free form's content, where the kind puts its free button.
+Object* BuildBoosterCommon(BoosterPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<BoosterPanel> h(p);
+    p->posProgressBar = W::Widget("posProgressBar", box, {0, 380}, {10, 10});
+    Object* bar = W::Widget("ImgProcessFrame", box, {0, 200}, {700, 60});
+    Object* fill = W::Widget("ImgProcess", bar, {0, 0}, {0, 40});
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    fillRect->SetPivot({0, 0.5f});
+    p->ImgProcess = fill->AddComponent<engine::Image>();
+    p->TxtTimeLeft = W::Label("TxtTimeLeft", bar);
+    p->TxtAddTime = W::Label("TxtAddTime", box);
+    p->GOEffectUse = W::Obj("GOEffectUse", box, false);
+    Object* paid = W::Widget("NotFree", box, {0, -250}, {800, 140});
+    p->NotFree = paid;
+    p->btnWatch = Tap("btnWatch", paid, {-200, 0}, h, &BoosterPanel::OnWatch);
+    p->btnGem = Tap("btnGem", paid, {200, 0}, h, &BoosterPanel::OnBuy);
+    p->TxtUnlock = W::Label("TxtUnlock", box);
+    Object* freeForm = W::Widget("Free", box, {0, -250}, {800, 140});
+    p->Free = freeForm;
+    freeForm->SetActive(false);
+    Tap("BtnClose", box, {380, 500}, h, static_cast<void (BoosterPanel::*)()>(&BoosterPanel::OnClose), {100, 100});
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+    return freeForm;
+}
+
+void BuildAngry(AngryPanel* p) {
+    Object* freeForm = BuildBoosterCommon(p);
+    p->TextAngry = W::Obj("TextAngry", p->boxPanel);
+    p->BtnAngryFree = Tap("BtnAngryFree", freeForm, {0, 0}, engine::Handle<BoosterPanel>(p), &BoosterPanel::OnBuyFree);
+}
+
+void BuildAutoMerge(AutoMergePanel* p) {
+    Object* freeForm = BuildBoosterCommon(p);
+    p->TextAutoMerge = W::Obj("TextAutoMerge", p->boxPanel);
+    p->BtnAutoMergeFree =
+        Tap("BtnAutoMergeFree", freeForm, {0, 0}, engine::Handle<AutoMergePanel>(p), &AutoMergePanel::OnBuyFree);
+}
+
+void BuildDoubleRich(DoubleRichPanel* p) {
+    Object* freeForm = BuildBoosterCommon(p);
+    p->TextDoubleRich = W::Obj("TextDoubleRich", p->boxPanel);
+    p->BtnDoubleRichFree =
+        Tap("BtnDoubleRichFree", freeForm, {0, 0}, engine::Handle<BoosterPanel>(p), &BoosterPanel::OnBuyFree);
+    p->CreateValue();  // once, as the popup is made
+}
+
+void BuildSlowDown(SlowDownPanel* p) {
+    Object* freeForm = BuildBoosterCommon(p);
+    p->TextSlowDown = W::Obj("TextSlowDown", p->boxPanel);
+    p->BtnSlowDownFree =
+        Tap("BtnSlowDownFree", freeForm, {0, 0}, engine::Handle<BoosterPanel>(p), &BoosterPanel::OnBuyFree);
+    p->ShowAddTime();
+}
+
+void BuildFastGen(FastGenPanel* p) {
+    Object* freeForm = BuildBoosterCommon(p);
+    engine::Handle<FastGenPanel> h(p);
+    // This popup's own video button passes its flag; its free button sits in the box itself.
+    if (auto* inner = p->btnWatch->GetObject().GetComponent<engine::Button>()) {
+        inner->OnClick().Clear();
+        inner->OnClick().Add([h] {
+            if (FastGenPanel* f = h.Get()) f->OnWatch(true);
+        });
+    }
+    p->BtnFree = Tap("BtnFree", p->boxPanel, {0, -250}, h, &FastGenPanel::OnClickFree);
+    p->BtnFree->GetObject().SetActive(false);
+    freeForm->SetActive(false);
+}
+
+void BuildGoldenPlant(GoldenPlantPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<GoldenPlantPanel> h(p);
+    p->posProgressBar = W::Widget("posProgressBar", box, {0, 420}, {10, 10});
+    struct Card {
+        const char* name;
+        float x;
+        engine::Handle<engine::SkeletonGraphic> GoldenPlantPanel::*ske;
+        engine::Handle<engine::Text> GoldenPlantPanel::*level;
+        engine::Handle<engine::Text> GoldenPlantPanel::*damage;
+        engine::Handle<engine::Text> GoldenPlantPanel::*rate;
+    };
+    for (const Card& c : {Card{"Card1", -200, &GoldenPlantPanel::SkePlant1, &GoldenPlantPanel::TxtLevel1,
+                               &GoldenPlantPanel::TxtDmg1, &GoldenPlantPanel::TxtFirerate1},
+                          Card{"Card2", 200, &GoldenPlantPanel::SkePlant2, &GoldenPlantPanel::TxtLevel2,
+                               &GoldenPlantPanel::TxtDmg2, &GoldenPlantPanel::TxtFirerate2}}) {
+        Object* card = W::Widget(c.name, box, {c.x, 100}, {360, 480});
+        p->*c.ske = W::Obj("SkePlant", card)->AddComponent<engine::SkeletonGraphic>();
+        p->*c.level = W::Label("TxtLevel", card);
+        p->*c.damage = W::Label("TxtDmg", card);
+        p->*c.rate = W::Label("TxtFirerate", card);
+    }
+    Tap("BtnClaim", box, {-200, -250}, h, &GoldenPlantPanel::OnClaim);
+    p->GOBtnWatch = &Tap("BtnWatch", box, {200, -250}, h, &GoldenPlantPanel::OnWatch)->GetObject();
+    p->StartPosBtnGem = 200;
+    ScaleButton* gem = Tap("BtnGem", box, {p->StartPosBtnGem, -380}, h, &GoldenPlantPanel::OnBuyGem);
+    p->TfBtnGem = &gem->GetObject();
+    p->TxtGemPrice = W::Label("TxtGemPrice", &gem->GetObject());
+    if (auto* inner = W::Button("BtnClose", box, {380, 500}, {100, 100})->GetObject().GetComponent<engine::Button>())
+        inner->OnClick().Add([h] {
+            if (GoldenPlantPanel* g = h.Get()) g->OnCloseGoldenPlant(true);
+        });
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
+void BuildDrone(DronePanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<DronePanel> h(p);
+    p->iconPotPlant = W::Obj("iconPotPlant", box);
+    p->iconGem = W::Obj("iconGem", box, false);
+    p->txtGem = W::Label("txtGem", p->iconGem.Get());
+    p->popupSke = W::Obj("popupSke", box)->AddComponent<engine::SkeletonGraphic>();
+    p->btnFree = Tap("btnFree", box, {0, -250}, h, &DronePanel::OnFree);
+    p->btnWatch = Tap("btnWatch", box, {-200, -250}, h, &DronePanel::OnBuyVideo);
+    Tap("btnGem", box, {200, -250}, h, &DronePanel::OnBuyGem);
+    Tap("BtnClose", box, {380, 500}, h, static_cast<void (DronePanel::*)()>(&DronePanel::OnClose), {100, 100});
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
 }  // namespace
 
 void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas) {
@@ -473,6 +602,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     BuildSettings(ui.SettingPanel.Get());
     ui.ShopUIController = Boxed(W::Stretch("ShopUIController", layer)->AddComponent<ShopUIController>());
     ui.DronePanel = Boxed(W::Stretch("DronePanel", layer)->AddComponent<DronePanel>());
+    BuildDrone(ui.DronePanel.Get());
     ui.ClaimUnlockPlantPanel = Boxed(W::Stretch("ClaimUnlockPlantPanel", layer)->AddComponent<ClaimUnlockPlantPanel>());
     BuildClaimUnlockPlant(ui.ClaimUnlockPlantPanel.Get());
     ui.ClaimWinPanel = Boxed(W::Stretch("ClaimWinPanel", layer)->AddComponent<ClaimWinPanel>());
@@ -494,7 +624,9 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
         pair->TxtTime = W::Label("TxtTime", &pair->BtnWatch->GetObject());
     }
     ui.AngryPanel = Boxed(W::Stretch("AngryPanel", layer)->AddComponent<AngryPanel>());
+    BuildAngry(ui.AngryPanel.Get());
     ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());
+    BuildFastGen(ui.FastGenPanel.Get());
     ui.ShopPanel = Boxed(W::Stretch("ShopPanel", layer)->AddComponent<ShopPanel>());
     ui.RatePanel = Boxed(W::Stretch("RatePanel", layer)->AddComponent<RatePanel>());
     {
@@ -505,8 +637,10 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     }
     ui.UnlockSlotPanel = Boxed(W::Stretch("UnlockSlotPanel", layer)->AddComponent<UnlockSlotPanel>());
     ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
+    BuildGoldenPlant(ui.GoldenPlantPanel.Get());
     ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
     ui.AutoMergePanel = Boxed(W::Stretch("AutoMergePanel", layer)->AddComponent<AutoMergePanel>());
+    BuildAutoMerge(ui.AutoMergePanel.Get());
     ui.LoginRewardPanel = Boxed(W::Stretch("LoginRewardPanel", layer)->AddComponent<LoginRewardPanel>());
     ui.RewardPanel = Boxed(W::Stretch("RewardPanel", layer)->AddComponent<RewardPanel>());
     BuildReward(ui.RewardPanel.Get());
@@ -520,6 +654,11 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.LabResearchPanel = Boxed(W::Stretch("LabResearchPanel", layer)->AddComponent<LabResearchPanel>());
     ui.ValueWaterPanel = Boxed(W::Stretch("ValueWaterPanel", layer)->AddComponent<ValueWaterPanel>());
     BuildSkills(layer);
+    // The double-gold and slow-down boosters.
+    ui.DoubleRichPanel = Boxed(W::Stretch("DoubleRichPanel", layer)->AddComponent<DoubleRichPanel>());
+    BuildDoubleRich(ui.DoubleRichPanel.Get());
+    ui.SlowDownPanel = Boxed(W::Stretch("SlowDownPanel", layer)->AddComponent<SlowDownPanel>());
+    BuildSlowDown(ui.SlowDownPanel.Get());
     // While the layer shows, game time follows whether any popup on it shows.
     auto* timeScale = layer->AddComponent<UpdateTimeScale>();
     std::vector<Object*> popups;
@@ -535,9 +674,27 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     OnTap(ui.BtnWatchGem, [] {
         if (auto* hub = UIController::Instance()) hub->WatchGemAd();
     });
-    OnTap(ui.BtnAngry, Open(&UIController::AngryPanel));
-    OnTap(ui.BtnFastGen, Open(&UIController::FastGenPanel));
-    OnTap(ui.BtnAutoMerge, Open(&UIController::AutoMergePanel));
+    // The booster buttons use a stored charge when they can, else open the paid form.
+    OnTap(ui.BtnAngry, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->AngryPanel.Get()) p->OnOpenNormal();
+    });
+    OnTap(ui.BtnFastGen, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->FastGenPanel.Get()) p->OnOpenNotFree();
+    });
+    OnTap(ui.BtnAutoMerge, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->AutoMergePanel.Get()) p->OnOpenNormal();
+    });
+    OnTap(ui.btnXCoin, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->DoubleRichPanel.Get()) p->OnOpenNormal();
+    });
+    OnTap(ui.BtnSlowDown, [] {
+        if (auto* hub = UIController::Instance())
+            if (auto* p = hub->SlowDownPanel.Get()) p->OnOpenNormal();
+    });
     OnTap(ui.BtnShop, Open(&UIController::ShopUIController));
     OnTap(ui.BtnShopPlant, Open(&UIController::ShopPanel));
     OnTap(ui.BtnBird, Open(&UIController::DronePanel));

@@ -309,6 +309,8 @@ void EnemyController::Die() {
         double reward = Data.Reward;
         // Mini-bosses of every fifth played stage pay nothing, as the tables are tuned for it.
         if (EnemyType == ::EnemyType::MiniBoss && gpc && gpc->CurrentStage % 5 == 0) reward = 0;
+        // The double-gold booster doubles what enemies pay while it runs.
+        if (auto* d = DataManager::Instance(); d && d->GD().DoubleRiching) reward *= 2;
         const Vec3 textAt = hp ? hp->Position() : dropAt;
         if (auto* view = MatchView::Current())
             view->EarnGold(reward, "enemy_drop", "", dropAt.xy(), EnemyType == ::EnemyType::MiniBoss, true, textAt.xy());

@@ -47,6 +47,10 @@ public:
     void ShowAngryTut() { ++hintCalls_.showAngryTut; }
     void ShowFastGenTut() { ++hintCalls_.showFastGenTut; }
     void ShowFairyTut() { ++hintCalls_.showFairyTut; }
+    // Offered by the booster popups. The double-gold chain is never entered; the auto-merge
+    // steps arrive with the tutorials.
+    void ShowDoubleRichTut() {}
+    void ShowAutoMergeTut() {}
     // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
     void ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
         ++hintCalls_.showTrashTut;

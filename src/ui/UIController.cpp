@@ -729,7 +729,10 @@ void UIController::ShowDrone() {
     }
     engine::Prefs::Save();
     droneGemReward_ = gems;
-    if (DronePanel) DronePanel->onGemReward = gems;
+    if (DronePanel) {
+        DronePanel->onGemReward = gems;
+        DronePanel->ShowPrize();
+    }
 
     if (!TfDrone || !IsActiveAndEnabled()) {
         Log::Warning("[UIController] no drone to fly: the match is told it has gone");

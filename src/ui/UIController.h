@@ -55,6 +55,8 @@ class NativeAdsController;
 class OfflineRewardPanel;
 class RewardPanel;
 class LabResearchPanel;
+class DoubleRichPanel;
+class SlowDownPanel;
 
 // The interface hub: start-up of the heads-up display, popup registry and currency counters.
 //
@@ -146,6 +148,9 @@ public:
     Ref<::MapSelectPanel> MapSelectPanel;
     Ref<::UnlockChapterPanel> UnlockChapterPanel;
     Ref<::ValueWaterPanel> ValueWaterPanel;
+    Ref<::DoubleRichPanel> DoubleRichPanel;
+    Ref<::SlowDownPanel> SlowDownPanel;
+    Ref<ScaleButton> btnXCoin, BtnSlowDown;  // the double-gold and slow-down booster buttons
 
     // ---- booster and lab buttons
     Ref<engine::Object> fastGenProgress;

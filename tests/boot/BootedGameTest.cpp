@@ -77,6 +77,7 @@
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/FeedbackPanel.h"
 #include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/DoubleRichPanel.h"
 #include "ui/popups/DronePanel.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
@@ -89,6 +90,7 @@
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/SettingPanel.h"
 #include "ui/popups/ShopPanel.h"
+#include "ui/popups/SlowDownPanel.h"
 #include "ui/popups/ShopUIController.h"
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
@@ -188,6 +190,7 @@ TEST_F(BootedGame, EveryHeadsUpElementIsThere) {
         HUB_REF(TxtQuickBuyPlantCost), HUB_REF(TxtQuickBuyPlantLevel), HUB_REF(ImgQuickBuyPlantIcon),
         HUB_REF(AnimSuccess), HUB_REF(AnimDefeat), HUB_REF(AnimWarningBoss), HUB_REF(TrHand), HUB_REF(TfDrone),
         HUB_REF(TxtAngryTime), HUB_REF(TxtAutoMergeTime), HUB_REF(angryTimeBgObj), HUB_REF(GOHandTapQuickBuy),
+        HUB_REF(btnXCoin), HUB_REF(BtnSlowDown),
         HUB_REF(TxtWave), HUB_REF(RtBottomUI), HUB_REF(fastGenProgress), HUB_REF(PrgFastGen), HUB_REF(BtnFastGen),
         HUB_REF(FastGenIcon), HUB_REF(TxtFastGenTimeLeft), HUB_REF(PrgFastGenActive), HUB_REF(TxtAngryBoostQty),
         HUB_REF(TxtFastGenBoostQty), HUB_REF(TxtAutoMergeBoostQty), HUB_REF(GOTextAngryQty),
@@ -233,6 +236,7 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(GoldenPlantPanel), HUB_REF(DoubleGemPanel),    HUB_REF(AutoMergePanel), HUB_REF(LoginRewardPanel),
         HUB_REF(RewardPanel),      HUB_REF(MoneyTreePanel),    HUB_REF(MapSelectPanel), HUB_REF(UnlockChapterPanel),
         HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),
+        HUB_REF(DoubleRichPanel),  HUB_REF(SlowDownPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
     // ...and the skills popup, which the hub holds no reference to, with a tile per skill.
@@ -462,4 +466,44 @@ TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
     ASSERT_NE(attribution, nullptr);
     ASSERT_EQ(attribution->Revenue().size(), 1u);  // its revenue was reported
     EXPECT_EQ(attribution->Revenue()[0].source, "applovin_max_sdk");
+}
+
+TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {
+    UIController& u = Hub();
+    DataManager* dm = DataManager::Instance();
+    dm->GD().CurrentStage = 7;  // every booster button shows and answers
+    dm->GD().DoneFastGenTut = true;
+    u.CheckButtons();
+    auto tap = [](const engine::Object& o) { engine::Input::Tap(SceneWidgets::ScreenCentre(o)); };
+
+    // A held angry charge goes straight into play.
+    dm->SetBoostAngry(1);
+    tap(u.BtnAngry->GetObject());
+    EXPECT_EQ(dm->BoostAngry(), 0);
+    EXPECT_EQ(dm->TimeAngry(), 60);  // the built-in table's step
+    EXPECT_TRUE(dm->GD().Angrying);
+    EXPECT_FALSE(u.AngryPanel->IsOpen);
+
+    // Without one the paid form opens, and its gem button buys through the screen.
+    dm->SetGem(3);
+    tap(u.BtnAutoMerge->GetObject());
+    ASSERT_TRUE(u.AutoMergePanel->IsOpen);
+    EXPECT_TRUE(u.AutoMergePanel->NotFree->ActiveInHierarchy());
+    eng.RunFor(0.2, 1.0 / 60);  // the booster bar shows and the buttons answer
+    tap(u.AutoMergePanel->btnGem->GetObject());
+    EXPECT_EQ(dm->Gem(), 0);
+    EXPECT_EQ(dm->TimeAutoMerge(), 120);
+    EXPECT_TRUE(dm->GD().AutoMergeing);
+    EXPECT_EQ(dm->GD().buyAutoMerge, 1);
+    u.AutoMergePanel->OnClose();
+
+    // The double-gold and slow-down buttons, one with a charge and one without.
+    dm->SetBoostDoubleRich(1);
+    tap(u.btnXCoin->GetObject());
+    EXPECT_EQ(dm->BoostDoubleRich(), 0);
+    EXPECT_EQ(dm->TimeDoubleRich(), 300);
+    EXPECT_TRUE(dm->GD().DoubleRiching);
+    tap(u.BtnSlowDown->GetObject());
+    EXPECT_TRUE(u.SlowDownPanel->IsOpen);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }

@@ -264,19 +264,23 @@ TEST_F(EnemyTest, DeathPaysOnceCountsOnceAndReturnsToThePool) {
     EXPECT_EQ(LostWaves(), 1);  // only the living one reached the end
 }
 
-TEST_F(EnemyTest, MiniBossPaysNothingOnEveryFifthPlayedStageAndBossNeverHere) {
+TEST_F(EnemyTest, MiniBossPaysNothingOnEveryFifthPlayedStageBossNeverHereAndDoubleGoldDoubles) {
     struct Case {
         EnemyType type;
         int stage;
         double paid;
+        bool doubleGold = false;  // the double-gold booster runs
     };
     for (const Case& k : {Case{EnemyType::MiniBoss, 10, 0}, Case{EnemyType::MiniBoss, 11, 20},
-                          Case{EnemyType::MiniBoss, 0, 0}, Case{EnemyType::Enemy, 10, 20}, Case{EnemyType::Boss, 14, 0}}) {
+                          Case{EnemyType::MiniBoss, 0, 0}, Case{EnemyType::Enemy, 10, 20}, Case{EnemyType::Boss, 14, 0},
+                          Case{EnemyType::Enemy, 10, 40, true}, Case{EnemyType::MiniBoss, 11, 40, true},
+                          Case{EnemyType::MiniBoss, 10, 0, true}, Case{EnemyType::Boss, 14, 0, true}}) {
         c.gpc->CurrentStage = k.stage;
+        c.dm->GD().DoubleRiching = k.doubleGold;
         EnemyController* e = c.Spawn(k.type, 1);
         const double gold = c.dm->Gold();
         e->DealDamage(1e9, false);
-        EXPECT_DOUBLE_EQ(c.dm->Gold() - gold, k.paid) << int(k.type) << " on " << k.stage;
+        EXPECT_DOUBLE_EQ(c.dm->Gold() - gold, k.paid) << int(k.type) << " on " << k.stage << " x2 " << k.doubleGold;
     }
 }
 

@@ -255,10 +255,20 @@ TEST_F(PlantFixture, AGoldenPotOffersThePopupThenLeavesAfterSevenSeconds) {
     b.bus->SendMessage(Message(QelMessageType::OnUpdateTranslateLanguage));
     EXPECT_EQ(pot->TxtLevel->GetText(), "");  // a golden pot keeps its empty label
 
-    eng.RunFor(6.9);
+    // The offer holds the pot: its clock stands while the popup is open.
+    EXPECT_TRUE(b.golden->IsOpen);
+    eng.RunFor(7.1);
     EXPECT_EQ(b.At(4), pot);
-    eng.RunFor(0.2);
+    b.golden->OnCloseGoldenPlant(true);  // closed without a choice: the pot goes
     EXPECT_EQ(b.At(4), nullptr);
+    FirebaseEvent::loggedEvents.clear();
+
+    // A pot nobody taps leaves after seven seconds.
+    PlantController* left = b.Put(5, 6, PlantShowUpType::Gold);
+    eng.RunFor(6.9);
+    EXPECT_EQ(b.At(5), left);
+    eng.RunFor(0.2);
+    EXPECT_EQ(b.At(5), nullptr);
     EXPECT_TRUE(b.gd().DoneTrashTut);
     ASSERT_EQ(FirebaseEvent::loggedEvents.size(), 1u);
     EXPECT_EQ(FirebaseEvent::loggedEvents[0], "BuyGoldenPlant notClick sg2");

@@ -52,6 +52,8 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     s.dm->SetWater(9876);
     s.dm->SetTimeFastGen(30);
     s.dm->SetBoostAngry(2);
+    s.dm->SetTimeAngry(75);
+    s.dm->SetTimeAutoMerge(3600);
     s.dm->GD().CurrentStage = 0;  // the free-gems button hides once the buttons are checked
     s.res->FlipFlop = true;
     s.gpc->CurrentStage = 3;
@@ -70,11 +72,15 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_EQ(s.hub->TxtGold->GetText(), ToolHelper::FormatDouble(1234567));
     EXPECT_EQ(s.hub->TxtGem->GetText(), "12,345");
     EXPECT_EQ(s.hub->TxtWater->GetText(), "9,876");
-    EXPECT_EQ(s.angry->CreateValueCalls(), 1);
-    EXPECT_EQ(s.fastGen->CreateValueCalls(), 1);
-    EXPECT_EQ(s.autoMerge->CreateValueCalls(), 1);
-    EXPECT_EQ(s.angry->OnTextChangeCalls(), 1);
-    EXPECT_EQ(s.autoMerge->OnTextChangeCalls(), 1);
+    // The booster values of the built-in table (angry 60 s, fast generation 120 s, auto-merge
+    // 120 s = 2 min) and the times left, in the popups and on the heads-up buttons.
+    EXPECT_EQ(s.angry->TxtAddTime->GetText(), Localization::Format("FAST_GIFT_DES_2", {60}));
+    EXPECT_EQ(s.fastGen->TxtAddTime->GetText(), Localization::Format("FAST_GIFT_DES_2", {120}));
+    EXPECT_EQ(s.autoMerge->TxtAddTime->GetText(), Localization::Format("ADD_10_MINUTES", {2}));
+    EXPECT_EQ(s.angry->TxtTimeLeft->GetText(), "01:15");
+    EXPECT_EQ(s.hub->TxtAngryTime->GetText(), "01:15");
+    EXPECT_EQ(s.autoMerge->TxtTimeLeft->GetText(), "01:00:00");
+    EXPECT_EQ(s.hub->TxtAutoMergeTime->GetText(), "01:00:00");
     EXPECT_TRUE(s.hub->GOTextAngryQty->ActiveSelf());  // the booster badges
     EXPECT_EQ(s.hub->TxtAngryBoostQty->GetText(), "2");
     EXPECT_TRUE(s.gpc->FastGen);  // the saved booster resumes with its own time
@@ -103,15 +109,15 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
 
     // The booster time events now refresh the popups' texts.
     s.dm->SetTimeAngry(5);
-    s.dm->SetTimeAutoMerge(5);
-    EXPECT_EQ(s.angry->OnTextChangeCalls(), 2);
-    EXPECT_EQ(s.autoMerge->OnTextChangeCalls(), 2);
+    s.dm->SetTimeAutoMerge(3599);
+    EXPECT_EQ(s.hub->TxtAngryTime->GetText(), "00:05");
+    EXPECT_EQ(s.hub->TxtAutoMergeTime->GetText(), "59:59");
 
     // Starting again owes no second settlement and doubles no handler.
     s.StartHub();
     EXPECT_EQ(s.offline->SetupCalls().size(), 1u);
     s.dm->SetTimeAngry(6);
-    EXPECT_EQ(s.angry->OnTextChangeCalls(), 4);  // one from the restart, one from the event
+    EXPECT_EQ(s.hub->TxtAngryTime->GetText(), "00:06");
 }
 
 TEST(UIControllerStart, TimersAlreadyRunningAreNotRestarted) {

@@ -1,22 +1,31 @@
 #pragma once
-#include "ui/PanelUIController.h"
+#include "ui/popups/BoosterPanel.h"
 
-// The angry-plants booster popup.
-// Members arrive with the work that needs them.
-class AngryPanel : public PanelUIController {
+// The angry-plants booster popup: plants shoot twice as fast while its time runs.
+class AngryPanel : public BoosterPanel {
 public:
     static constexpr int SkillId = 100008;  // adds seconds to the time and the cap
-    int sec = 0;       // seconds added by one purchase; 0 until first computed
-    int totalsec = 0;  // cap of the booster time
-    // Recomputes `sec` and `totalsec` from the booster table and the skill (counted).
-    void CreateValue();
-    // Refreshes the heads-up booster time text. Placeholder: counted.
-    void OnTextChange() { ++onTextChangeCalls_; }
-    int CreateValueCalls() const { return createValueCalls_; }
-    int OnTextChangeCalls() const { return onTextChangeCalls_; }
+    static constexpr float BarWidth = 625, BarHeight = 40;
+    static constexpr double DoubleRichTutDelay = 5;  // game time after the first use ever
 
-private:
-    int createValueCalls_ = 0, onTextChangeCalls_ = 0;
+    engine::Handle<engine::Object> TextAngry;     // shown while no time is left
+    engine::Handle<ScaleButton> BtnAngryFree;     // the free form's button
 
-public:
+    bool ignoreDisplayCollapsibleBanner() const override;
+    void CreateValue() override;
+    void ShowAddTime() override;
+    void OnTextChange() override;
+    void OnBuyDone(bool close) override;
+    int TimeLeft() const override;
+    int Charges() const override;
+
+protected:
+    TypeBooster Kind() const override { return TypeBooster::OnAngry; }
+    const char* VideoPlacement() const override { return "AngryBoost"; }
+    const char* AdsViewedSource() const override { return "BuyAngryBoost"; }
+    const char* SpendGemSource() const override { return "buy_angry_boost"; }
+    const char* SpendGemPlacement() const override { return "AngryBoost"; }
+    void ReportPurchase(const std::string& type) override;
+    void TakeCharge() override;
+    bool LocksHudNativeAd() const override { return true; }
 };

@@ -1,20 +1,30 @@
 #pragma once
-#include "ui/PanelUIController.h"
+#include "ui/popups/BoosterPanel.h"
 
-// The automatic-merge booster popup.
-// Members arrive with the work that needs them.
-class AutoMergePanel : public PanelUIController {
+// The automatic-merge booster popup: equal plants merge by themselves while its time runs.
+class AutoMergePanel : public BoosterPanel {
 public:
-    // Recomputes the seconds per use and the time cap (skills change them). Placeholder until
-    // the popup is built: counted.
-    void CreateValue() { ++createValueCalls_; }
-    // Refreshes the heads-up booster time text. Placeholder: counted.
-    void OnTextChange() { ++onTextChangeCalls_; }
-    int CreateValueCalls() const { return createValueCalls_; }
-    int OnTextChangeCalls() const { return onTextChangeCalls_; }
+    static constexpr float BarWidth = 623, BarHeight = 40;
 
-private:
-    int createValueCalls_ = 0, onTextChangeCalls_ = 0;
+    engine::Handle<engine::Object> TextAutoMerge;
+    engine::Handle<ScaleButton> BtnAutoMergeFree;
 
-public:
+    bool ignoreDisplayCollapsibleBanner() const override;
+    void OnOpen(bool isFree) override;
+    void CreateValue() override;
+    void ShowAddTime() override;
+    void OnTextChange() override;
+    void OnBuyDone(bool close) override;
+    void OnBuyFree();
+    int TimeLeft() const override;
+    int Charges() const override;
+
+protected:
+    TypeBooster Kind() const override { return TypeBooster::OnAutoMerge; }
+    const char* VideoPlacement() const override { return "AutoMerge"; }
+    const char* AdsViewedSource() const override { return "BuyAutoMergeBoost"; }
+    const char* SpendGemSource() const override { return "buy_auto_merge"; }
+    const char* SpendGemPlacement() const override { return "AutoMerge"; }
+    void ReportPurchase(const std::string& type) override;
+    void TakeCharge() override;
 };

@@ -20,6 +20,7 @@ using Tallwick::Tools::ToolHelper;
 #include "localization/Localization.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/FastGenPanel.h"
 #include "ui/popups/ShopPanel.h"
 
 using engine::Log;
@@ -161,19 +162,32 @@ void ClaimLosePanel::OnWatch() {
     if (!IsOpen) return;
     StopAutoClaim();
     auto* dm = DataManager::Instance();
+    auto* ui = UIController::Instance();
+    ::FastGenPanel* fastGen = ui ? ui->FastGenPanel.Get() : nullptr;
     if (dm && dm->BoostFastGen() > 0) {
         OnCloseLose(true);
-        // One held booster goes into the retry.
-        dm->RemoveBoost(TypeBooster::OnFastGen, 1, "lose_panel", "");
-        OnWatchDone();
+        // The held booster goes through the fast-generation popup, which uses it (or opens its
+        // paid form when the time cap is reached).
+        if (fastGen) {
+            fastGen->OnOpenNotFree();
+        } else {
+            engine::Log::Warning("[ClaimLosePanel] no fast-generation popup: the held booster is used directly");
+            dm->RemoveBoost(TypeBooster::OnFastGen, 1, "lose_panel", "");
+            OnWatchDone();
+        }
         return;
     }
     OnClose();
+    if (fastGen) {
+        fastGen->OnWatch(false);
+    } else if (auto* ad = AdsController::Instance()) {
+        engine::Log::Warning("[ClaimLosePanel] no fast-generation popup: the video starts the booster directly");
+        ad->ShowRewardVideo([] {
+                if (auto* gpc = GameplayController::Instance()) gpc->StartFastGen(false);
+            },
+            nullptr);
+    }
     FirebaseEvent::LogEvent("BuyGenPlantBoost", {{"type", "useLose"}});
-    if (auto* ad = AdsController::Instance()) ad->ShowRewardVideo([] {
-            if (auto* gpc = GameplayController::Instance()) gpc->StartFastGen(false);
-        },
-                                                                 nullptr);
 }
 
 void ClaimLosePanel::OnGem() {
