@@ -55,6 +55,8 @@
 #include "ui/popups/WinPrizeItem.h"
 #include "ui/RewardBox.h"
 #include "ads/NativeAdsController.h"
+#include "boot/ShopPopupsBuilder.h"
+#include "ui/popups/ValueGemPanel.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -355,6 +357,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.SettingPanel = Boxed(W::Stretch("SettingPanel", layer)->AddComponent<SettingPanel>());
     BuildSettings(ui.SettingPanel.Get());
     ui.ShopUIController = Boxed(W::Stretch("ShopUIController", layer)->AddComponent<ShopUIController>());
+    ShopPopupsBuilder::BuildPlantShop(ui.ShopUIController.Get());
     ui.DronePanel = Boxed(W::Stretch("DronePanel", layer)->AddComponent<DronePanel>());
     ui.ClaimUnlockPlantPanel = Boxed(W::Stretch("ClaimUnlockPlantPanel", layer)->AddComponent<ClaimUnlockPlantPanel>());
     BuildClaimUnlockPlant(ui.ClaimUnlockPlantPanel.Get());
@@ -373,15 +376,19 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.AngryPanel = Boxed(W::Stretch("AngryPanel", layer)->AddComponent<AngryPanel>());
     ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());
     ui.ShopPanel = Boxed(W::Stretch("ShopPanel", layer)->AddComponent<ShopPanel>());
+    ShopPopupsBuilder::BuildShop(ui.ShopPanel.Get(), ui);
     ui.RatePanel = Boxed(W::Stretch("RatePanel", layer)->AddComponent<RatePanel>());
     ui.UnlockSlotPanel = Boxed(W::Stretch("UnlockSlotPanel", layer)->AddComponent<UnlockSlotPanel>());
     ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
     ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
+    ShopPopupsBuilder::BuildDoubleGem(ui.DoubleGemPanel.Get());
     ui.AutoMergePanel = Boxed(W::Stretch("AutoMergePanel", layer)->AddComponent<AutoMergePanel>());
     ui.LoginRewardPanel = Boxed(W::Stretch("LoginRewardPanel", layer)->AddComponent<LoginRewardPanel>());
+    ShopPopupsBuilder::BuildLoginReward(ui.LoginRewardPanel.Get());
     ui.RewardPanel = Boxed(W::Stretch("RewardPanel", layer)->AddComponent<RewardPanel>());
     BuildReward(ui.RewardPanel.Get());
     ui.MoneyTreePanel = Boxed(W::Stretch("MoneyTreePanel", layer)->AddComponent<MoneyTreePanel>());
+    ShopPopupsBuilder::BuildMoneyTree(ui.MoneyTreePanel.Get());
     ui.MapSelectPanel = Boxed(W::Stretch("MapSelectPanel", layer)->AddComponent<MapSelectPanel>());
     auto* chapter = Boxed(W::Stretch("UnlockChapterPanel", layer)->AddComponent<UnlockChapterPanel>());
     chapter->PSEffect = W::Obj("PSEffect", &chapter->GetObject())->AddComponent<engine::ParticleSystem>();
@@ -390,6 +397,9 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.UnlockChapterPanel = chapter;
     ui.LabResearchPanel = Boxed(W::Stretch("LabResearchPanel", layer)->AddComponent<LabResearchPanel>());
     ui.ValueWaterPanel = Boxed(W::Stretch("ValueWaterPanel", layer)->AddComponent<ValueWaterPanel>());
+    ShopPopupsBuilder::BuildValueWater(ui.ValueWaterPanel.Get());
+    ui.ValueGemPanel = Boxed(W::Stretch("ValueGemPanel", layer)->AddComponent<ValueGemPanel>());
+    ShopPopupsBuilder::BuildValueGem(ui.ValueGemPanel.Get());
     BuildSkills(layer);
     // While the layer shows, game time follows whether any popup on it shows.
     auto* timeScale = layer->AddComponent<UpdateTimeScale>();

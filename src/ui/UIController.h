@@ -47,6 +47,7 @@ class MoneyTreePanel;
 class MapSelectPanel;
 class UnlockChapterPanel;
 class ValueWaterPanel;
+class ValueGemPanel;
 class GridPlantController;
 class PanelUIController;
 class ClaimWinPanel;
@@ -146,6 +147,7 @@ public:
     Ref<::MapSelectPanel> MapSelectPanel;
     Ref<::UnlockChapterPanel> UnlockChapterPanel;
     Ref<::ValueWaterPanel> ValueWaterPanel;
+    Ref<::ValueGemPanel> ValueGemPanel;  // the gem offer, opened from the gem shop
 
     // ---- booster and lab buttons
     Ref<engine::Object> fastGenProgress;

@@ -82,6 +82,7 @@
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
+#include "ui/popups/ValueGemPanel.h"
 
 using engine::Log;
 using services::Services;
@@ -221,7 +222,7 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(FastGenPanel),     HUB_REF(ShopPanel),         HUB_REF(RatePanel),      HUB_REF(UnlockSlotPanel),
         HUB_REF(GoldenPlantPanel), HUB_REF(DoubleGemPanel),    HUB_REF(AutoMergePanel), HUB_REF(LoginRewardPanel),
         HUB_REF(RewardPanel),      HUB_REF(MoneyTreePanel),    HUB_REF(MapSelectPanel), HUB_REF(UnlockChapterPanel),
-        HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),
+        HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),  HUB_REF(ValueGemPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
     // ...and the skills popup, which the hub holds no reference to, with a tile per skill.

@@ -50,12 +50,13 @@ TEST(GameDataRecord, WritesEveryFieldInOrderWithoutTheDates) {
     JsonUtil::Json json = JsonUtil::ToJson(gd);
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    ASSERT_EQ(keys.size(), 99u);
+    ASSERT_EQ(keys.size(), 100u);
     EXPECT_EQ(keys.front(), "Gold");
     EXPECT_EQ(keys[9], "TimeOffGame");  // TimeOffline sits before it but is not written
     EXPECT_EQ(keys.back(), "userType");
     EXPECT_EQ(json.count("TimeOffline"), 0u);
     EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);
+    EXPECT_EQ(json["LoginChestDay"], 0);  // no login chest waiting
     EXPECT_EQ(json["GridPlant"], JsonUtil::Json(std::vector<int>(12, -1)));
     EXPECT_EQ(json["PlantVideoBuy"].size(), 85u);
     EXPECT_EQ(json["Achievement"]["AchieGetPlantID3"], 2);

@@ -377,9 +377,10 @@ TEST_F(UIControllerTest, FreeGemsVideo) {
     ASSERT_EQ(ads->ShowRewardVideoCalls(), 1);
     EXPECT_FALSE(ads->LastRewardVideoClose());
     ads->LastRewardVideoReward()();
-    ASSERT_EQ(doubleGem->SetupCalls().size(), 1u);
-    EXPECT_GE(doubleGem->SetupCalls()[0], 2);
-    EXPECT_LE(doubleGem->SetupCalls()[0], 4);
+    ASSERT_TRUE(doubleGem->IsOpen);  // the free-gems popup offers the amount
+    EXPECT_GE(doubleGem->GemEarn, 2);
+    EXPECT_LE(doubleGem->GemEarn, 4);
+    EXPECT_EQ(doubleGem->TxtGem->GetText(), std::to_string(doubleGem->GemEarn));
 
     const auto& logs = track->AdVideoLogs();
     ASSERT_EQ(logs.size(), 3u);

@@ -1,4 +1,5 @@
 #include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/LoginRewardPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -477,6 +478,11 @@ void ClaimWinPanel::RunChain() {
         });
     if (auto* factory = DataFactory::Instance())
         factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
+
+    // The login calendar, once a day from its unlock stage on.
+    if (stage >= res->featureUnlockConfig.DailyRewardUnlockStage && dm->GD().CanShowLoginReward)
+        if (auto* ui = UIController::Instance())
+            if (auto* calendar = ui->LoginRewardPanel.Get()) calendar->OnOpen();
 
     const GameData& gd = dm->GD();
     if (gd.stageShowRate - 1 <= stage && !gd.Rated && hasToDelayRateUser) hasToDelayRateUser = false;
