@@ -123,6 +123,10 @@ void ShopPopupsBuilder::BuildPlantShop(ShopUIController* p) {
     element->shopPlantItem = card;
     card->rt = cell->GetComponent<engine::RectTransform>();
     card->anchor = W::Obj("anchor", cell);
+    // The band reaches well past the screen's edges (1350 units each way from its middle), so
+    // only cards far off screen stop drawing.
+    card->bandOrigin = box;
+    card->bandHalfHeight = 1350;
     Object* graphic = W::Stretch("goGraphic", cell);
     card->goGraphic = graphic;
     W::Picture("bg", graphic);

@@ -101,10 +101,13 @@ void ShopPlantItem::SetupData(int level, bool delay) {
 }
 
 engine::Routine ShopPlantItem::ISetupData(bool delay) {
-    if (delay)
+    if (delay) {
         co_await engine::WaitRealSeconds(RefreshDelay);
-    else
+        // A gold purchase raises the level's buy count after the same wait: redraw after it.
         co_await engine::NextFrame();
+    } else {
+        co_await engine::NextFrame();
+    }
     // The level is read now, not when asked: the cell may have moved on to another row meanwhile.
     Fill(requested_);
 }
@@ -272,7 +275,7 @@ void ShopPlantItem::OnOpenLab() {
 void ShopPlantItem::Update() {
     const engine::Object* a = anchor.Get();
     if (!a) return;
-    const float y = a->Position().y;
+    const float y = a->Position().y - (bandOrigin ? bandOrigin->Position().y : 0.f);
     if (y > -bandHalfHeight && y < bandHalfHeight) {
         if (roomPosState != RoomPosState::Mid) {
             roomPosState = RoomPosState::Mid;
@@ -306,4 +309,5 @@ void ShopPlantItem::RemapReferences(const engine::CloneMap& map) {
     for (auto& img : Images) remap(img);
     remap(goGraphic);
     remap(anchor);
+    remap(bandOrigin);
 }

@@ -34,7 +34,10 @@ public:
     RoomPosState roomPosState = RoomPosState::None;
     engine::Handle<engine::Object> goGraphic;
     engine::Handle<engine::Object> anchor;
-    float bandHalfHeight = 13.5f;  // world height of the anchor beyond which the card is not drawn
+    // The card is drawn while its anchor lies within bandHalfHeight of the world height of
+    // bandOrigin (of the world origin without one).
+    engine::Handle<engine::Object> bandOrigin;
+    float bandHalfHeight = 13.5f;
 
     // Fills the card for `level` after 0.1 s of real time (`delay`) or one frame. A later call
     // replaces an earlier one still waiting, so the card always shows the level last asked for.
