@@ -397,6 +397,7 @@ engine::Routine LoginRewardPanel::IIncreaseDay30() {
         if (auto* s = At(Ske30Days, size_t(c))) s->SetAnimation(0, "on", true);
         co_return;  // stays open for the chest
     }
+    if (OpenChest() >= 0) co_return;  // an earlier chest still waits: stays open for it
     co_await engine::WaitRealSeconds(CloseDelay);
     SetTimeScale(1);
     OnClose();
