@@ -50,4 +50,8 @@ private:
     int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0, popupTaps_ = 0;
     int plantsBeforeDrag_ = 0;
     int dragSteps_ = DragSteps;
+
+    // The shop and daily popups; once a run it also opens the gem and water shop.
+    bool TapShopPopup();
+    bool visitedShop_ = false;
 };

@@ -83,6 +83,12 @@
 #include "ui/popups/UnlockSlotPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
 #include "ui/popups/ValueGemPanel.h"
+#include "ui/popups/GemShopHandler.h"
+#include "ui/popups/PlantShopScrollView.h"
+#include "ui/popups/PlantShopScrollerController.h"
+#include "ui/popups/ShopPlantItem.h"
+#include "ui/popups/WaterShopHandler.h"
+#include "engine/Button.h"
 
 using engine::Log;
 using services::Services;
@@ -310,6 +316,9 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
         {"SkillUpgrade", eng.FindObjectsOfType<SkillUpgrade>(true).size()},
         {"ToggleButton", eng.FindObjectsOfType<ToggleButton>(true).size()},
         {"UpdateTimeScale", eng.FindObjectsOfType<UpdateTimeScale>(true).size()},
+        {"ShopPlantItem", eng.FindObjectsOfType<ShopPlantItem>(true).size()},
+        {"GemShopHandler", eng.FindObjectsOfType<GemShopHandler>(true).size()},
+        {"WaterShopHandler", eng.FindObjectsOfType<WaterShopHandler>(true).size()},
     };
     for (const auto& p : pieces) EXPECT_GE(p.count, 1u) << p.name;
     EXPECT_EQ(eng.FindObjectsOfType<ToggleButton>(true).size(), 3u);  // sound, music, vibration
@@ -317,3 +326,37 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
     EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
 #endif
 }
+
+TEST_F(BootedGame, TheShopsOpenFromTheHeadsUpButtonsWithTheirOffersDrawn) {
+    UIController& u = Hub();
+    DataManager::Instance()->SetCurrentStage(5);  // the shop buttons show from the fourth stage
+    u.CheckButtons();
+    auto press = [](const engine::Handle<ScaleButton>& b) {
+        return b->GetObject().GetComponent<engine::Button>()->Press();
+    };
+    ASSERT_TRUE(press(u.BtnShop));
+    ShopUIController* plants = u.ShopUIController.Get();
+    ASSERT_TRUE(plants->IsOpen);
+    eng.RunFor(0.5, 1.0 / 60);
+    const auto cells = plants->plantShopScrollerController->scrollView->VisibleCells();
+    ASSERT_FALSE(cells.empty());
+    for (engine::Object* cell : cells) {
+        auto* card = cell->GetComponent<ShopPlantItem>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->goGraphic->ActiveSelf()) << cell->Name();  // on screen: drawn
+        EXPECT_EQ(card->TxtLevel->GetText(), "Lv." + std::to_string(card->Level + 1));
+    }
+    plants->OnClose();
+    eng.RunFor(0.5, 1.0 / 60);
+    ASSERT_TRUE(press(u.BtnShopPlant));
+    ShopPanel* shop = u.ShopPanel.Get();
+    ASSERT_TRUE(shop->IsOpen);
+    eng.RunFrames(2);
+    EXPECT_TRUE(shop->GemShopHandler->btnFree->GetObject().ActiveInHierarchy());  // a fresh day's free gems
+    EXPECT_TRUE(shop->GemShopHandler->notify->ActiveInHierarchy());
+    EXPECT_FALSE(u.BtnAddGem->interactable());
+    shop->OnClose();
+    eng.RunFor(1, 1.0 / 60);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
+}
+
