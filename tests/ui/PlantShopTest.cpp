@@ -216,4 +216,17 @@ TEST_F(PlantShopTest, ARecycledCardShowsTheLevelLastAskedFor) {
     EXPECT_EQ(card->TxtLevel->GetText(), "Lv.8");
 }
 
+TEST_F(PlantShopTest, TheGoldWatchIsOneSubscriptionUntilThePopupGoes) {
+    shop->OnOpen();
+    const size_t gold = b.dm->OnGoldChange.Count();
+    shop->OnClose();
+    eng.RunFrames(1);
+    shop->OnOpen();
+    EXPECT_EQ(b.dm->OnGoldChange.Count(), gold);
+    shop->GetObject().Destroy();
+    eng.RunFrames(1);
+    EXPECT_EQ(b.dm->OnGoldChange.Count(), gold - 1);
+    b.dm->SetGold(5);  // nothing left listening to a popup that is gone
+}
+
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(ShopPanelTest, TheGemSectionOpeningRunsTheDailyResetTheWaterOpeningDoesNo
         (shop->*c.open)();
         EXPECT_EQ(gd().GemFreeCount, c.reset ? 0 : 2);
         EXPECT_EQ(gd().WaterFreeCount, c.reset ? 0 : 2);
+        EXPECT_EQ(Shown(gemTab->btnFree), c.reset);  // the tabs show the new day's offers at once
+        EXPECT_EQ(Shown(waterTab->btnFree), c.reset);
         shop->OnClose();
         eng.RunFrames(1);
     }
@@ -246,6 +248,25 @@ TEST_F(ShopPanelTest, WithoutAVideoTheDoublingPopupStaysAsItWas) {
     EXPECT_TRUE(popup->BtnClaim->interactable());
     EXPECT_TRUE(popup->BtnWatch->interactable());
     EXPECT_EQ(dm->Gem(), 0);
+}
+
+TEST_F(ShopPanelTest, OpeningAgainAndAgainKeepsOneSubscriptionAndDestroyingDropsIt) {
+    shop->OnOpen();
+    const size_t water = dm->OnWaterChange.Count();
+    for (int i = 0; i < 3; ++i) {
+        shop->OnOpen();
+        shop->OnClose();
+        eng.RunFrames(1);
+    }
+    shop->OnOpen();
+    EXPECT_EQ(dm->OnWaterChange.Count(), water);
+    EXPECT_TRUE(bus->IsSubscribed(QelMessageType::OnShowNotifyPopup, shop));
+    shop->OnClose();
+    eng.RunFrames(1);
+    EXPECT_FALSE(bus->IsSubscribed(QelMessageType::OnShowNotifyPopup, shop));
+    shop->GetObject().Destroy();
+    eng.RunFrames(1);
+    EXPECT_EQ(dm->OnWaterChange.Count(), water - 1);
 }
 
 }  // namespace

@@ -51,8 +51,15 @@ void ShopPanel::ShowWater() {
 }
 
 void ShopPanel::MarkToday() {
-    if (auto* factory = DataFactory::Instance())
-        factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
+    auto* factory = DataFactory::Instance();
+    if (!factory) return;
+    const int before = factory->GD.LastOnlineDay;
+    factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
+    // The tabs drew themselves as the popup showed; a new day has just reset their counters.
+    if (factory->GD.LastOnlineDay != before) {
+        if (auto* tab = GemShopHandler.Get()) tab->Check(false);
+        if (auto* tab = WaterShopHandler.Get()) tab->Check(false);
+    }
 }
 
 void ShopPanel::ScrollTo(float y) {
