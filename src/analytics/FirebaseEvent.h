@@ -25,6 +25,11 @@ public:
     static void LogEventUpgradeSkill(const std::string& skill, const std::string& stage) {
         loggedEvents.push_back("Skill_upgrade " + skill + " " + stage);
     }
+    // Shop events. Placeholders: kept as "<event> <values>" like the others.
+    static void LogEventAdReward(const std::string& source, const std::string& stage) {
+        loggedEvents.push_back("AdReward " + source + " " + stage);
+    }
+    static void LogEventWatchAdInShop(const std::string& stage) { loggedEvents.push_back("WatchAdInShop " + stage); }
     static inline std::vector<std::string> loggedEvents;
 
     // The general event. Placeholder: kept as "<event> <name>=<value> ..." in loggedEvents.

@@ -29,6 +29,15 @@
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
 #include "ui/popups/SlowDownPanel.h"
+#include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/GemShopHandler.h"
+#include "ui/popups/LoginRewardPanel.h"
+#include "ui/popups/MoneyTreePanel.h"
+#include "ui/popups/ShopPanel.h"
+#include "ui/popups/ShopUIController.h"
+#include "ui/popups/ValueGemPanel.h"
+#include "ui/popups/ValueWaterPanel.h"
+#include "ui/popups/WaterShopHandler.h"
 
 namespace {
 
@@ -107,6 +116,56 @@ bool AutoPlay::TapPopup() {
         engine::Object* gem = drone->boxPanel ? drone->boxPanel->FindChild("btnGem") : nullptr;
         if (gems >= DronePanel::Price && shown(gem)) return tap(*gem);
         return closeOf(drone);
+    }
+    return TapShopPopup();
+}
+
+// The shop and daily popups: take what is free, then move on.
+bool AutoPlay::TapShopPopup() {
+    auto* ui = UIController::Instance();
+    if (!ui) return false;
+    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
+    auto tap = [this](engine::Object& o) {
+        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
+        ++popupTaps_;
+        return true;
+    };
+    auto tapButton = [&](ScaleButton* b) {
+        return b && shown(&b->GetObject()) && b->interactable() ? tap(b->GetObject()) : false;
+    };
+    auto tapChild = [&](PanelUIController* p, const char* name) {
+        engine::Object* box = p ? p->boxPanel : nullptr;
+        engine::Object* o = box ? box->FindChild(name) : nullptr;
+        auto* b = o ? o->GetComponent<ScaleButton>() : nullptr;
+        return tapButton(b);
+    };
+    if (auto* cal = ui->LoginRewardPanel.Get(); cal && cal->IsOpen) {
+        if (cal->GORewardPanel && cal->GORewardPanel->ActiveSelf()) {
+            engine::Object* claim = cal->GORewardPanel->FindChild("BtnClaim");
+            return claim && tapButton(claim->GetComponent<ScaleButton>());
+        }
+        for (auto& b : cal->Btn7Days)
+            if (tapButton(b.Get())) return true;
+        for (auto& b : cal->Btn30Days)
+            if (tapButton(b.Get())) return true;
+        return false;
+    }
+    if (auto* gem = ui->DoubleGemPanel.Get(); gem && gem->IsOpen) return tapButton(gem->BtnClaim.Get());
+    if (auto* shop = ui->ShopPanel.Get(); shop && shop->IsOpen) {
+        if (auto* tab = shop->GemShopHandler.Get(); tab && tapButton(tab->btnFree.Get())) return true;
+        if (auto* tab = shop->WaterShopHandler.Get(); tab && tapButton(tab->btnFree.Get())) return true;
+        return tapChild(shop, "btnClose");
+    }
+    for (PanelUIController* p : {static_cast<PanelUIController*>(ui->ShopUIController.Get()),
+                                 static_cast<PanelUIController*>(ui->MoneyTreePanel.Get()),
+                                 static_cast<PanelUIController*>(ui->ValueWaterPanel.Get()),
+                                 static_cast<PanelUIController*>(ui->ValueGemPanel.Get())})
+        if (p && p->IsOpen) return tapChild(p, "btnClose");
+    // Once a run, with nothing else open, a look into the gem and water shop for its free offers.
+    if (!visitedShop_ && !ui->IsAnyPopupOpen() && tapButton(ui->BtnShopPlant.Get())) {
+        visitedShop_ = true;
+        engine::Log::Info("[AutoPlay] opens the gem and water shop");
+        return true;
     }
     return false;
 }

@@ -56,4 +56,8 @@ private:
     int plantsBeforeDrag_ = 0;
     int dragSteps_ = DragSteps;
     int boosterWait_ = 0, boosterTaps_ = 0;
+
+    // The shop and daily popups; once a run it also opens the gem and water shop.
+    bool TapShopPopup();
+    bool visitedShop_ = false;
 };

@@ -64,6 +64,8 @@
 #include "ads/NativeAdsController.h"
 #include "ui/popups/DoubleRichPanel.h"
 #include "ui/popups/SlowDownPanel.h"
+#include "boot/ShopPopupsBuilder.h"
+#include "ui/popups/ValueGemPanel.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -601,6 +603,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.SettingPanel = Boxed(W::Stretch("SettingPanel", layer)->AddComponent<SettingPanel>());
     BuildSettings(ui.SettingPanel.Get());
     ui.ShopUIController = Boxed(W::Stretch("ShopUIController", layer)->AddComponent<ShopUIController>());
+    ShopPopupsBuilder::BuildPlantShop(ui.ShopUIController.Get());
     ui.DronePanel = Boxed(W::Stretch("DronePanel", layer)->AddComponent<DronePanel>());
     BuildDrone(ui.DronePanel.Get());
     ui.ClaimUnlockPlantPanel = Boxed(W::Stretch("ClaimUnlockPlantPanel", layer)->AddComponent<ClaimUnlockPlantPanel>());
@@ -628,6 +631,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.FastGenPanel = Boxed(W::Stretch("FastGenPanel", layer)->AddComponent<FastGenPanel>());
     BuildFastGen(ui.FastGenPanel.Get());
     ui.ShopPanel = Boxed(W::Stretch("ShopPanel", layer)->AddComponent<ShopPanel>());
+    ShopPopupsBuilder::BuildShop(ui.ShopPanel.Get(), ui);
     ui.RatePanel = Boxed(W::Stretch("RatePanel", layer)->AddComponent<RatePanel>());
     {
         auto* feedback = Boxed(W::Stretch("FeedbackPanel", layer)->AddComponent<FeedbackPanel>());
@@ -639,12 +643,15 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
     BuildGoldenPlant(ui.GoldenPlantPanel.Get());
     ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
+    ShopPopupsBuilder::BuildDoubleGem(ui.DoubleGemPanel.Get());
     ui.AutoMergePanel = Boxed(W::Stretch("AutoMergePanel", layer)->AddComponent<AutoMergePanel>());
     BuildAutoMerge(ui.AutoMergePanel.Get());
     ui.LoginRewardPanel = Boxed(W::Stretch("LoginRewardPanel", layer)->AddComponent<LoginRewardPanel>());
+    ShopPopupsBuilder::BuildLoginReward(ui.LoginRewardPanel.Get());
     ui.RewardPanel = Boxed(W::Stretch("RewardPanel", layer)->AddComponent<RewardPanel>());
     BuildReward(ui.RewardPanel.Get());
     ui.MoneyTreePanel = Boxed(W::Stretch("MoneyTreePanel", layer)->AddComponent<MoneyTreePanel>());
+    ShopPopupsBuilder::BuildMoneyTree(ui.MoneyTreePanel.Get());
     ui.MapSelectPanel = Boxed(W::Stretch("MapSelectPanel", layer)->AddComponent<MapSelectPanel>());
     auto* chapter = Boxed(W::Stretch("UnlockChapterPanel", layer)->AddComponent<UnlockChapterPanel>());
     chapter->PSEffect = W::Obj("PSEffect", &chapter->GetObject())->AddComponent<engine::ParticleSystem>();
@@ -653,6 +660,9 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.UnlockChapterPanel = chapter;
     ui.LabResearchPanel = Boxed(W::Stretch("LabResearchPanel", layer)->AddComponent<LabResearchPanel>());
     ui.ValueWaterPanel = Boxed(W::Stretch("ValueWaterPanel", layer)->AddComponent<ValueWaterPanel>());
+    ShopPopupsBuilder::BuildValueWater(ui.ValueWaterPanel.Get());
+    ui.ValueGemPanel = Boxed(W::Stretch("ValueGemPanel", layer)->AddComponent<ValueGemPanel>());
+    ShopPopupsBuilder::BuildValueGem(ui.ValueGemPanel.Get());
     BuildSkills(layer);
     // The double-gold and slow-down boosters.
     ui.DoubleRichPanel = Boxed(W::Stretch("DoubleRichPanel", layer)->AddComponent<DoubleRichPanel>());

@@ -94,6 +94,7 @@ struct GameData {
     int LoginRewardDay7 = 0;
     int LoginRewardDay30 = 0;
     bool FirstShowLoginReward = false;
+    int LoginChestDay = 0;  // milestone day (8, 15, 22, 30) whose login chest waits to be claimed; 0 none
     int X2WinRewardCount = 0;
     int X2UnlockPlantRewardCount = 0;
     std::vector<DailyMissionPlayerData> DailyMission;
@@ -214,6 +215,7 @@ struct GameData {
         v("LoginRewardDay7", LoginRewardDay7);
         v("LoginRewardDay30", LoginRewardDay30);
         v("FirstShowLoginReward", FirstShowLoginReward);
+        v("LoginChestDay", LoginChestDay);
         v("X2WinRewardCount", X2WinRewardCount);
         v("X2UnlockPlantRewardCount", X2UnlockPlantRewardCount);
         v("DailyMission", DailyMission);

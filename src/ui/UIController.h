@@ -47,6 +47,7 @@ class MoneyTreePanel;
 class MapSelectPanel;
 class UnlockChapterPanel;
 class ValueWaterPanel;
+class ValueGemPanel;
 class GridPlantController;
 class PanelUIController;
 class ClaimWinPanel;
@@ -151,6 +152,7 @@ public:
     Ref<::DoubleRichPanel> DoubleRichPanel;
     Ref<::SlowDownPanel> SlowDownPanel;
     Ref<ScaleButton> btnXCoin, BtnSlowDown;  // the double-gold and slow-down booster buttons
+    Ref<::ValueGemPanel> ValueGemPanel;  // the gem offer, opened from the gem shop
 
     // ---- booster and lab buttons
     Ref<engine::Object> fastGenProgress;

@@ -95,6 +95,13 @@
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/UnlockSlotPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
+#include "ui/popups/ValueGemPanel.h"
+#include "ui/popups/GemShopHandler.h"
+#include "ui/popups/PlantShopScrollView.h"
+#include "ui/popups/PlantShopScrollerController.h"
+#include "ui/popups/ShopPlantItem.h"
+#include "ui/popups/WaterShopHandler.h"
+#include "engine/Button.h"
 
 using engine::Log;
 using services::Services;
@@ -235,7 +242,7 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(FastGenPanel),     HUB_REF(ShopPanel),         HUB_REF(RatePanel),      HUB_REF(UnlockSlotPanel),
         HUB_REF(GoldenPlantPanel), HUB_REF(DoubleGemPanel),    HUB_REF(AutoMergePanel), HUB_REF(LoginRewardPanel),
         HUB_REF(RewardPanel),      HUB_REF(MoneyTreePanel),    HUB_REF(MapSelectPanel), HUB_REF(UnlockChapterPanel),
-        HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),
+        HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),  HUB_REF(ValueGemPanel),
         HUB_REF(DoubleRichPanel),  HUB_REF(SlowDownPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
@@ -328,6 +335,9 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
         {"SkillUpgrade", eng.FindObjectsOfType<SkillUpgrade>(true).size()},
         {"ToggleButton", eng.FindObjectsOfType<ToggleButton>(true).size()},
         {"UpdateTimeScale", eng.FindObjectsOfType<UpdateTimeScale>(true).size()},
+        {"ShopPlantItem", eng.FindObjectsOfType<ShopPlantItem>(true).size()},
+        {"GemShopHandler", eng.FindObjectsOfType<GemShopHandler>(true).size()},
+        {"WaterShopHandler", eng.FindObjectsOfType<WaterShopHandler>(true).size()},
     };
     for (const auto& p : pieces) EXPECT_GE(p.count, 1u) << p.name;
     EXPECT_EQ(eng.FindObjectsOfType<ToggleButton>(true).size(), 3u);  // sound, music, vibration
@@ -507,3 +517,37 @@ TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {
     EXPECT_TRUE(u.SlowDownPanel->IsOpen);
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
+
+TEST_F(BootedGame, TheShopsOpenFromTheHeadsUpButtonsWithTheirOffersDrawn) {
+    UIController& u = Hub();
+    DataManager::Instance()->SetCurrentStage(5);  // the shop buttons show from the fourth stage
+    u.CheckButtons();
+    auto press = [](const engine::Handle<ScaleButton>& b) {
+        return b->GetObject().GetComponent<engine::Button>()->Press();
+    };
+    ASSERT_TRUE(press(u.BtnShop));
+    ShopUIController* plants = u.ShopUIController.Get();
+    ASSERT_TRUE(plants->IsOpen);
+    eng.RunFor(0.5, 1.0 / 60);
+    const auto cells = plants->plantShopScrollerController->scrollView->VisibleCells();
+    ASSERT_FALSE(cells.empty());
+    for (engine::Object* cell : cells) {
+        auto* card = cell->GetComponent<ShopPlantItem>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->goGraphic->ActiveSelf()) << cell->Name();  // on screen: drawn
+        EXPECT_EQ(card->TxtLevel->GetText(), "Lv." + std::to_string(card->Level + 1));
+    }
+    plants->OnClose();
+    eng.RunFor(0.5, 1.0 / 60);
+    ASSERT_TRUE(press(u.BtnShopPlant));
+    ShopPanel* shop = u.ShopPanel.Get();
+    ASSERT_TRUE(shop->IsOpen);
+    eng.RunFrames(2);
+    EXPECT_TRUE(shop->GemShopHandler->btnFree->GetObject().ActiveInHierarchy());  // a fresh day's free gems
+    EXPECT_TRUE(shop->GemShopHandler->notify->ActiveInHierarchy());
+    EXPECT_FALSE(u.BtnAddGem->interactable());
+    shop->OnClose();
+    eng.RunFor(1, 1.0 / 60);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
+}
+

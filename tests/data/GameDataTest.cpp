@@ -57,6 +57,7 @@ TEST(GameDataRecord, WritesEveryFieldInOrderWithoutTheDates) {
     EXPECT_EQ(keys.back(), "AdsShowCountRemoveAds");  // appended: older files load it as 0
     EXPECT_EQ(json.count("TimeOffline"), 0u);
     EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);
+    EXPECT_EQ(json["LoginChestDay"], 0);  // no login chest waiting
     EXPECT_EQ(json["GridPlant"], JsonUtil::Json(std::vector<int>(12, -1)));
     EXPECT_EQ(json["PlantVideoBuy"].size(), 85u);
     EXPECT_EQ(json["Achievement"]["AchieGetPlantID3"], 2);

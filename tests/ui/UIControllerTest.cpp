@@ -382,11 +382,12 @@ TEST_F(UIControllerTest, FreeGemsVideo) {
     adskit::SetRewardedReady(*ads);
     hub->WatchGemAd();
     ASSERT_EQ(adskit::RewardedShows(*ads), 1);
-    EXPECT_TRUE(doubleGem->SetupCalls().empty());  // paid once the video has closed
+    EXPECT_FALSE(doubleGem->IsOpen);  // paid once the video has closed
     adskit::FinishRewarded(*ads);
-    ASSERT_EQ(doubleGem->SetupCalls().size(), 1u);
-    EXPECT_GE(doubleGem->SetupCalls()[0], 2);
-    EXPECT_LE(doubleGem->SetupCalls()[0], 4);
+    ASSERT_TRUE(doubleGem->IsOpen);  // the free-gems popup offers the amount
+    EXPECT_GE(doubleGem->GemEarn, 2);
+    EXPECT_LE(doubleGem->GemEarn, 4);
+    EXPECT_EQ(doubleGem->TxtGem->GetText(), std::to_string(doubleGem->GemEarn));
 
     const auto& logs = track->AdVideoLogs();
     ASSERT_EQ(logs.size(), 3u);

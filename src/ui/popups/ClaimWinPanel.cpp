@@ -1,4 +1,5 @@
 #include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/LoginRewardPanel.h"
 #include "ui/popups/RatePanel.h"
 
 #include <algorithm>
@@ -478,6 +479,11 @@ void ClaimWinPanel::RunChain() {
         });
     if (auto* factory = DataFactory::Instance())
         factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
+
+    // The login calendar, once a day from its unlock stage on.
+    if (stage >= res->featureUnlockConfig.DailyRewardUnlockStage && dm->GD().CanShowLoginReward)
+        if (auto* ui = UIController::Instance())
+            if (auto* calendar = ui->LoginRewardPanel.Get()) calendar->OnOpen();
 
     GameData& gd = dm->GD();
     // The rate prompt: skipped once after a delay request, armed the next time, then shown when

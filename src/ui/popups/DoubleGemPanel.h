@@ -1,18 +1,44 @@
 #pragma once
-#include <vector>
-
+#include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "ui/PanelUIController.h"
 
-// The free-gems popup (its amount can be doubled by one more video).
-// Members arrive with the work that needs them.
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
+class NativeAdsController;
+class ScaleButton;
+
+// The free-gems popup: shows the gems a video earned and pays them, or doubles them by one more
+// video (counted up gem by gem on real time, then paid). Paid once per opening.
 class DoubleGemPanel : public PanelUIController {
 public:
-    // Opens the popup for `gem` gems. Placeholder until the popup is built: the amount is recorded.
-    void SetupData(int gem) { setupCalls_.push_back(gem); }
-    const std::vector<int>& SetupCalls() const { return setupCalls_; }
+    static constexpr double CountStep = 0.1;  // real time per gem of the count-up
+    static constexpr double PayDelay = 1;     // real time from the end of the count-up to payment
+
+    engine::Handle<engine::Text> TxtGem;
+    engine::Handle<ScaleButton> BtnClaim, BtnWatch;
+    engine::Handle<NativeAdsController> nativeAd;
+    engine::Handle<engine::Object> temp;
+    int GemEarn = 0;
+
+    // Opens the popup for `gem` gems with both buttons usable.
+    void SetupData(int gem);
+    // Takes the gems as shown.
+    void OnClaim();
+    // Asks for a video that doubles them; without one the buttons stay usable.
+    void OnWatch();
+    void OnWatchDone();
+    using PanelUIController::OnClose;
+    void OnClose() override { PanelUIController::OnClose(); }
+    void OpenNative();
+    void ShowNativeAdsPopup();
 
 private:
-    std::vector<int> setupCalls_;
-
-public:
+    void SetButtons(bool on);
+    void Pay(const char* type);
+    engine::Routine IClaimX2();
+    engine::RoutineHandle claimX2_, native_;
+    bool paid_ = true;  // nothing to pay before the first SetupData
 };

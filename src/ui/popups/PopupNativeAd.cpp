@@ -1,0 +1,18 @@
+#include "ui/popups/PopupNativeAd.h"
+
+#include "ads/NativeAdsController.h"
+#include "engine/Object.h"
+
+engine::Routine PopupNativeAd::Show(engine::Handle<NativeAdsController> view, engine::Handle<engine::Object> temp) {
+    co_await engine::WaitRealSeconds(Delay);
+    auto* ad = view.Get();
+    if (!ad) co_return;
+    ad->RequestNativeAd();
+    ad->ShowNativeAdsPopup(
+        [temp] {
+            if (temp) temp->SetActive(true);
+        },
+        [temp] {
+            if (temp) temp->SetActive(false);
+        });
+}

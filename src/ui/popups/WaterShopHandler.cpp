@@ -1,0 +1,91 @@
+#include "ui/popups/WaterShopHandler.h"
+
+#include <string>
+
+#include "ads/AdsController.h"
+#include "analytics/FirebaseEvent.h"
+#include "analytics/RovaTracking.h"
+#include "data/DataManager.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "ui/UIController.h"
+#include "ui/popups/ShopPanel.h"
+
+using Rova::Models::AdActionType;
+
+namespace {
+int StageNumber() {
+    auto* dm = DataManager::Instance();
+    return dm ? dm->CurrentStage() + 1 : 1;
+}
+}  // namespace
+
+void WaterShopHandler::OnEnable() {
+    isUnlockWithAds = false;
+    if (auto* track = RovaTracking::Instance()) track->AdViewVideoAd(StageNumber(), AdActionType::show, "GetWaterShop");
+    ShopHandler::OnEnable();
+}
+
+void WaterShopHandler::Check(bool isStart) {
+    auto* dm = DataManager::Instance();
+    CheckCounter(dm ? dm->GD().WaterFreeCount : 0, TypeReward::onWater, isStart);
+}
+
+void WaterShopHandler::OnWatch() {
+    auto* track = RovaTracking::Instance();
+    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::click, "GetWaterShop");
+    engine::Handle<WaterShopHandler> self(this);
+    if (auto* ads = AdsController::Instance())
+        ads->ShowRewardVideo(
+            [self] {
+                if (self) self->OnWatchDone();
+            },
+            nullptr);
+    else
+        engine::Log::Warning("[WaterShopHandler] no ad controller; no video");
+    isUnlockWithAds = true;
+    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::view, "GetWaterShop");
+}
+
+void WaterShopHandler::OnWatchDone() {
+    auto* dm = DataManager::Instance();
+    if (!dm) {
+        engine::Log::Warning("[WaterShopHandler] no DataManager; nothing paid");
+        return;
+    }
+    dm->AddWater(VideoWater, isUnlockWithAds ? "VideoAd" : "PlayGame", "BuyWater");
+    // The video is the day's second claim: it uses up the tab until midnight.
+    ++dm->GD().WaterFreeCount;
+    Check(false);
+    FirebaseEvent::LogEventAdReward("GetWaterShop", "sg" + std::to_string(StageNumber()));
+}
+
+void WaterShopHandler::OnFree() {
+    auto* dm = DataManager::Instance();
+    if (!dm) return;
+    if (dm->GD().WaterFreeCount != 0) {
+        engine::Log::Info("[WaterShopHandler] free water already taken today");
+        return;
+    }
+    dm->AddWater(VideoWater, "free", "");
+    ++dm->GD().WaterFreeCount;
+    Check(false);
+}
+
+void WaterShopHandler::OnBuyWater(int index) {
+    if (index < 0 || size_t(index) >= Rates.size()) {
+        engine::Log::Warning("[WaterShopHandler] no water rate " + std::to_string(index));
+        return;
+    }
+    auto* dm = DataManager::Instance();
+    if (!dm) return;
+    const Rate r = Rates[size_t(index)];
+    if (dm->Gem() < r.gems) {
+        auto* ui = UIController::Instance();
+        if (ShopPanel* shop = ui ? ui->ShopPanel.Get() : nullptr) shop->OnGemShop();
+        return;
+    }
+    dm->SetGem(dm->Gem() - r.gems);
+    if (auto* track = RovaTracking::Instance()) track->SpendGem(StageNumber(), "BuyWater", r.gems);
+    dm->AddWater(r.water, "IAP", "BuyWater");
+}
