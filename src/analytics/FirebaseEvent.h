@@ -26,9 +26,6 @@ public:
         loggedEvents.push_back("Skill_upgrade " + skill + " " + stage);
     }
     // Shop events. Placeholders: kept as "<event> <values>" like the others.
-    static void LogEventAdReward(const std::string& source, const std::string& stage) {
-        loggedEvents.push_back("AdReward " + source + " " + stage);
-    }
     static void LogEventWatchAdInShop(const std::string& stage) { loggedEvents.push_back("WatchAdInShop " + stage); }
     static inline std::vector<std::string> loggedEvents;
 

@@ -50,10 +50,10 @@ TEST(GameDataRecord, WritesEveryFieldInOrderWithoutTheDates) {
     JsonUtil::Json json = JsonUtil::ToJson(gd);
     std::vector<std::string> keys;
     for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    ASSERT_EQ(keys.size(), 100u);
+    ASSERT_EQ(keys.size(), 101u);
     EXPECT_EQ(keys.front(), "Gold");
     EXPECT_EQ(keys[9], "TimeOffGame");  // TimeOffline sits before it but is not written
-    EXPECT_EQ(keys[98], "userType");
+    EXPECT_EQ(keys[99], "userType");
     EXPECT_EQ(keys.back(), "AdsShowCountRemoveAds");  // appended: older files load it as 0
     EXPECT_EQ(json.count("TimeOffline"), 0u);
     EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);

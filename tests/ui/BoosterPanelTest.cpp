@@ -37,7 +37,7 @@ struct BoosterTest : ::testing::Test, hubkit::HubScene {
     }
     GameData& gd() { return dm->GD(); }
     std::string Notice() const { return notice->GOContent->ActiveSelf() ? notice->TxtContent->GetText() : ""; }
-    int GemShopCalls() const { return hub->ShopPanel->GemShopCalls(); }
+    int GemShopCalls() const { return hub->ShopPanel->IsOpen ? 1 : 0; }  // the gem shop shows
     float BarWidth(BoosterPanel* p) const {
         return p->ImgProcess->GetObject().GetComponent<engine::RectTransform>()->Size().x;
     }
@@ -78,6 +78,8 @@ TEST_F(BoosterTest, GemPurchasesAddTheirSecondsUpToTheCapThenOnlyTheNotice) {
     EXPECT_EQ(GemShopCalls(), 1);
     EXPECT_EQ(dm->Gem(), 2);
     EXPECT_EQ(dm->TimeAngry(), 0);
+    hub->ShopPanel->OnClose();  // back from the shop: the booster's popup again
+    eng.RunFor(0.5);
 
     // The purchases started the booster, mark the tutorial done and record the first use.
     EXPECT_TRUE(gd().Angrying);

@@ -111,7 +111,9 @@ TEST_F(PrizeTest, VideoAndGemsGiveTheHigherPlantAndOnlyTheVideoMarksItsOffer) {
     b.dm->SetGem(3);
     OfferPot(5);
     golden->OnBuyGem();  // too few: the gem shop, the pot stays
-    EXPECT_EQ(b.shop->GemShopCalls(), 1);
+    EXPECT_TRUE(b.shop->IsOpen);  // the gem shop shows
+    b.shop->OnClose();  // back from the shop: the pot's popup again
+    eng.RunFor(0.5);
     EXPECT_TRUE(golden->IsOpen);
     EXPECT_EQ(b.At(5)->Level, -1);
     b.dm->SetGem(4);
@@ -146,7 +148,9 @@ TEST_F(PrizeTest, TheDronesGemPrizeForThreeGemsAndItsPlantsForAVideo) {
     EXPECT_FALSE(drone->btnFree->GetObject().ActiveSelf());
     EXPECT_TRUE(drone->btnWatch->GetObject().ActiveSelf());
     drone->OnBuyGem();  // 2 gems: the gem shop, the popup stays
-    EXPECT_EQ(b.shop->GemShopCalls(), 1);
+    EXPECT_TRUE(b.shop->IsOpen);  // the gem shop shows
+    b.shop->OnClose();  // back from the shop: the drone's popup again
+    eng.RunFor(0.5);
     EXPECT_TRUE(drone->IsOpen);
     b.dm->SetGem(3);
     b.gpc->ShowDrone = true;
