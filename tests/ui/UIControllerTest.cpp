@@ -17,6 +17,7 @@
 #include "localization/Localization.h"
 #include "ads/NativeAdsController.h"
 #include "support/HubKit.h"
+#include "support/EventQueueKit.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 
@@ -381,7 +382,7 @@ TEST_F(UIControllerTest, FreeGemsVideo) {
     EXPECT_GE(doubleGem->SetupCalls()[0], 2);
     EXPECT_LE(doubleGem->SetupCalls()[0], 4);
 
-    const auto& logs = track->AdVideoLogs();
+    const auto& logs = eventkit::AdVideoLogs();
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_EQ(logs[0].actionType, AdActionType::click);
     EXPECT_EQ(logs[2].actionType, AdActionType::view);
