@@ -1,6 +1,7 @@
 // Queueing and encoding analytics event pages through the SDK (queue, install-channel stamp,
 // pages of LogBatchSize, the SDK's MessagePack formatter) against msgpack-cxx packing the same
-// records straight into the same layout. Both sides make their records afresh every pass.
+// records straight into the same layout. Both sides make their records afresh every pass, as
+// the game does.
 #include <benchmark/benchmark.h>
 
 #include <msgpack.hpp>
@@ -22,18 +23,17 @@ namespace {
 using Rova::Models::EventItem;
 using Rova::Models::Parameter;
 
-// A resource event as the game sends it, stamped as the SDK stamps it.
-std::vector<EventItem> Records(int count) {
-    std::vector<EventItem> out;
-    out.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        out.emplace_back("resource_log",
-                         std::vector<Parameter>{{"sdkVersion", "1.2.3.9"}, {"targetLevel", std::to_string(i % 40)},
-                                                {"flowType", "1"}, {"currency", "gold"}, {"source", "PlayGame"},
-                                                {"sourceDetail", "KillEnemy"}, {"amount", std::to_string(i * 25)},
-                                                {"group", ""}, {"subGroup", ""}, {"userType", "normal"},
-                                                {"utcTime", "639028656000000000"}});
-    return out;
+// A resource event as the game's wrapper makes it, stamped as the SDK stamps it (with room for
+// the install channel, as the event API leaves).
+EventItem Make(int i) {
+    EventItem e("resource_log");
+    e.parameters.reserve(12);
+    e.parameters.insert(e.parameters.end(),
+                        {{"sdkVersion", "1.2.3.9"}, {"targetLevel", std::to_string(i % 40)}, {"flowType", "1"},
+                         {"currency", "gold"}, {"source", "PlayGame"}, {"sourceDetail", "KillEnemy"},
+                         {"amount", std::to_string(i * 25)}, {"group", ""}, {"subGroup", ""}, {"userType", "normal"},
+                         {"utcTime", "639028656000000000"}});
+    return e;
 }
 
 struct Rig {
@@ -50,11 +50,9 @@ struct Rig {
 void BM_SdkQueueAndPages(benchmark::State& state) {
     Rig rig;
     const int count = int(state.range(0));
-    const std::vector<EventItem> made = Records(count);
     size_t bytes = 0;
     for (auto _ : state) {
-        std::vector<EventItem> fresh = made;
-        for (auto& e : fresh) Rova::Core::RovaBehaviour::AddLogRequestToQueue(std::move(e));
+        for (int i = 0; i < count; ++i) Rova::Core::RovaBehaviour::AddLogRequestToQueue(Make(i));
         for (auto& page : Rova::Services::EventBackgroundService::TakePages(*rig.core)) {
             auto body = MessagePack::MessagePackSerializer::Serialize(page);
             bytes += body.size();
@@ -72,12 +70,13 @@ void PackString(msgpack::packer<msgpack::sbuffer>& pk, const std::string& s) {
 
 void BM_DirectMsgpackPages(benchmark::State& state) {
     const int count = int(state.range(0));
-    const std::vector<EventItem> made = Records(count);
     const size_t pageSize = size_t(Rova::Utilities::Constants::LogBatchSize());
     const std::string channel = "store";
     size_t bytes = 0;
     for (auto _ : state) {
-        std::vector<EventItem> fresh = made;
+        std::vector<EventItem> fresh;
+        fresh.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) fresh.push_back(Make(i));
         for (size_t at = 0; at < fresh.size(); at += pageSize) {
             const size_t end = std::min(fresh.size(), at + pageSize);
             msgpack::sbuffer buffer;

@@ -17,16 +17,17 @@ std::vector<std::vector<Models::EventItem>> EventBackgroundService::TakePages(Co
     auto& queue = Core::RovaBehaviour::RequestQueue();
     const size_t n = queue.Count();
     if (n < 1) return pages;
-    // Only what is queued now: events that arrive meanwhile wait for the next cycle.
-    std::vector<Models::EventItem> taken = queue.TakeUpTo(n);
-    std::vector<Models::EventItem> batch;
-    batch.reserve(taken.size());
-    for (auto& e : taken) instance.AddToBatch(batch, std::move(e));
+    // Only what is queued now: events that arrive meanwhile wait for the next cycle. Each page is
+    // taken from the queue as it is and stamped in place.
     const size_t size = size_t(std::max(1, Utilities::Constants::LogBatchSize()));
-    for (size_t at = 0; at < batch.size(); at += size) {
-        auto from = batch.begin() + std::ptrdiff_t(at);
-        auto to = batch.begin() + std::ptrdiff_t(std::min(batch.size(), at + size));
-        pages.emplace_back(std::make_move_iterator(from), std::make_move_iterator(to));
+    const std::string channel = instance.GetInstallChannel();
+    pages.reserve((n + size - 1) / size);
+    for (size_t left = n; left > 0;) {
+        std::vector<Models::EventItem> page = queue.TakeUpTo(std::min(size, left));
+        if (page.empty()) break;
+        left -= page.size();
+        for (auto& e : page) Core::RovaBehaviour::StampInstallChannel(e, channel);
+        pages.push_back(std::move(page));
     }
     return pages;
 }

@@ -116,6 +116,7 @@ public:
     static void AddLogRequestToQueue(Models::EventItem eventItem);
     // Stamps the install channel last and appends the event.
     void AddToBatch(std::vector<Models::EventItem>& batch, Models::EventItem item);
+    static void StampInstallChannel(Models::EventItem& item, const std::string& installChannel);
     // One background request: `done` gets (success, status) once, on the main thread: 502 offline
     // (nothing sent), 401 without a token when one is required, 500 when no reply came; a 401
     // reply raises the relogin flag at most once in five seconds. Never clears the token.

@@ -19,8 +19,12 @@ EventQueue& RovaBehaviour::RequestQueue() {
 void RovaBehaviour::AddLogRequestToQueue(Models::EventItem eventItem) { RequestQueue().Enqueue(std::move(eventItem)); }
 
 void RovaBehaviour::AddToBatch(std::vector<Models::EventItem>& batch, Models::EventItem item) {
-    item.AddParameter(Models::Parameter("installChannel", GetInstallChannel()));
+    StampInstallChannel(item, GetInstallChannel());
     batch.push_back(std::move(item));
+}
+
+void RovaBehaviour::StampInstallChannel(Models::EventItem& item, const std::string& installChannel) {
+    item.AddParameter(Models::Parameter("installChannel", installChannel));
 }
 
 void RovaBehaviour::SendRequestAsync(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
