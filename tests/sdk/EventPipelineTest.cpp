@@ -334,6 +334,21 @@ TEST_F(EventPipeline, ConfiguredIntervalsOfZeroOrLessKeepThePreviousOnes) {
     EXPECT_EQ(Delay(), 5000);
 }
 
+TEST_F(EventPipeline, OnTheWebTheMainLoopSendsThePagesAndAFailedOneComesBack) {
+    engine::Device::SetPlatform(engine::Device::Platform::Web);
+    Start();
+    Queue(0, 3);
+    Frame(5);  // every 5000 / 1000 s of game time
+    EXPECT_EQ(log.Seqs(), Seqs(0, 3));
+    log.Set(EventLog::Mode::Fail);
+    Queue(3, 2);
+    Frame(5);
+    std::vector<std::string> back;
+    for (auto& e : eventkit::Queued()) back.push_back(eventkit::Param(e, "seq"));
+    EXPECT_EQ(back, Seqs(3, 2));
+    EXPECT_TRUE(Files().empty()) << "no files on the web";
+}
+
 // Failing, stalling and hanging-up servers, pauses, quits and restarts: every event queued
 // arrives at least once or stays in a file; none is lost.
 TEST_F(EventPipeline, NoEventIsLostAcrossFaultsPausesQuitsAndRestarts) {
