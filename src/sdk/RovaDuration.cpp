@@ -103,6 +103,7 @@ void RovaDuration::SaveData() {
         engine::JsonUtil::Json json = engine::JsonUtil::Json::object();
         for (const auto& key : keys) json[key] = double(duration[key]);
         engine::Prefs::SetString(keyData, json.dump());
+        engine::Prefs::Save();  // saved at pause and quit: it must outlive a kill that follows
     } catch (...) {
         // A failed save keeps the previous text; the next pause writes again.
     }

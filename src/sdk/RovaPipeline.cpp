@@ -75,6 +75,8 @@ void RovaPipeline::CounterLog(const std::vector<Models::CounterItem>& counters, 
 
 void RovaPipeline::StartBackgroundLoop(RovaBehaviour& core, int intervalMs) {
     if (runner_) runner_->RequestStop();
+    // A cycle of an earlier core ended with it (a kill, not a quit): its pages are not this run's.
+    drain_.reset();
     runner_ = std::make_unique<ScheduledTaskRunnerService>(intervalMs);
     RovaBehaviour* owner = &core;
     runner_->StartAsync(core, [this, owner] { return DoWorkBackgroundAsync(owner); });
