@@ -10,8 +10,8 @@ namespace Rova::Core {
 class RovaBehaviour;
 
 // What the core's lifecycle drives in the rest of the SDK: the trackers, the analytics reports,
-// the event queue and its background loop, the session clock. Each of those installs itself
-// here; until one does, its step does nothing.
+// the event queue and its background loop, the session clock. The SDK's own pipeline
+// (RovaPipeline) serves unless another is installed; this base does nothing.
 class IRovaPipeline {
 public:
     virtual ~IRovaPipeline() = default;
@@ -34,6 +34,8 @@ public:
     virtual void SendAllEventQueueMainThread(RovaBehaviour&) {}
     virtual void StartBackgroundLoop(RovaBehaviour&, int /*intervalMs*/) {}
     virtual void RequestStopBackgroundLoop() {}
+    // At quit, after the stop: the queue and the page in flight are kept in pending files.
+    virtual void SaveEventsOnQuit(RovaBehaviour&) {}
     // A configuration moved the loop's delay after a good cycle.
     virtual void SetBackgroundDelay(int /*intervalMs*/) {}
 

@@ -14,6 +14,7 @@
 #include "engine/WallClock.h"
 #include "sdk/Constants.h"
 #include "sdk/Property.h"
+#include "sdk/RovaPipeline.h"
 #include "sdk/RovaUser.h"
 
 namespace Rova::Core {
@@ -60,9 +61,8 @@ RovaBehaviour::~RovaBehaviour() {
 void RovaBehaviour::SetPipeline(std::shared_ptr<IRovaPipeline> pipeline) { PipelineSlot() = std::move(pipeline); }
 
 IRovaPipeline& RovaBehaviour::Pipeline() {
-    static IRovaPipeline none;
     auto& p = PipelineSlot();
-    return p ? *p : none;
+    return p ? *p : RovaPipeline::Shared();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -158,7 +158,11 @@ void RovaBehaviour::OnApplicationQuit() {
                           RovaTracker::SingleDurationWatcher})
         p.OnAppQuit(t);
     p.SessionTimeLog(_isNewUser);
-    if (!IsWeb()) p.RequestStopBackgroundLoop();
+    if (!IsWeb()) {
+        p.RequestStopBackgroundLoop();
+        // Teardown drops open transfers without callbacks: what is queued or in flight goes to files.
+        p.SaveEventsOnQuit(*this);
+    }
 }
 
 void RovaBehaviour::OnDestroy() {

@@ -17,6 +17,8 @@
 #include "engine/Routine.h"
 #include "sdk/AppInfo.h"
 #include "sdk/ConfigResponse.h"
+#include "sdk/EventItem.h"
+#include "sdk/EventQueue.h"
 #include "sdk/Environment.h"
 #include "sdk/IRovaPipeline.h"
 #include "sdk/LoginInfo.h"
@@ -108,6 +110,20 @@ public:
     // A request record for `url`, or nullopt with one error line when it is not an address.
     static std::optional<Models::RequestInfo> MakeRequest(const std::string& url, const std::string& method);
 
+    // ---- event queue and background transport
+    // The process-wide queue of analytics events; producers may be on any thread.
+    static EventQueue& RequestQueue();
+    static void AddLogRequestToQueue(Models::EventItem eventItem);
+    // Stamps the install channel last and appends the event.
+    void AddToBatch(std::vector<Models::EventItem>& batch, Models::EventItem item);
+    static void StampInstallChannel(Models::EventItem& item, const std::string& installChannel);
+    // One background request: `done` gets (success, status) once, on the main thread: 502 offline
+    // (nothing sent), 401 without a token when one is required, 500 when no reply came; a 401
+    // reply raises the relogin flag at most once in five seconds. Never clears the token.
+    using AsyncResult = std::function<void(bool, int)>;
+    void SendRequestAsync(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
+                          AsyncResult done);
+
     // ---- login
     // One login attempt (budget, country code, MessagePack record).
     void Login();
@@ -148,8 +164,13 @@ public:
     void SetAppId(std::string appId) { _appId = std::move(appId); }
     void SetLogRuntime(bool on) { _logRuntime = on; }
     void SetRequestTimeOut(int seconds) { _requestTimeOut = seconds; }
-    void SetBackgroundInterval(int ms) { _backgroundInterval = ms; }
-    void SetBackgroundIntervalMax(int ms) { _backgroundIntervalMax = ms; }
+    // An interval of 0 or less would spin the loop: the previous one stays.
+    void SetBackgroundInterval(int ms) {
+        if (ms > 0) _backgroundInterval = ms;
+    }
+    void SetBackgroundIntervalMax(int ms) {
+        if (ms > 0) _backgroundIntervalMax = ms;
+    }
     bool AllowLogRuntime() const { return _logRuntime; }
     const std::string& GetAppId() const { return _appId; }
     const std::string& GetAccessToken() const { return _rovaToken; }
@@ -165,6 +186,7 @@ public:
     int GetRequestTimeOut() const { return _requestTimeOut; }
     int GetBackgroundInterval() const { return _backgroundInterval; }
     int GetBackgroundIntervalMax() const { return _backgroundIntervalMax; }
+    int GetFileLimitDay() const { return _fileLimitDay; }
     int GetTotalTimePlay();
     bool IsAllowSendScore() const;
     void ResetTimeSendScore() { _timeSendScore = 0; }

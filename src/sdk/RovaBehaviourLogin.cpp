@@ -79,8 +79,8 @@ void RovaBehaviour::ApplyConfig(const std::string& replyText,
         _enableLogError = reply.enableLogError;
         // Only hosts the reply names with an allowed address move; a reply without domains keeps them all.
         Utilities::DomainHelper::SetDomain(reply.domains);
-        _backgroundInterval = reply.backgroundInterval;
-        _backgroundIntervalMax = reply.backgroundIntervalMax;
+        SetBackgroundInterval(reply.backgroundInterval);
+        SetBackgroundIntervalMax(reply.backgroundIntervalMax);
         if (!IsWeb()) Pipeline().SetBackgroundDelay(_backgroundInterval);
     } catch (const std::exception& ex) {
         LogError(std::string("GetConfig Error2: ") + ex.what());

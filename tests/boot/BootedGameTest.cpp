@@ -58,6 +58,7 @@
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
 #include "support/TempDataFolder.h"
+#include "support/EventQueueKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/AdsBreakCanvas.h"
 #include "ui/ClockProcess.h"
@@ -110,6 +111,7 @@ namespace {
 
 // The real start-up chain on a fresh data folder, run until the game scene plays on its own.
 struct BootedGame : ::testing::Test {
+    eventkit::Scope events;
     TempDataFolder folder;
     engine::Engine eng;
 
@@ -551,3 +553,16 @@ TEST_F(BootedGame, TheShopsOpenFromTheHeadsUpButtonsWithTheirOffersDrawn) {
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
 
+TEST_F(BootedGame, ThePlayersStepsReachTheAnalyticsQueue) {
+    auto* player = GameplayController::Instance()->GetObject().AddComponent<AutoPlay>();
+    eng.RunFor(30, 1.0 / 60);
+    ASSERT_GT(player->Bought(), 0);
+    std::vector<std::string> plants, funnels;
+    for (auto& e : eventkit::Queued("resource_log"))
+        if (eventkit::Param(e, "currency") == "Plant_Level_1") plants.push_back(eventkit::Param(e, "flowType"));
+    for (auto& e : eventkit::Queued("funnel_log")) funnels.push_back(eventkit::Param(e, "actionName"));
+    EXPECT_GE(plants.size(), size_t(player->Bought()));
+    EXPECT_EQ(plants.front(), "1");  // earned
+    EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_1_opengame"), funnels.end());
+    EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_3_buy1"), funnels.end());
+}

@@ -27,6 +27,7 @@
 #include "gameplay/PlantController.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "support/EventQueueKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/UIController.h"
@@ -41,6 +42,7 @@ namespace {
 
 // The game state with the managers it talks to, on built-in configuration and a hand-set clock.
 struct DataManagerFixture : ::testing::Test {
+    eventkit::Scope events;  // what this test reports, alone
     TempDataFolder folder;
     save_kit::ScopedClock clock;
     Engine eng;
@@ -204,12 +206,12 @@ TEST_F(DataManagerFixture, GoldIsTrackedAsWholeUnitsAndBigSumsArriveWhole) {
     dm->SetCurrentStage(4);
     dm->AddGold(0.9, "offline", "x");
     EXPECT_EQ(raised, 1);
-    EXPECT_TRUE(track->SentResourceEvents().empty());  // truncates to 0: nothing sent
+    EXPECT_TRUE(eventkit::ResourceEvents().empty());  // truncates to 0: nothing sent
 
     dm->AddGold(5e12, "cheat", "");  // beyond 32 bits
     dm->UseGold(3.7, "unlock_slot", "slot_5");
     dm->AddGold(1e300, "cheat", "");
-    const auto& ev = track->SentResourceEvents();
+    const auto& ev = eventkit::ResourceEvents();
     ASSERT_EQ(ev.size(), 3u);
     EXPECT_EQ(ev[0].flow, "earn");
     EXPECT_EQ(ev[0].currency, "gold");
@@ -228,14 +230,14 @@ TEST_F(DataManagerFixture, OnlyStoredBoostersAreAddedAndTracked) {
     dm->AddBoost(TypeBooster::OnFairy, 2, "shop", "");
     EXPECT_EQ(gd().BoostDoubleRich, 0);
     EXPECT_EQ(dm->SaveCount(), 0);
-    EXPECT_TRUE(track->SentResourceEvents().empty());
+    EXPECT_TRUE(eventkit::ResourceEvents().empty());
 
     dm->AddBoost(TypeBooster::OnAngry, 2, "reward", "key");
     dm->AddBoost(TypeBooster::OnFastGen, 0, "reward", "key");  // tracked even for 0
     dm->RemoveBoost(TypeBooster::OnAutoMerge, 1, "use", "");  // may go below 0
     EXPECT_EQ(gd().BoostAngry, 2);
     EXPECT_EQ(gd().BoostAutoMerge, -1);
-    const auto& ev = track->SentResourceEvents();
+    const auto& ev = eventkit::ResourceEvents();
     ASSERT_EQ(ev.size(), 3u);
     EXPECT_EQ(ev[0].currency, "OnAngry");
     EXPECT_EQ(ev[1].currency, "OnFastGen");
@@ -255,8 +257,8 @@ TEST_F(DataManagerFixture, WaterIsAddedWithItsEventAndTracked) {
     dm->AddWater(0, "stage", "");
     EXPECT_EQ(dm->Water(), 30);
     EXPECT_EQ(raised, 2);
-    ASSERT_EQ(track->SentResourceEvents().size(), 1u);
-    EXPECT_EQ(track->SentResourceEvents()[0].currency, "water");
+    ASSERT_EQ(eventkit::ResourceEvents().size(), 1u);
+    EXPECT_EQ(eventkit::ResourceEvents()[0].currency, "water");
 }
 
 TEST_F(DataManagerFixture, ChaptersAndKeys) {

@@ -12,6 +12,7 @@
 #include "support/RecordingMatchView.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "support/EventQueueKit.h"
 
 using engine::Engine;
 using engine::Input;
@@ -36,6 +37,7 @@ public:
 ScriptedMatch* AddScripted(engine::Object* o) { return o->AddComponent<ScriptedMatch>(); }
 
 struct MatchTest : ::testing::Test {
+    eventkit::Scope events;  // what this test reports, alone
     TempDataFolder folder;
     save_kit::ScopedClock clock;
     Engine eng;
@@ -53,6 +55,7 @@ struct MatchTest : ::testing::Test {
 };
 
 struct ScriptedMatchTest : ::testing::Test {
+    eventkit::Scope events;  // what this test reports, alone
     TempDataFolder folder;
     save_kit::ScopedClock clock;
     Engine eng;
@@ -88,10 +91,10 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
     EXPECT_EQ(view.Count("ShowStageTimeline"), 1);
     EXPECT_TRUE(m.gpc->CSpawnPlantAuto.IsRunning());
     EXPECT_TRUE(m.gpc->runCheckIndex.IsRunning());
-    EXPECT_TRUE(m.track->LevelLogs().empty());
+    EXPECT_TRUE(eventkit::LevelLogs().empty());
     eng.RunFor(0.5);
-    ASSERT_EQ(m.track->LevelLogs().size(), 1u);  // one second of game time after the interface
-    EXPECT_EQ(m.track->LevelLogs()[0].currentLevel, 4);
+    ASSERT_EQ(eventkit::LevelLogs().size(), 1u);  // one second of game time after the interface
+    EXPECT_EQ(eventkit::LevelLogs()[0].currentLevel, 4);
     EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 0);
 }
 
@@ -104,7 +107,7 @@ TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
     EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 1);
     EXPECT_EQ(m.gpc->WaveNumber(), 0);  // no stage until the tutorial starts one
     EXPECT_EQ(view.Count("ShowStageTimeline"), 0);
-    EXPECT_EQ(m.track->LevelLogs().size(), 1u);
+    EXPECT_EQ(eventkit::LevelLogs().size(), 1u);
 }
 
 TEST(MatchRestartTest, ASavedBoardWithPotsAndAGoldenPotComesBackAsPlants) {
@@ -226,15 +229,15 @@ TEST_F(MatchTest, AddPlantRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const size_t events = m.track->SentResourceEvents().size();
+        const size_t events = eventkit::ResourceEvents().size();
         EXPECT_EQ(m.gpc->AddPlant(c.show, c.level, false, c.source, c.slot), c.placed);
         if (!c.placed) {
-            EXPECT_EQ(m.track->SentResourceEvents().size(), events);
+            EXPECT_EQ(eventkit::ResourceEvents().size(), events);
             continue;
         }
         ASSERT_NE(m.At(c.at), nullptr);
         EXPECT_EQ(m.gd().GridPlant[size_t(c.at)], m.At(c.at)->Level);
-        const auto& e = m.track->SentResourceEvents().back();
+        const auto e = eventkit::ResourceEvents().back();
         EXPECT_EQ(e.currency, "Plant_Level_1");
         EXPECT_EQ(e.source, c.tracked);
         EXPECT_EQ(e.amount, c.amount);

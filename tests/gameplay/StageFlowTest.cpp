@@ -15,6 +15,7 @@
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
 #include "support/RecordingMatchView.h"
+#include "support/EventQueueKit.h"
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
@@ -168,8 +169,8 @@ TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLa
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     EXPECT_FALSE(defeat->ActiveSelf());
     EXPECT_EQ(view.Count("OfferStageLost"), 0);
-    ASSERT_FALSE(m.track->LevelLogs().empty());  // the restart is tracked as a new start
-    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 3);
+    ASSERT_FALSE(eventkit::LevelLogs().empty());  // the restart is tracked as a new start
+    EXPECT_EQ(eventkit::LevelLogs().back().currentLevel, 3);
 }
 
 TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
@@ -439,9 +440,9 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
     WinStage();
     ASSERT_TRUE(win->IsOpen);
     EXPECT_EQ(m.dm->CurrentStage(), 2);
-    ASSERT_FALSE(m.track->LevelLogs().empty());
-    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 2);
-    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::win);
+    ASSERT_FALSE(eventkit::LevelLogs().empty());
+    EXPECT_EQ(eventkit::LevelLogs().back().currentLevel, 2);
+    EXPECT_EQ(eventkit::LevelLogs().back().status, Rova::Models::LevelTrackingStatus::win);
     const double coin = m.ui->HighestPlantCost();
     const double gold = m.dm->Gold();
     const int gems = m.dm->Gem(), angry = Angry(), water = m.dm->Water();
@@ -638,9 +639,9 @@ TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
     EXPECT_EQ(m.dm->CurrentStage(), 3);
     EXPECT_TRUE(m.gd().checkLoseStageBoss);
     EXPECT_EQ(lose->TxtStage->GetText(), Localization::Format("STAGE", {4}));
-    ASSERT_FALSE(m.track->LevelLogs().empty());
-    EXPECT_EQ(m.track->LevelLogs().back().currentLevel, 5);  // the stage that was lost
-    EXPECT_EQ(m.track->LevelLogs().back().status, Rova::Models::LevelTrackingStatus::lose);
+    ASSERT_FALSE(eventkit::LevelLogs().empty());
+    EXPECT_EQ(eventkit::LevelLogs().back().currentLevel, 5);  // the stage that was lost
+    EXPECT_EQ(eventkit::LevelLogs().back().status, Rova::Models::LevelTrackingStatus::lose);
 }
 
 TEST_F(StageResults, OnTheSixthStageTheFirstCardIsThePlantAndAFullBoardKeepsItForTheDrone) {

@@ -305,7 +305,10 @@ TEST_F(SdkStart, QuitSavesTheTrackersReportsTheSessionAndStopsTheLoop) {
         std::vector<std::string> expected{"quit LevelDuration", "quit LevelMiniGameDuration", "quit TaskQuestDuration",
                                           "quit SessionTime",   "quit DurationWatcher",       "quit TotalTimePlay",
                                           "quit SingleDurationWatcher", "session log old"};
-        if (c.stopsLoop) expected.push_back("stop loop");
+        if (c.stopsLoop) {
+            expected.push_back("stop loop");
+            expected.push_back("save events");  // after the stop: nothing queued or in flight is lost
+        }
         EXPECT_EQ(rec->calls, expected) << engine::Device::PlatformName();
     }
 }

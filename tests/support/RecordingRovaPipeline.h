@@ -48,6 +48,7 @@ public:
         calls.push_back("start loop " + std::to_string(intervalMs));
     }
     void RequestStopBackgroundLoop() override { calls.push_back("stop loop"); }
+    void SaveEventsOnQuit(Rova::Core::RovaBehaviour&) override { calls.push_back("save events"); }
     void UpdateInstallChannel(const std::string& channel, const std::string&) override {
         calls.push_back("install channel " + channel);
     }

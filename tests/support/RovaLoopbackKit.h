@@ -24,8 +24,11 @@ namespace testsupport {
 
 class RovaLoopbackKit {
 public:
-    RovaLoopbackKit() {
+    // Without `eventLoop` the core drives an inert pipeline: no trackers, no event loop and no
+    // replay of pending files, so a test of the core alone sees only its own requests and files.
+    explicit RovaLoopbackKit(bool eventLoop = false) {
         engine::Log::Clear();
+        if (!eventLoop) Rova::Core::RovaBehaviour::SetPipeline(std::make_shared<Rova::Core::IRovaPipeline>());
         engine::AddressCheck::SetLoopbackHttpAllowed(true);
         Rova::Utilities::Constants::Reset();
         Rova::Utilities::DomainHelper::SetHosts(server.Domains(), server.config.BaseUrl());

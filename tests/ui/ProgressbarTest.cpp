@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "support/HubKit.h"
+#include "support/EventQueueKit.h"
 #include "ui/Progressbar.h"
 
 using engine::Vec3;
@@ -43,7 +44,7 @@ struct ProgressbarTest : ::testing::Test, hubkit::HubScene {
     }
     int GemEvents() const {
         int n = 0;
-        for (const auto& e : track->SentResourceEvents())
+        for (const auto& e : eventkit::ResourceEvents())
             if (e.flow == "earn" && e.currency == "gem") {
                 EXPECT_EQ(e.source, "PlayGame");
                 EXPECT_EQ(e.sourceDetail, "UserBooster");

@@ -10,6 +10,7 @@
 #include "foundation/ToolHelper.h"
 #include "localization/Localization.h"
 #include "support/HubKit.h"
+#include "support/EventQueueKit.h"
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
@@ -106,6 +107,7 @@ TEST_F(QuickBuyTest, TooLittleGoldRecordsTheFirstFunnelOnlyAndBuysNothing) {
 
 TEST_F(QuickBuyTest, FourBuysWalkBothFunnelsInOrder) {
     m.gd().Gold = 1e9;
+    eventkit::Clear();
     for (int i = 0; i < 4; ++i) {
         q->OnAddPlant(-1);
         eng.RunFor(0.15);
@@ -114,6 +116,17 @@ TEST_F(QuickBuyTest, FourBuysWalkBothFunnelsInOrder) {
                             "ftue2_ftue_4_buy2", "ftue2_ftue_7_buy3", "ftue2_ftue_7_buy4"})
         EXPECT_TRUE(Recorded(key)) << key;
     EXPECT_EQ(m.Levels()[3], q->OfferedLevel());
+    // What the SDK sends: each press the first series' step, then the second's (its third buy is
+    // only marked).
+    std::vector<std::string> sent;
+    for (auto& e : eventkit::Queued("funnel_log"))
+        sent.push_back(eventkit::Param(e, "funnelName") + " " + eventkit::Param(e, "actionName") + " " +
+                       eventkit::Param(e, "priority"));
+    EXPECT_EQ(sent, (std::vector<std::string>{"Tutotial ftue_3_buy1 3", "FTUE2 ftue_3_buy1 3", "Tutotial ftue_4_buy2 4",
+                                              "FTUE2 ftue_4_buy2 4", "Tutotial ftue_7_buy3 7", "Tutotial ftue_8_buy4 8",
+                                              "FTUE2 ftue_7_buy4 7"}));
+    for (int i = 0; i < 4; ++i) q->OnAddPlant(-1);
+    EXPECT_EQ(eventkit::Queued("funnel_log").size(), sent.size()) << "a step is sent once per installation";
 }
 
 TEST_F(QuickBuyTest, AFullBoardShowsNotSpaceChargesNothingAndStillRecordsTheSecondFunnel) {

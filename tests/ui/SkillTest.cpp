@@ -13,6 +13,7 @@
 #include "support/MatchKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "support/EventQueueKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/FastGenPanel.h"
 
@@ -99,7 +100,7 @@ TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsASpendOfZero)
     EXPECT_EQ(popup->skillElements.front()->id, m.res->SkillGames.front().Id);  // sorted by IndexUnlock
     EXPECT_EQ(m.gpc->ListPercentUnlock.size(), 100u);
     m.gd().Gem = 5;
-    const size_t sent = m.track->SentResourceEvents().size();
+    const size_t sent = eventkit::ResourceEvents().size();
     popup->UnLockFreeNewSkill();
     EXPECT_TRUE(popup->Drawing());
     eng.RunFor(2);
@@ -113,8 +114,8 @@ TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsASpendOfZero)
     EXPECT_EQ(m.gd().Gem, 5);
     EXPECT_EQ(m.gpc->ListPercentUnlock.size(), 80u);
     EXPECT_EQ(m.tut->ChangeSkillTut3Calls(), 1);
-    ASSERT_EQ(m.track->SentResourceEvents().size(), sent + 1);
-    const auto& e = m.track->SentResourceEvents().back();
+    ASSERT_EQ(eventkit::ResourceEvents().size(), sent + 1);
+    const auto e = eventkit::ResourceEvents().back();
     EXPECT_EQ(e.flow, "spend");
     EXPECT_EQ(e.currency, "gem");
     EXPECT_EQ(e.sourceDetail, "Skill");
@@ -135,8 +136,8 @@ TEST_F(SkillMatch, APaidDrawTakesThePriceAndReportsIt) {
     int unlocked = 0;
     for (auto& s : m.gd().skillInfor) unlocked += s.level == 1;
     EXPECT_EQ(unlocked, 2);
-    ASSERT_FALSE(m.track->SentResourceEvents().empty());
-    const auto& e = m.track->SentResourceEvents().back();
+    ASSERT_FALSE(eventkit::ResourceEvents().empty());
+    const auto e = eventkit::ResourceEvents().back();
     EXPECT_EQ(e.currency, "gem");
     EXPECT_EQ(e.sourceDetail, "Skill");
     EXPECT_EQ(e.amount, price);

@@ -18,6 +18,7 @@
 #include "ads/NativeAdsController.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/EventQueueKit.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 
@@ -389,7 +390,7 @@ TEST_F(UIControllerTest, FreeGemsVideo) {
     EXPECT_LE(doubleGem->GemEarn, 4);
     EXPECT_EQ(doubleGem->TxtGem->GetText(), std::to_string(doubleGem->GemEarn));
 
-    const auto& logs = track->AdVideoLogs();
+    const auto& logs = eventkit::AdVideoLogs();
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_EQ(logs[0].actionType, AdActionType::click);
     EXPECT_EQ(logs[2].actionType, AdActionType::view);

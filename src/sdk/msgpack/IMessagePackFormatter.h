@@ -3,9 +3,11 @@
 
 #include <msgpack.hpp>
 
+#include "sdk/msgpack/ByteSink.h"
+
 namespace MessagePack {
 
-using MessagePackWriter = msgpack::packer<msgpack::sbuffer>;
+using MessagePackWriter = msgpack::packer<ByteSink>;
 
 // Writes and reads one type. A record's absence is nil on the wire: Serialize takes nullptr for
 // it and Deserialize gives nullopt. Reading throws MessagePackDecodeError on a wrong kind.

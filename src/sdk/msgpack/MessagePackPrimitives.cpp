@@ -36,11 +36,6 @@ void MessagePackPrimitives::WriteText(MessagePackWriter& w, const std::optional<
     WriteString(w, *text);
 }
 
-void MessagePackPrimitives::WriteString(MessagePackWriter& w, std::string_view text) {
-    if (text.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("text too long for MessagePack");
-    w.pack_str(uint32_t(text.size()));
-    w.pack_str_body(text.data(), uint32_t(text.size()));
-}
 
 void MessagePackPrimitives::WriteInt(MessagePackWriter& w, int64_t value) {
     // pack_long_long picks the shortest form; pack_int64 would always write nine bytes.

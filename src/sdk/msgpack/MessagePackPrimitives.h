@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,12 @@ namespace MessagePack {
 class MessagePackPrimitives {
 public:
     static void WriteText(MessagePackWriter& w, const std::optional<std::string>& text);
-    static void WriteString(MessagePackWriter& w, std::string_view text);
+    // Inline: every name and value of every event goes through here.
+    static void WriteString(MessagePackWriter& w, std::string_view text) {
+        if (text.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("text too long for MessagePack");
+        w.pack_str(uint32_t(text.size()));
+        w.pack_str_body(text.data(), uint32_t(text.size()));
+    }
     static void WriteInt(MessagePackWriter& w, int64_t value);
     static void WriteBool(MessagePackWriter& w, bool value);
 

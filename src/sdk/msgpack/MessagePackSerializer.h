@@ -43,11 +43,13 @@ private:
     static std::vector<uint8_t> Write(const T* value) {
         auto* f = Resolvers::CompositeResolver::GetFormatter<T>();
         if (!f) throw std::runtime_error(std::string("no MessagePack formatter for ") + typeid(T).name());
-        msgpack::sbuffer buffer;
-        MessagePackWriter writer(buffer);
+        std::vector<uint8_t> out;
+        out.reserve(1024);  // a page of ten events is about two kilobytes
+        ByteSink sink(out);
+        MessagePackWriter writer(sink);
         f->Serialize(writer, value);
-        auto* data = reinterpret_cast<const uint8_t*>(buffer.data());
-        return std::vector<uint8_t>(data, data + buffer.size());
+        sink.Finish();
+        return out;
     }
     static msgpack::object_handle Unpack(std::span<const uint8_t> buffer);
 };

@@ -1,0 +1,51 @@
+#include "sdk/WriteFileService.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/FileUtil.h"
+#include "engine/JsonUtil.h"
+#include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "sdk/Constants.h"
+
+namespace Rova::Services {
+
+std::string WriteFileService::PageText(const std::vector<Models::EventItem>& items) {
+    std::string text;
+    for (const auto& e : items) {
+        text += engine::JsonUtil::ToText(e);
+        text += '\n';
+    }
+    return text;
+}
+
+// No asynchronous file access here: the loop runs between frames and a page is a few kilobytes.
+bool WriteFileService::WriteFile(const std::string& applicationFolder, const std::vector<Models::EventItem>& items) {
+    return WriteFileSync(applicationFolder, items);
+}
+
+bool WriteFileService::WriteFileSync(const std::string& applicationFolder, const std::vector<Models::EventItem>& items) {
+    if (items.empty()) return false;
+    namespace fs = std::filesystem;
+    try {
+        fs::path folder = fs::path(applicationFolder) / std::string(Utilities::Constants::EventFolder);
+        if (!engine::FileUtil::CreateDirectory(folder)) throw std::runtime_error("cannot create " + folder.string());
+        fs::path file = folder / (engine::WallClock::Current().UtcNow().Format("yyyyMMdd_HHmmss_fff") + ".jsonl");
+        const int64_t before = engine::FileUtil::Size(file);
+        if (!engine::FileUtil::AppendText(file, PageText(items))) {
+            // The page goes back to the queue: a half-written copy must not stay to be sent as well,
+            // nor run into the next page appended here.
+            std::error_code ec;
+            if (before < 0) fs::remove(file, ec);
+            else fs::resize_file(file, uintmax_t(before), ec);
+            throw std::runtime_error("cannot write " + file.string());
+        }
+        return true;
+    } catch (const std::exception& ex) {
+        engine::Log::Error(std::string("Write file error: ") + ex.what());
+        return false;
+    }
+}
+
+}  // namespace Rova::Services

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "sdk/EventItem.h"
+
+namespace Rova::Services {
+
+// Writes one page of events to a pending event file in "EventData": one compact JSON line per
+// event, the file named after the UTC time of the write (yyyyMMdd_HHmmss_fff.jsonl) and opened
+// for appending, so pages of the same millisecond share a file.
+class WriteFileService {
+public:
+    WriteFileService() = delete;
+    // False (one error line) when nothing could be written; an empty page writes no file.
+    static bool WriteFile(const std::string& applicationFolder, const std::vector<Models::EventItem>& items);
+    static bool WriteFileSync(const std::string& applicationFolder, const std::vector<Models::EventItem>& items);
+    // The whole text of one page, as written.
+    static std::string PageText(const std::vector<Models::EventItem>& items);
+};
+
+}  // namespace Rova::Services
