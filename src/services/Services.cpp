@@ -2,6 +2,8 @@
 
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
+#include "services/LocalNotificationScheduler.h"
+#include "services/LocalPermissionPrompt.h"
 #include "services/LocalRemoteConfig.h"
 
 namespace services {
@@ -11,6 +13,8 @@ struct Registry {
     std::shared_ptr<IRemoteConfig> remoteConfig;
     std::shared_ptr<IDependencyCheck> dependencyCheck;
     std::shared_ptr<ICloudMessaging> messaging;
+    std::shared_ptr<INotificationScheduler> notificationScheduler;
+    std::shared_ptr<IPermissionPrompt> permissionPrompt;
 };
 Registry& State() {
     static Registry r;
@@ -46,6 +50,29 @@ void Services::Reset() {
     SetRemoteConfig(nullptr);
     SetDependencyCheck(nullptr);
     SetMessaging(nullptr);
+    SetNotificationScheduler(nullptr);
+    SetPermissionPrompt(nullptr);
+}
+
+// ---- local notifications and the permission prompt
+
+INotificationScheduler& Services::NotificationScheduler() {
+    auto& s = State().notificationScheduler;
+    if (!s) s = std::make_shared<LocalNotificationScheduler>();
+    return *s;
+}
+
+IPermissionPrompt& Services::PermissionPrompt() {
+    auto& s = State().permissionPrompt;
+    if (!s) s = std::make_shared<LocalPermissionPrompt>();
+    return *s;
+}
+
+void Services::SetNotificationScheduler(std::shared_ptr<INotificationScheduler> service) {
+    State().notificationScheduler = std::move(service);
+}
+void Services::SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service) {
+    State().permissionPrompt = std::move(service);
 }
 
 }  // namespace services

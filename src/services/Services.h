@@ -3,6 +3,8 @@
 
 #include "services/ICloudMessaging.h"
 #include "services/IDependencyCheck.h"
+#include "services/INotificationScheduler.h"
+#include "services/IPermissionPrompt.h"
 #include "services/IRemoteConfig.h"
 
 namespace services {
@@ -22,6 +24,12 @@ public:
     static void SetMessaging(std::shared_ptr<ICloudMessaging> service);
     // Every service back to a fresh stand-in.
     static void Reset();
+
+    // ---- local notifications and the permission prompt
+    static INotificationScheduler& NotificationScheduler();
+    static IPermissionPrompt& PermissionPrompt();
+    static void SetNotificationScheduler(std::shared_ptr<INotificationScheduler> service);
+    static void SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service);
 };
 
 }  // namespace services
