@@ -1,6 +1,8 @@
 #include "boot/BootScenes.h"
 
+#include "notifications/AndroidPermissionController.h"
 #include "notifications/NotificationController.h"
+#include "notifications/PushNotificationController.h"
 #include "ads/UserClassifyData.h"
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
@@ -77,12 +79,16 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     ads->openAd = eng.CreateObject("OpenAds", adsObj)->AddComponent<OpenAdsController>();
     ads->maxAdsController = eng.CreateObject("MaxAds", adsObj)->AddComponent<MaxAdsController>();
     adsObj->AddComponent<UserClassifyData>();
-    eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
+    Object* notifications = eng.CreateObject("Notifications", managers);
+    notifications->AddComponent<NotificationController>();
+    notifications->AddComponent<PushNotificationController>();
     eng.DontDestroyOnLoad(managers);
     // The message bus: the first one to wake stays for the whole run.
     eng.CreateObject("MessageManager")->AddComponent<MessageManager>();
 
     eng.CreateObject("RovaController")->AddComponent<RovaController>();
+    // Asks for the notification permission once, then stays for the whole run.
+    eng.CreateObject("AndroidPermission")->AddComponent<AndroidPermissionController>();
 
     engine::CanvasScaler* scaler = nullptr;
     Object* canvas = MakeCanvas(eng, &scaler);

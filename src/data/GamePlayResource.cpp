@@ -16,6 +16,7 @@
 #include "localization/Language.h"
 #include "localization/LocalizationController.h"
 #include "notifications/NotificationController.h"
+#include "notifications/NotificationLoging.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
 
@@ -167,9 +168,12 @@ void GamePlayResource::CheckMultiLanguage() {
     LocalizationController::ReloadCurrentLanguage();
 }
 
-void GamePlayResource::OnMessageReceived(const services::CloudMessage& /*message*/) {
+void GamePlayResource::OnMessageReceived(const services::CloudMessage& message) {
     Log::Info("NEW MESSAGE FROM FIREBASE");
+    NotificationLoging::LogNotificationData(&message.data, message.openedFromNotification);
 }
+
+void GamePlayResource::OnApplicationPause(bool paused) { NotificationLoging::MarkBackground(paused); }
 
 // ---- synchronisation
 

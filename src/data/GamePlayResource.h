@@ -172,7 +172,10 @@ public:
     void FetchComplete(services::TaskOutcome outcome);
     // "Multi_Language" straight from remote configuration, no built-in fallback.
     void CheckMultiLanguage();
+    // Logs the message and hands it to the campaign-open report.
     void OnMessageReceived(const services::CloudMessage& message);
+    // A pause re-arms the campaign-open report.
+    void OnApplicationPause(bool paused) override;
 
     // ---- lookups
     // Medium-rectangle ads are on and the shown stage number (currentStage + 1) is past their level.
