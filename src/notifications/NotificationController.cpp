@@ -17,7 +17,9 @@ void NotificationController::Awake() {
     services::Services::NotificationScheduler().RegisterChannel(DefaultChannel());
 }
 
-void NotificationController::CancelDisplayed() { services::Services::NotificationScheduler().CancelAllDisplayedNotifications(); }
+void NotificationController::CancelDisplayed() {
+    services::Services::NotificationScheduler().CancelAllDisplayedNotifications();
+}
 
 void NotificationController::CancelAllNotification() {
     auto& scheduler = services::Services::NotificationScheduler();
@@ -62,7 +64,8 @@ void NotificationController::SetUpNotification() {
     const engine::DateTime now = engine::WallClock::Current().Now();
     for (int i = 0; i < 20; ++i) {
         engine::DateTime at = now.AddSeconds(3.0 * (i + 1));
-        Log::Info("Đặt lịch thông báo thứ " + std::to_string(i) + " có thời gian " + at.Format("yyyy-MM-dd HH:mm:ss"));
+        Log::Info("Đặt lịch thông báo thứ " + std::to_string(i) + " có thời gian " +
+                  at.Format("yyyy-MM-dd HH:mm:ss"));
         SendNotification("Title test " + std::to_string(i), "Test push notification " + std::to_string(i), at, false,
                          0);
     }

@@ -328,12 +328,14 @@ TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAsked
     auto& prompt = dynamic_cast<services::LocalPermissionPrompt&>(Services::PermissionPrompt());
     EXPECT_EQ(prompt.PromptsShown(), std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"});
     eng.RunFor(11);
-    EXPECT_EQ(scheduler.Scheduled().size(), 5u) << "set ten seconds after start; the built-in configuration has all kinds on";
+    // Set ten seconds after start; the built-in configuration has all kinds on.
+    EXPECT_EQ(scheduler.Scheduled().size(), 5u);
 
     save_kit::ScopedClock clock(engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0));
     eng.SetPaused(true);
     std::vector<std::pair<std::string, std::string>> got;
-    for (const auto& e : scheduler.Scheduled()) got.push_back({e.request.fireTime.Format("yyyy-MM-dd HH:mm"), e.request.title});
+    for (const auto& e : scheduler.Scheduled())
+        got.push_back({e.request.fireTime.Format("yyyy-MM-dd HH:mm"), e.request.title});
     const auto& evening = notification_kit::EveningTexts();
     ASSERT_EQ(got.size(), 5u);
     for (int i = 0; i < 3; ++i) {
@@ -341,8 +343,9 @@ TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAsked
         EXPECT_TRUE(got[i].second == evening[0].first || got[i].second == evening[1].first ||
                     got[i].second == evening[2].first) << got[i].second;
     }
-    EXPECT_EQ(got[3], (std::pair<std::string, std::string>{"2026-03-10 20:00", notification_kit::kOfflineReward.first}));
-    EXPECT_EQ(got[4], (std::pair<std::string, std::string>{"2026-03-11 08:00", notification_kit::kLoginBonus.first}));
+    using Row = std::pair<std::string, std::string>;
+    EXPECT_EQ(got[3], (Row{"2026-03-10 20:00", notification_kit::kOfflineReward.first}));
+    EXPECT_EQ(got[4], (Row{"2026-03-11 08:00", notification_kit::kLoginBonus.first}));
     eng.SetPaused(false);
     EXPECT_TRUE(scheduler.Scheduled().empty()) << "the player is back: nothing left to call them";
     EXPECT_EQ(prompt.PromptsShown().size(), 1u);

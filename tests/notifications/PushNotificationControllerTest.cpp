@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,9 @@ constexpr const char* kLoginOnly =
 constexpr const char* kOfflineOnly =
     R"({"activeDailyNoti":false,"activeDailyRewardNoti":false,"activeOfflineReward":true})";
 
-DateTime Local(int month, int day, int hour, int minute) { return DateTime::FromCivil(2026, month, day, hour, minute, 0); }
+DateTime Local(int month, int day, int hour, int minute) {
+    return DateTime::FromCivil(2026, month, day, hour, minute, 0);
+}
 
 bool IsEvening(const services::LocalNotificationScheduler::Entry& e) {
     const auto& all = notification_kit::EveningTexts();
@@ -116,8 +117,12 @@ TEST_F(PushFixture, APauseSchedulesTheConfiguredRemindersAtTheirLocalTimes) {
             EXPECT_EQ(e.request.fireTime, c.want[i].at) << i;
             switch (c.want[i].kind) {
                 case Evening: EXPECT_TRUE(IsEvening(e)) << e.request.title; break;
-                case Offline: EXPECT_EQ((Texts{e.request.title, e.request.text}), notification_kit::kOfflineReward); break;
-                case Login: EXPECT_EQ((Texts{e.request.title, e.request.text}), notification_kit::kLoginBonus); break;
+                case Offline:
+                    EXPECT_EQ((Texts{e.request.title, e.request.text}), notification_kit::kOfflineReward);
+                    break;
+                case Login:
+                    EXPECT_EQ((Texts{e.request.title, e.request.text}), notification_kit::kLoginBonus);
+                    break;
             }
             EXPECT_EQ(e.channelId, "channel_id");
             EXPECT_EQ(e.request.smallIcon, "icon_small");
@@ -138,11 +143,10 @@ TEST_F(PushFixture, RemindersComeTenSecondsAfterStartAndEachPauseReplacesThem) {
     ASSERT_TRUE(push->notificationConfig);
     EXPECT_TRUE(push->notificationConfig->activeOfflineReward);
     EXPECT_TRUE(Scheduled().empty());
-    NotificationController::Instance()->SendNotification("stale", "from before", clock->Now().AddSeconds(600), false, 0);
+    NotificationController::Instance()->SendNotification("stale", "", clock->Now().AddSeconds(600), false, 0);
     eng.RunFor(5);  // 10 s
     EXPECT_EQ(Scheduled().size(), 5u);
-    EXPECT_EQ(std::count_if(Scheduled().begin(), Scheduled().end(), [](const auto& e) { return e.request.title == "stale"; }),
-              0);
+    for (const auto& e : Scheduled()) EXPECT_NE(e.request.title, "stale");
     EXPECT_TRUE(Log::Contains("hủy toàn bộ đặt lịch"));
 
     // The configuration is not read again: a later change waits for the next run.
