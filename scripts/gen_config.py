@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the built-in configuration resources, assets/Json/<key>.json.
+"""Writes the built-in configuration resources, assets/Json/<key>.json, and the built-in push
+table, assets/Notification/NotificationData.json.
 
 Run from anywhere:  python3 scripts/gen_config.py   (Python 3 standard library only)
 Add --summary to print the balance table instead of only writing the files.
+Add --check to write nothing and exit with 1 when a file in assets/ differs from what the
+script writes (the test suite runs this).
 
 The plant, level-reward and attack-range tables are the game's fixed defaults. Everything else
 is tuned here, and the enemy and stage tables are derived from the plant tables so that the
@@ -51,7 +54,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "assets", "Json")
+ASSETS = os.path.join(HERE, "..", "assets")
 
 LEVELS = 60
 ENEMY_LEVELS = 60
@@ -434,16 +437,86 @@ def dump(value, indent=0):
     return json.dumps(value, ensure_ascii=False)
 
 
-def main():
-    recs = records()
-    os.makedirs(OUT, exist_ok=True)
-    for key, value in recs.items():
+# ---- built-in push table ---------------------------------------------------------------------
+
+# The reminder texts, character for character as the phone shows them. The zombies are joined
+# emoji sequences (U+200D between the zombie and the sign).
+EVENING = [
+    ("\U0001F6A8 Zombies on the Move!",
+     "Your garden is under attack! Jump in now and help your plants fight back! "
+     "\U0001F9DF\u200D\u2642\uFE0F\U0001F33F\U0001F4A5"),
+    ("\U0001F49A Your Plants Need You!",
+     "They've been holding the line for days\u2026 come back and lead the defense, Commander! "
+     "\u2694\uFE0F\U0001F33F"),
+    ("\U0001F9DF\u200D\u2640\uFE0F They Think You Gave Up!",
+     "Prove the undead wrong \u2014 rebuild your plant army and take back your garden! \U0001F331\U0001F525"),
+]
+OFFLINE_REWARD = (
+    "\U0001F4A5 Your offline reward is maxed out!",
+    "Don't let your bonus overflow \u2014 log in now and collect before it's gone! \u23F0\U0001F4B0\U0001F33B")
+LOGIN_BONUS = (
+    "\U0001F381 Your Daily Bonus Awaits!",
+    "Collect sunshine \u2600\uFE0F and merge faster \u2014 your plants love that energy boost! \U0001F33B\u2728")
+
+
+def notification_data():
+    """The reminders as a push table: the evening texts at 20:00 and the login bonus at 08:00
+    whatever day of the week the player left (0 = Sunday), the offline reward with no fixed time
+    (it goes eight hours after leaving). SendLoop is the repeat in seconds, 0 for none."""
+    day = 86400.0
+    pushes = []
+    for i, (title, content) in enumerate(EVENING):
+        pushes.append({"Id": i + 1, "Title": title, "Content": content, "SendLoop": 0.0,
+                       "Schedule": [{"DayOfWeekQuitGame": d, "TimeSendPush": "20:00"}
+                                    for d in range(7)]})
+    pushes.append({"Id": 4, "Title": OFFLINE_REWARD[0], "Content": OFFLINE_REWARD[1], "SendLoop": 0.0,
+                   "Schedule": []})
+    pushes.append({"Id": 5, "Title": LOGIN_BONUS[0], "Content": LOGIN_BONUS[1], "SendLoop": day,
+                   "Schedule": [{"DayOfWeekQuitGame": d, "TimeSendPush": "08:00"} for d in range(7)]})
+    return {"PushData": pushes}
+
+
+def files():
+    """Every generated resource: path under assets/ -> text."""
+    out = {}
+    for key, value in records().items():
+        out[os.path.join("Json", key + ".json")] = value
+    out[os.path.join("Notification", "NotificationData.json")] = notification_data()
+    texts = {}
+    for path, value in out.items():
         text = dump(value) + "\n"
         assert json.loads(text) == value
-        with open(os.path.join(OUT, key + ".json"), "w", encoding="utf-8") as f:
+        texts[path] = text
+    return texts
+
+
+def check(texts):
+    stale = []
+    for path, text in texts.items():
+        full = os.path.join(ASSETS, path)
+        try:
+            with open(full, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            stale.append(path)
+    for path in stale:
+        print("assets/%s differs from scripts/gen_config.py's output; run the script" % path)
+    return 1 if stale else 0
+
+
+def main():
+    texts = files()
+    if "--check" in sys.argv:
+        sys.exit(check(texts))
+    for path, text in texts.items():
+        full = os.path.join(ASSETS, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
             f.write(text)
     if "--summary" in sys.argv:
-        summary(recs)
+        summary(records())
 
 
 if __name__ == "__main__":

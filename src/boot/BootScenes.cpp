@@ -1,6 +1,8 @@
 #include "boot/BootScenes.h"
 
+#include "notifications/AndroidPermissionController.h"
 #include "notifications/NotificationController.h"
+#include "notifications/PushNotificationController.h"
 #include "ads/UserClassifyData.h"
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
@@ -93,7 +95,9 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         max->MrecAdId = "garden-mrec";
     }
     adsObj->AddComponent<UserClassifyData>();
-    eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
+    Object* notifications = eng.CreateObject("Notifications", managers);
+    notifications->AddComponent<NotificationController>();
+    notifications->AddComponent<PushNotificationController>();
     eng.CreateObject("Adjust", managers)->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
     eng.DontDestroyOnLoad(managers);
     // The message bus: the first one to wake stays for the whole run.
@@ -133,6 +137,8 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         prompt->SetActive(false);
         rova->forceUpdatePanel = panel;
     }
+    // Asks for the notification permission once, then stays for the whole run.
+    eng.CreateObject("AndroidPermission")->AddComponent<AndroidPermissionController>();
 
     engine::CanvasScaler* scaler = nullptr;
     Object* canvas = MakeCanvas(eng, &scaler);

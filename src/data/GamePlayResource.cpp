@@ -18,6 +18,7 @@
 #include "analytics/TrackingController.h"
 #include "engine/Prefs.h"
 #include "notifications/NotificationController.h"
+#include "notifications/NotificationLoging.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
 
@@ -186,9 +187,12 @@ void GamePlayResource::OnTokenReceived(const std::string& token) {
     });
 }
 
-void GamePlayResource::OnMessageReceived(const services::CloudMessage& /*message*/) {
+void GamePlayResource::OnMessageReceived(const services::CloudMessage& message) {
     Log::Info("NEW MESSAGE FROM FIREBASE");
+    NotificationLoging::LogNotificationData(&message.data, message.openedFromNotification);
 }
+
+void GamePlayResource::OnApplicationPause(bool paused) { NotificationLoging::MarkBackground(paused); }
 
 // ---- synchronisation
 

@@ -172,10 +172,13 @@ public:
     void FetchComplete(services::TaskOutcome outcome);
     // "Multi_Language" straight from remote configuration, no built-in fallback.
     void CheckMultiLanguage();
+    // Logs the message and hands it to the campaign-open report.
     void OnMessageReceived(const services::CloudMessage& message);
     // A new push token: reported to the log server when it differs from the stored one.
     void OnTokenReceived(const std::string& token);
     static constexpr const char* kFcmTokenKey = "PP_FCM_TOKEN";
+    // A pause re-arms the campaign-open report.
+    void OnApplicationPause(bool paused) override;
 
     // ---- lookups
     // Medium-rectangle ads are on and the shown stage number (currentStage + 1) is past their level.

@@ -2,6 +2,8 @@
 
 #include "services/LocalCloudMessaging.h"
 #include "services/LocalDependencyCheck.h"
+#include "services/LocalNotificationScheduler.h"
+#include "services/LocalPermissionPrompt.h"
 #include "services/LocalRemoteConfig.h"
 // ads and attribution
 #include "services/LocalAdMediation.h"
@@ -21,6 +23,8 @@ struct Registry {
     std::shared_ptr<IMobileAds> mobileAds;
     std::shared_ptr<IAnalyticsEvents> analyticsEvents;
     std::shared_ptr<IAttribution> attribution;
+    std::shared_ptr<INotificationScheduler> notificationScheduler;
+    std::shared_ptr<IPermissionPrompt> permissionPrompt;
 };
 Registry& State() {
     static Registry r;
@@ -56,6 +60,8 @@ void Services::Reset() {
     SetRemoteConfig(nullptr);
     SetDependencyCheck(nullptr);
     SetMessaging(nullptr);
+    SetNotificationScheduler(nullptr);
+    SetPermissionPrompt(nullptr);
     ResetAds();
 }
 
@@ -97,6 +103,27 @@ void Services::ResetAds() {
     SetMobileAds(nullptr);
     SetAnalyticsEvents(nullptr);
     SetAttribution(nullptr);
+}
+
+// ---- local notifications and the permission prompt
+
+INotificationScheduler& Services::NotificationScheduler() {
+    auto& s = State().notificationScheduler;
+    if (!s) s = std::make_shared<LocalNotificationScheduler>();
+    return *s;
+}
+
+IPermissionPrompt& Services::PermissionPrompt() {
+    auto& s = State().permissionPrompt;
+    if (!s) s = std::make_shared<LocalPermissionPrompt>();
+    return *s;
+}
+
+void Services::SetNotificationScheduler(std::shared_ptr<INotificationScheduler> service) {
+    State().notificationScheduler = std::move(service);
+}
+void Services::SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service) {
+    State().permissionPrompt = std::move(service);
 }
 
 }  // namespace services

@@ -3,6 +3,8 @@
 
 #include "services/ICloudMessaging.h"
 #include "services/IDependencyCheck.h"
+#include "services/INotificationScheduler.h"
+#include "services/IPermissionPrompt.h"
 #include "services/IRemoteConfig.h"
 // ads and attribution
 #include "services/IAdMediation.h"
@@ -38,6 +40,11 @@ public:
     static void SetAnalyticsEvents(std::shared_ptr<IAnalyticsEvents> service);
     static void SetAttribution(std::shared_ptr<IAttribution> service);
     static void ResetAds();
+    // ---- local notifications and the permission prompt
+    static INotificationScheduler& NotificationScheduler();
+    static IPermissionPrompt& PermissionPrompt();
+    static void SetNotificationScheduler(std::shared_ptr<INotificationScheduler> service);
+    static void SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service);
 };
 
 }  // namespace services

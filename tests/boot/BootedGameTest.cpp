@@ -13,7 +13,9 @@
 #include "engine/FileUtil.h"
 #include "services/LocalAttribution.h"
 #include "support/AdsKit.h"
+#include "notifications/AndroidPermissionController.h"
 #include "notifications/NotificationController.h"
+#include "notifications/PushNotificationController.h"
 #include "tutorial/TutorialItem.h"
 #include "ui/ActiveGameObject.h"
 #include "ui/CheatZoneController.h"
@@ -57,6 +59,8 @@
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/NotificationKit.h"
+#include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "support/EventQueueKit.h"
 #include "tutorial/TutorialController.h"
@@ -328,6 +332,8 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
     const Piece pieces[] = {
         {"UserClassifyData", eng.FindObjectsOfType<UserClassifyData>(true).size()},
         {"NotificationController", eng.FindObjectsOfType<NotificationController>(true).size()},
+        {"PushNotificationController", eng.FindObjectsOfType<PushNotificationController>(true).size()},
+        {"AndroidPermissionController", eng.FindObjectsOfType<AndroidPermissionController>(true).size()},
         {"TutorialItem", eng.FindObjectsOfType<TutorialItem>(true).size()},
         {"ActiveGameObject", eng.FindObjectsOfType<ActiveGameObject>(true).size()},
         {"DelayObjOnEnable", eng.FindObjectsOfType<DelayObjOnEnable>(true).size()},
@@ -565,4 +571,32 @@ TEST_F(BootedGame, ThePlayersStepsReachTheAnalyticsQueue) {
     EXPECT_EQ(plants.front(), "1");  // earned
     EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_1_opengame"), funnels.end());
     EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_3_buy1"), funnels.end());
+}
+
+TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAskedOnce) {
+    auto& scheduler = dynamic_cast<services::LocalNotificationScheduler&>(Services::NotificationScheduler());
+    auto& prompt = dynamic_cast<services::LocalPermissionPrompt&>(Services::PermissionPrompt());
+    EXPECT_EQ(prompt.PromptsShown(), std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"});
+    eng.RunFor(11);
+    // Set ten seconds after start; the built-in configuration has all kinds on.
+    EXPECT_EQ(scheduler.Scheduled().size(), 5u);
+
+    save_kit::ScopedClock clock(engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0));
+    eng.SetPaused(true);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& e : scheduler.Scheduled())
+        got.push_back({e.request.fireTime.Format("yyyy-MM-dd HH:mm"), e.request.title});
+    const auto& evening = notification_kit::EveningTexts();
+    ASSERT_EQ(got.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].first, "2026-03-1" + std::to_string(i) + " 20:00");
+        EXPECT_TRUE(got[i].second == evening[0].first || got[i].second == evening[1].first ||
+                    got[i].second == evening[2].first) << got[i].second;
+    }
+    using Row = std::pair<std::string, std::string>;
+    EXPECT_EQ(got[3], (Row{"2026-03-10 20:00", notification_kit::kOfflineReward.first}));
+    EXPECT_EQ(got[4], (Row{"2026-03-11 08:00", notification_kit::kLoginBonus.first}));
+    eng.SetPaused(false);
+    EXPECT_TRUE(scheduler.Scheduled().empty()) << "the player is back: nothing left to call them";
+    EXPECT_EQ(prompt.PromptsShown().size(), 1u);
 }

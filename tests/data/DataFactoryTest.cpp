@@ -26,6 +26,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Extensions.h"
 #include "notifications/NotificationController.h"
+#include "support/NotificationKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 
@@ -370,20 +371,27 @@ TEST_F(FactoryFixture, CollapsibleBannerCountIsDrawnAtLoad) {
 }
 
 TEST_F(FactoryFixture, NotificationsAndMemoryCleanUp) {
+    notification_kit::Devices devices;
+    const auto& scheduler = *devices.scheduler;
     auto* notes = eng.CreateObject("NotificationController")->AddComponent<NotificationController>();
+    notes->SendNotification("left from the last run", "", clock->Now().AddSeconds(3600), false, 0);
     eng.RunFrames(1);  // Start, and the resume the engine sends at start-up
-    EXPECT_EQ(notes->cancelAllCount, 2);
-    EXPECT_EQ(notes->cancelDisplayedCount, 1);
+    EXPECT_TRUE(scheduler.Scheduled().empty());
     EXPECT_EQ(df->CleanUpCount(), 1);
     eng.RunFor(2 * DataFactory::CleanUpInterval, 1.0);
     EXPECT_EQ(df->CleanUpCount(), 3);
 
+    // One on show, one still to come.
+    notes->SendNotification("shown", "", clock->Now(), false, 0);
+    notes->SendNotification("waiting", "", clock->Now().AddSeconds(3600), false, 0);
+    devices.scheduler->ShowDue();
+    ASSERT_EQ(scheduler.Displayed().size(), 1u);
     eng.SetPaused(true);  // shown ones only
-    EXPECT_EQ(notes->cancelDisplayedCount, 2);
-    EXPECT_EQ(notes->cancelAllCount, 2);
+    EXPECT_TRUE(scheduler.Displayed().empty());
+    ASSERT_EQ(scheduler.Scheduled().size(), 1u);
+    EXPECT_EQ(scheduler.Scheduled()[0].request.title, "waiting");
     eng.SetPaused(false);  // and the scheduled ones on resume
-    EXPECT_EQ(notes->cancelDisplayedCount, 3);
-    EXPECT_EQ(notes->cancelAllCount, 3);
+    EXPECT_TRUE(scheduler.Scheduled().empty());
 }
 
 // A process killed at any moment of a save loop leaves a file that loads with the last

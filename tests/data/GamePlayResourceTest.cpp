@@ -448,9 +448,12 @@ TEST_F(HolderFixture, NoNetworkLoadsTheBuiltInsWithoutTheSuccessLine) {
 TEST_F(HolderFixture, EverySyncLoadsTheNotificationTableWithTheFlag) {
     auto* notifications = eng.CreateObject("NotificationController")->AddComponent<NotificationController>();
     GamePlayResource* h = Boot();
-    EXPECT_EQ(notifications->loadDataConfigCount, 1);
+    ASSERT_TRUE(notifications->dataPushRemote);
+    EXPECT_EQ(notifications->dataPushRemote->PushData.size(), 5u);
+    notifications->dataPushRemote.reset();
     h->SyncRemoteData(true);
-    EXPECT_EQ(notifications->loadDataConfigCount, 2);
+    ASSERT_TRUE(notifications->dataPushRemote);
+    EXPECT_EQ(notifications->dataPushRemote->PushData.size(), 5u);
 }
 
 TEST_F(HolderFixture, MediumRectangleFollowsTheCurrentStage) {
