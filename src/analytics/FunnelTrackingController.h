@@ -1,7 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "foundation/ComponentCore.h"
 
@@ -15,13 +13,10 @@ public:
     bool TrackFunnelEvent2(int priority, const std::string& funnelName);
     // Marks the second-series step `key` as recorded without sending anything; false when it was.
     bool TrackNull(const std::string& key);
-    // Funnel step of a wave won (1-based stage, waves won so far). Placeholder until the funnel
-    // table is built: the calls are kept.
-    void CheckWinWaveFunnel2(int stage, int wave) { winWaveCalls_.push_back({stage, wave}); }
-    const std::vector<std::pair<int, int>>& WinWaveCalls() const { return winWaveCalls_; }
-
-private:
-    std::vector<std::pair<int, int>> winWaveCalls_;
-
-public:
+    // The first series' win step of a stage (1-based; stages 1 to 20), after its log line.
+    void CheckWinFunnel(int level);
+    // The second series' win step of a stage (stages 1 to 10).
+    void CheckWinFunnel2(int level);
+    // The second series' step of a wave won (1-based stage, waves won so far in it).
+    void CheckWinWaveFunnel2(int level, int wave);
 };

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "foundation/DeviceInfoGiftCodeAPI.h"
 #include "foundation/GiftcodeSettings.h"
+#include "services/Services.h"
 
 void TrackingController::TrackFCMToken(const std::string& token, Done done) {
     PostData(engine::JsonUtil::ToText(DeviceInfoFCMTokenTracking(token)), GiftcodeSettings::LogServerBaseUrl + SaveInfoPath,
@@ -54,4 +55,16 @@ engine::Routine TrackingController::IEPostPlayerInfo(std::string strRequest, std
     }
     engine::Log::Info("Form upload complete!");
     finish(true);
+}
+
+void TrackingController::LogSpendGem(const std::string& source, int amount) {
+    services::Services::AnalyticsEvents().LogEvent("spend_gem", {{"source", source}, {"amount", (long long)amount}});
+}
+
+void TrackingController::LogEarnGem(const std::string& source, int amount) {
+    services::Services::AnalyticsEvents().LogEvent("earn_gem", {{"source", source}, {"amount", (long long)amount}});
+}
+
+void TrackingController::LogAdUser(const std::string& userType) {
+    services::Services::AnalyticsEvents().LogEvent("ad_user", {{"ad_user", userType}});
 }

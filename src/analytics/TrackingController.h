@@ -24,12 +24,11 @@ public:
     void PostData(const std::string& request, const std::string& url, Done done = {});
     void TrackEvent(const std::string&, const std::string&) {}
 
-    // Event "spend_gem". Placeholder until tracking is built: the call is recorded.
-    void LogSpendGem(const std::string& source, int amount) { spendGem.push_back({source, amount}); }
-    std::vector<std::pair<std::string, int>> spendGem;
-    // Event "earn_gem". Placeholder until tracking is built: the call is recorded.
-    void LogEarnGem(const std::string& source, int amount) { earnGem.push_back({source, amount}); }
-    std::vector<std::pair<std::string, int>> earnGem;
+    // Analytics events "spend_gem" and "earn_gem" ("source", then "amount" as a number) and
+    // "ad_user".
+    void LogSpendGem(const std::string& source, int amount);
+    void LogEarnGem(const std::string& source, int amount);
+    void LogAdUser(const std::string& userType);
 
 private:
     // Logs "Error : ..." or "Form upload complete!". The device's facts go out over https only

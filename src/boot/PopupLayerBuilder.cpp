@@ -177,6 +177,10 @@ void BuildClaimWin(ClaimWinPanel* p) {
     noPrize->SetActive(false);
 
     p->btnLoseIt = Tap("btnLoseIt", box, {0, -470}, h, &ClaimWinPanel::ClaimDone);
+    if (auto* inner = p->btnLoseIt->GetObject().GetComponent<engine::Button>())
+        inner->OnClick().Add([h] {
+            if (auto* w = h.Get()) w->FunnelLogWin();  // the player goes on from the win
+        });
     p->txtLoseIt = W::Label("txtLoseIt", &p->btnLoseIt->GetObject());
     p->btnLoseIt->GetObject().SetActive(false);
     // The popup's own gem and water counters.

@@ -11,6 +11,7 @@ class IAnalyticsEvents {
 public:
     virtual ~IAnalyticsEvents() = default;
     virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
 };
 
 }  // namespace services

@@ -29,6 +29,7 @@
 #include "support/NotificationKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "support/AnalyticsKit.h"
 
 using engine::DateTime;
 using engine::FileUtil;
@@ -55,7 +56,7 @@ struct FactoryFixture : ::testing::Test {
         res = save_kit::AddBuiltInConfig(eng);
         df = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
         onLoaded = DataFactory::OnDataLoaded.Subscribe([this] { ++loadedEvents; });
-        FirebaseEvent::userProperties.clear();
+        analyticskit::Clear();
         Log::Clear();
     }
     std::string SavePath() const { return folder.File("data.dat"); }
@@ -74,7 +75,7 @@ struct FactoryFixture : ::testing::Test {
         EXPECT_EQ(df->GD.SlotUnlockedCount, 5);
         EXPECT_FALSE(df->GD.DoneHardTut);
         EXPECT_EQ(Prefs::GetInt("NewUserLab"), 1);
-        EXPECT_EQ(FirebaseEvent::userProperties["stage_user"], "1");
+        EXPECT_EQ(analyticskit::UserProperty("stage_user"), "1");
     }
 };
 

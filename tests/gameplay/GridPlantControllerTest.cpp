@@ -4,6 +4,7 @@
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
 #include "support/RecordingMatchView.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 
 using board_kit::Board;
@@ -80,10 +81,10 @@ TEST_F(SlotFixture, GemSlotUnlocksOnTheFirstPayableTap) {
     EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
 
     b.gd().Gem = 25;
+    analyticskit::Clear();
     s->OnBuy();
     EXPECT_EQ(b.gd().Gem, 15);
-    ASSERT_EQ(b.track->spendGem.size(), 1u);
-    EXPECT_EQ(b.track->spendGem[0], (std::pair<std::string, int>{"unlock_slot", 10}));
+    EXPECT_EQ(analyticskit::Lines(), std::vector<std::string>{"spend_gem source=unlock_slot amount=10"});
     EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
     EXPECT_EQ(b.gd().TimeUnlockSlot, DataManager::SlotUnlockIdle);
     EXPECT_FALSE(s->Locked);
@@ -115,6 +116,7 @@ TEST_F(SlotFixture, ATimedGemSlotThatRanOutUnlocksWithoutPayingAgain) {
     auto* s = b.slots[8];
     s->SetupData(8);
     b.gd().Gem = 80;
+    analyticskit::Clear();
     s->OnBuy();
     EXPECT_EQ(b.gd().Gem, 30);
     EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
@@ -122,7 +124,7 @@ TEST_F(SlotFixture, ATimedGemSlotThatRanOutUnlocksWithoutPayingAgain) {
     s->OnBuy();
     EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
     EXPECT_EQ(b.gd().Gem, 30);
-    EXPECT_EQ(b.track->spendGem.size(), 1u);
+    EXPECT_EQ(analyticskit::Lines().size(), 1u);
     EXPECT_EQ(b.gd().TimeUnlockSlot, DataManager::SlotUnlockIdle);
 }
 

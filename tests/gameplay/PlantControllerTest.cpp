@@ -6,6 +6,7 @@
 #include "localization/Localization.h"
 #include "support/BoardKit.h"
 #include "support/RecordingMatchView.h"
+#include "support/AnalyticsKit.h"
 
 using board_kit::Board;
 using engine::Input;
@@ -242,7 +243,7 @@ TEST_F(PlantFixture, PotsOpenByThemselvesOrOnATap) {
 
 TEST_F(PlantFixture, AGoldenPotOffersThePopupThenLeavesAfterSevenSeconds) {
     b.gd().DoneTrashTut = false;
-    FirebaseEvent::loggedEvents.clear();
+    analyticskit::Clear();
     PlantController* pot = b.Put(4, 6, PlantShowUpType::Gold);
     EXPECT_EQ(pot->Level, -1);
     EXPECT_EQ(pot->TxtLevel->GetText(), "");
@@ -261,7 +262,7 @@ TEST_F(PlantFixture, AGoldenPotOffersThePopupThenLeavesAfterSevenSeconds) {
     EXPECT_EQ(b.At(4), pot);
     b.golden->OnCloseGoldenPlant(true);  // closed without a choice: the pot goes
     EXPECT_EQ(b.At(4), nullptr);
-    FirebaseEvent::loggedEvents.clear();
+    analyticskit::Clear();
 
     // A pot nobody taps leaves after seven seconds.
     PlantController* left = b.Put(5, 6, PlantShowUpType::Gold);
@@ -270,8 +271,8 @@ TEST_F(PlantFixture, AGoldenPotOffersThePopupThenLeavesAfterSevenSeconds) {
     eng.RunFor(0.2);
     EXPECT_EQ(b.At(5), nullptr);
     EXPECT_TRUE(b.gd().DoneTrashTut);
-    ASSERT_EQ(FirebaseEvent::loggedEvents.size(), 1u);
-    EXPECT_EQ(FirebaseEvent::loggedEvents[0], "BuyGoldenPlant notClick sg2");
+    ASSERT_EQ(analyticskit::Lines().size(), 1u);
+    EXPECT_EQ(analyticskit::Lines()[0], "BuyGoldenPlant type=notClick stage=sg2");
 }
 
 TEST_F(PlantFixture, ConfigurationIndexesAreBoundsChecked) {

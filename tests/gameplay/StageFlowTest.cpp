@@ -16,6 +16,7 @@
 #include "support/MatchKit.h"
 #include "support/RecordingMatchView.h"
 #include "support/EventQueueKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/popups/ClaimLosePanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
@@ -149,8 +150,7 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     EXPECT_EQ(m.gpc->CurrentStage, 1);
     EXPECT_EQ(m.gpc->WaveNumber(), 2);  // the next stage is set up at once
     EXPECT_EQ(view.Count("OfferStageLost"), 0);
-    EXPECT_NE(std::find(FirebaseEvent::loggedEvents.begin(), FirebaseEvent::loggedEvents.end(), "PlayPerStage stage=st1 number=0"),
-              FirebaseEvent::loggedEvents.end());
+    EXPECT_TRUE(analyticskit::Logged("PlayPerStage stage=st1 number=0"));
 }
 
 TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLater) {

@@ -13,6 +13,7 @@
 #include "localization/Localization.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/ClaimLosePanel.h"
@@ -32,7 +33,7 @@ struct BoosterTest : ::testing::Test, hubkit::HubScene {
         slowDown = hub->SlowDownPanel.Get();
         res->GemReward.GemWatch5TimeAds = 20;
         gd().CurrentStage = 5;
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
         StartHub();  // the booster values, as the interface computes them when it starts
     }
     GameData& gd() { return dm->GD(); }
@@ -42,9 +43,7 @@ struct BoosterTest : ::testing::Test, hubkit::HubScene {
         return p->ImgProcess->GetObject().GetComponent<engine::RectTransform>()->Size().x;
     }
     bool Logged(const std::string& line) const {
-        for (const auto& l : FirebaseEvent::loggedEvents)
-            if (l == line) return true;
-        return false;
+        return analyticskit::Logged(line);
     }
     // Angry values of 30 s a purchase and a 60 s cap.
     void SmallAngry() {
@@ -86,7 +85,7 @@ TEST_F(BoosterTest, GemPurchasesAddTheirSecondsUpToTheCapThenOnlyTheNotice) {
     EXPECT_TRUE(gd().DoneAngryTut);
     EXPECT_EQ(gd().FirstTimeUseAngry, 5);
     EXPECT_TRUE(angry->IsOpen);
-    EXPECT_TRUE(Logged("BuyAngryBoost useGem sg6"));
+    EXPECT_TRUE(Logged("BuyAngryBoost type=useGem stage=sg6"));
 }
 
 TEST_F(BoosterTest, AStoredChargeIsUsedWithoutThePopupOrTheCapOpensThePaidForm) {
@@ -102,7 +101,7 @@ TEST_F(BoosterTest, AStoredChargeIsUsedWithoutThePopupOrTheCapOpensThePaidForm) 
     EXPECT_TRUE(angry->GOEffectUse->ActiveSelf());
     eng.RunFor(1.05);
     EXPECT_FALSE(angry->GOEffectUse->ActiveSelf());
-    EXPECT_TRUE(Logged("BuyAngryBoost useNow sg6"));
+    EXPECT_TRUE(Logged("BuyAngryBoost type=useNow stage=sg6"));
 
     // Time too close to the cap: the charge stays and the paid form opens.
     dm->SetBoostAngry(1);
@@ -124,10 +123,10 @@ TEST_F(BoosterTest, AVideoPaysOnlyWhenItsRewardIsGrantedAndKeepsTheStoredCount) 
         const char* report;
     };
     const Case cases[] = {
-        {angry, &DataManager::TimeAngry, &DataManager::BoostAngry, 60, "BuyAngryBoost watchVideo sg6"},
-        {autoMerge, &DataManager::TimeAutoMerge, &DataManager::BoostAutoMerge, 120, "BuyAutoMerge watchVideo sg6"},
+        {angry, &DataManager::TimeAngry, &DataManager::BoostAngry, 60, "BuyAngryBoost type=watchVideo stage=sg6"},
+        {autoMerge, &DataManager::TimeAutoMerge, &DataManager::BoostAutoMerge, 120, "BuyAutoMerge type=watchVideo stage=sg6"},
         {doubleRich, &DataManager::TimeDoubleRich, &DataManager::BoostDoubleRich, 300,
-         "BuyDoubleRichBoost watchVideo sg6"},
+         "BuyDoubleRichBoost type=watchVideo stage=sg6"},
         {slowDown, &DataManager::TimeSlowDown, &DataManager::BoostSlowDown, 60, "BuySlowDownBoost type=1"},
     };
     adskit::SetRewardedReady(*ads);
@@ -150,7 +149,7 @@ TEST_F(BoosterTest, AVideoPaysOnlyWhenItsRewardIsGrantedAndKeepsTheStoredCount) 
     EXPECT_TRUE(gd().DoubleRiching);
     EXPECT_TRUE(gd().AutoMergeing);
     EXPECT_TRUE(gd().SlowDowning);
-    EXPECT_TRUE(Logged("Ad_reward X2Boost sg6"));
+    EXPECT_TRUE(Logged("Ad_reward source=X2Boost stage=sg6"));
 }
 
 TEST_F(BoosterTest, TheFreeFormAppliesWithoutACapAndCloses) {

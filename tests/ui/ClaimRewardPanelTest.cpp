@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "localization/Localization.h"
 #include "support/HubKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/ClaimRewardPanel.h"
 #include "ui/popups/ClaimWinPanel.h"
@@ -30,11 +31,10 @@ struct ClaimBase : ::testing::Test, hubkit::HubScene {
         popup = o->AddComponent<ClaimRewardPanel>();
         popup->TxtGold = eng.CreateObject("TxtGold", o)->AddComponent<engine::Text>();
         popup->TxtCloseTime = eng.CreateObject("TxtCloseTime", o)->AddComponent<engine::Text>();
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
     }
     static bool Logged(const std::string& event) {
-        const auto& e = FirebaseEvent::loggedEvents;
-        return std::find(e.begin(), e.end(), event) != e.end();
+        return analyticskit::Logged(event);
     }
 };
 

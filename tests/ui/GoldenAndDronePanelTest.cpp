@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "support/AdsKit.h"
 #include "support/BoardKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/DronePanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
@@ -36,13 +37,11 @@ struct PrizeTest : ::testing::Test {
         b.gd().LabResearch.Manual.Level = 0;
         b.gd().LabResearch.Auto.Level = 7;
         b.gd().HighestPlantLevel = 0;
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
         eng.RunFrames(1);
     }
     bool Logged(const std::string& line) const {
-        for (const auto& l : FirebaseEvent::loggedEvents)
-            if (l == line) return true;
-        return false;
+        return analyticskit::Logged(line);
     }
     PlantController* OfferPot(int slot) {
         PlantController* pot = b.Put(slot, 6, PlantShowUpType::Gold);
@@ -90,7 +89,7 @@ TEST_F(PrizeTest, AFreeClaimPutsTheAutomaticPlantOnThePotsSlotAndLeavesTheBarAlo
     EXPECT_EQ(b.At(4)->Level, 7);
     EXPECT_EQ(b.Saved()[4], 7);  // a restart now keeps it
     EXPECT_EQ(b.gd().buyGolden, 0);
-    EXPECT_TRUE(Logged("BuyGoldenPlant claimNow sg2"));
+    EXPECT_TRUE(Logged("BuyGoldenPlant type=claimNow stage=sg2"));
     EXPECT_FALSE(b.At(4)->GOEffectGrow->ActiveSelf());
     eng.RunFor(0.25);
     EXPECT_TRUE(b.At(4)->GOEffectGrow->ActiveSelf());  // 0.2 s after the choice
@@ -105,7 +104,7 @@ TEST_F(PrizeTest, VideoAndGemsGiveTheHigherPlantAndOnlyTheVideoMarksItsOffer) {
     EXPECT_EQ(b.Saved()[4], 10);
     EXPECT_TRUE(b.gd().PlantVideoBuy[10]);
     EXPECT_EQ(b.gd().buyGolden, 1);
-    EXPECT_TRUE(Logged("BuyGoldenPlant watchVideo sg2"));
+    EXPECT_TRUE(Logged("BuyGoldenPlant type=watchVideo stage=sg2"));
 
     b.gd().PlantVideoBuy[10] = false;
     b.dm->SetGem(3);
@@ -122,7 +121,7 @@ TEST_F(PrizeTest, VideoAndGemsGiveTheHigherPlantAndOnlyTheVideoMarksItsOffer) {
     EXPECT_EQ(b.At(5)->Level, 10);
     EXPECT_FALSE(b.gd().PlantVideoBuy[10]);
     EXPECT_EQ(b.gd().buyGolden, 2);
-    EXPECT_TRUE(Logged("BuyGoldenPlant useGem sg2"));
+    EXPECT_TRUE(Logged("BuyGoldenPlant type=useGem stage=sg2"));
 }
 
 TEST_F(PrizeTest, ClosingWithoutAChoiceThrowsThePotAway) {
@@ -131,7 +130,7 @@ TEST_F(PrizeTest, ClosingWithoutAChoiceThrowsThePotAway) {
     EXPECT_FALSE(golden->IsOpen);
     EXPECT_EQ(b.At(4), nullptr);
     EXPECT_EQ(b.Saved()[4], -1);
-    EXPECT_TRUE(Logged("BuyGoldenPlant closePopup sg2"));
+    EXPECT_TRUE(Logged("BuyGoldenPlant type=closePopup stage=sg2"));
 }
 
 // ---- drone
@@ -159,7 +158,7 @@ TEST_F(PrizeTest, TheDronesGemPrizeForThreeGemsAndItsPlantsForAVideo) {
     EXPECT_FALSE(drone->IsOpen);
     EXPECT_FALSE(b.gpc->ShowDrone);  // the next drone's wait starts over
     EXPECT_EQ(b.gd().buyFairy, 1);
-    EXPECT_TRUE(Logged("BuyFairyBonus useGem sg2"));
+    EXPECT_TRUE(Logged("BuyFairyBonus type=useGem stage=sg2"));
 
     drone->onGemReward = false;
     drone->OnOpen();
@@ -172,7 +171,7 @@ TEST_F(PrizeTest, TheDronesGemPrizeForThreeGemsAndItsPlantsForAVideo) {
         if (b.At(i) && b.At(i)->Level == b.dm->DroneLevelPlant()) ++placed;
     EXPECT_EQ(placed, 4);
     EXPECT_EQ(b.gd().buyFairy, 2);
-    EXPECT_TRUE(Logged("BuyFairyBonus watchVideo sg2"));
+    EXPECT_TRUE(Logged("BuyFairyBonus type=watchVideo stage=sg2"));
 }
 
 TEST_F(PrizeTest, PlantsForAFullBoardWaitForLaterPickups) {

@@ -8,6 +8,7 @@
 #include "foundation/Constants.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/LoginRewardPanel.h"
@@ -87,6 +88,7 @@ TEST_F(LoginRewardTest, ADayClaimPaysAndMovesTheRowAndTheTrackOn) {
     EXPECT_TRUE(cal->GORewardPanel->ActiveSelf());
     EXPECT_TRUE(cal->GORwGem->ActiveSelf());
     EXPECT_EQ(cal->TxtRwGem->GetText(), "x5");
+    analyticskit::Clear();
     cal->OnClaimReward(false);
     EXPECT_EQ(dm->Gem(), 5);
     eng.RunFor(2);
@@ -97,8 +99,7 @@ TEST_F(LoginRewardTest, ADayClaimPaysAndMovesTheRowAndTheTrackOn) {
     EXPECT_FALSE(cal->IsOpen);  // closes a second after the track moved
     EXPECT_FALSE(gd().CanShowLoginReward);
     EXPECT_TRUE(gd().FirstShowLoginReward);
-    ASSERT_EQ(tracking->earnGem.size(), 1u);
-    EXPECT_EQ(tracking->earnGem[0], (std::pair<std::string, int>{"daily_reward", 5}));
+    EXPECT_EQ(analyticskit::Lines(), std::vector<std::string>{"earn_gem source=daily_reward amount=5"});
 }
 
 TEST_F(LoginRewardTest, DaySevenPaysEachTypeOnceAndTheRowStartsAgain) {
@@ -202,13 +203,16 @@ TEST_F(LoginRewardTest, TheDayThirtyChestPaysThreeEntriesAndTheTrackStartsAgain)
 }
 
 TEST_F(LoginRewardTest, ADoubledClaimPaysTwiceButTracksTheSingleAmount) {
+    analyticskit::Clear();
     LastClaim(24);
     dm->SetGem(0);
     cal->OnOpen();
     ClaimToday(true);
     EXPECT_EQ(dm->Gem(), 10);
-    ASSERT_EQ(tracking->earnGem.size(), 1u);
-    EXPECT_EQ(tracking->earnGem[0].second, 5);
+    std::vector<std::string> earned;
+    for (const auto& line : analyticskit::Lines())
+        if (line.rfind("earn_gem ", 0) == 0) earned.push_back(line);
+    EXPECT_EQ(earned, std::vector<std::string>{"earn_gem source=daily_reward amount=5"});
 }
 
 TEST_F(LoginRewardTest, AChestWithTooFewEntriesPaysWhatItHas) {

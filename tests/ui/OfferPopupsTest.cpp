@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/AnalyticsKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/popups/MoneyTreePanel.h"
 #include "ui/popups/ShopPanel.h"
@@ -25,7 +26,7 @@ struct OfferPopupsTest : ::testing::Test, hubkit::HubScene {
         tree = hub->MoneyTreePanel.Get();
         water = hub->ValueWaterPanel.Get();
         gems = hub->ValueGemPanel.Get();
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
         StartHub();
         adskit::SetRewardedReady(*ads);
     }
@@ -48,7 +49,7 @@ TEST_F(OfferPopupsTest, TheMoneyTreeOffersTwoOfTheBestPlant) {
     adskit::FinishRewarded(*ads);
     EXPECT_FALSE(tree->IsOpen);
     EXPECT_DOUBLE_EQ(dm->Gold(), 3000);
-    EXPECT_EQ(FirebaseEvent::loggedEvents.back(), "FreeCoin stage=st3");  // the 0-based stage
+    EXPECT_EQ(analyticskit::Last(), "FreeCoin stage=st3");  // the 0-based stage
 }
 
 TEST_F(OfferPopupsTest, TheMoneyTreesGemVideoPaysThreeEveryTime) {
@@ -62,7 +63,7 @@ TEST_F(OfferPopupsTest, TheMoneyTreesGemVideoPaysThreeEveryTime) {
         EXPECT_EQ(dm->CountWatchFreeGemMoneyTree(), round);
         eng.RunFrames(1);
     }
-    EXPECT_EQ(FirebaseEvent::loggedEvents.back(), "FreeGem type=watchWhenLessCoin stage=st2");
+    EXPECT_EQ(analyticskit::Last(), "FreeGem type=watchWhenLessCoin stage=st2");
 }
 
 TEST_F(OfferPopupsTest, TheMoneyTreeStaysShutWhileATutorialShows) {

@@ -12,6 +12,7 @@
 #include "localization/Localization.h"
 #include "support/AdsKit.h"
 #include "support/BoardKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/PlantShopScrollView.h"
 #include "ui/popups/PlantShopScrollerController.h"
@@ -33,7 +34,7 @@ struct PlantShopTest : ::testing::Test {
         ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
         shop = b.ui->ShopUIController.Get();
         view = shop->plantShopScrollerController->scrollView.Get();
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
     }
     // The card of `level` once the list has moved it into view and it has drawn itself.
     ShopPlantItem* Card(int level) {
@@ -149,7 +150,7 @@ TEST_F(PlantShopTest, GoldPurchasesRaiseTheLevelsPriceGemAndVideoOnesDoNot) {
     eng.RunFor(0.25);
     EXPECT_EQ(b.dm->Gem(), 0);
     EXPECT_EQ(b.gd().PlantBuyCount[10], boughtBefore);
-    EXPECT_EQ(FirebaseEvent::loggedEvents.back(), "BuyPlantInShop levelPlant=lv11");
+    EXPECT_EQ(analyticskit::Last(), "BuyPlantInShop levelPlant=lv11");
 }
 
 TEST_F(PlantShopTest, ShortOfGemsOpensTheGemShopAndChangesNothing) {

@@ -12,6 +12,7 @@
 #include "localization/Localization.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/AnalyticsKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/DoubleGemPanel.h"
 #include "ui/popups/GemShopHandler.h"
@@ -42,7 +43,7 @@ struct ShopPanelTest : ::testing::Test, hubkit::HubScene {
         shop = hub->ShopPanel.Get();
         gemTab = shop->GemShopHandler.Get();
         waterTab = shop->WaterShopHandler.Get();
-        FirebaseEvent::loggedEvents.clear();
+        analyticskit::Clear();
         StartHub();
     }
     ~ShopPanelTest() override { engine::WallClock::Install(nullptr); }
@@ -213,7 +214,7 @@ TEST_F(ShopPanelTest, DoublingCountsUpThenPaysTheDoubleOnce) {
     EXPECT_EQ(popup->TxtGem->GetText(), "6");
     EXPECT_EQ(dm->Gem(), 6);
     EXPECT_FALSE(popup->IsOpen);
-    EXPECT_EQ(FirebaseEvent::loggedEvents.back(), "FreeGem type=watch2Time stage=st0");
+    EXPECT_EQ(analyticskit::Last(), "FreeGem type=watch2Time stage=st0");
     popup->OnClaim();
     EXPECT_EQ(dm->Gem(), 6);
 }
@@ -225,7 +226,7 @@ TEST_F(ShopPanelTest, ClaimingPaysTheShownAmountOnce) {
     popup->SetupData(4);
     popup->OnClaim();
     EXPECT_EQ(dm->Gem(), 5);
-    EXPECT_EQ(FirebaseEvent::loggedEvents.back(), "FreeGem type=watch1Time stage=st4");
+    EXPECT_EQ(analyticskit::Last(), "FreeGem type=watch1Time stage=st4");
     EXPECT_FALSE(popup->BtnWatch->interactable());
     popup->OnWatch();
     popup->OnClaim();

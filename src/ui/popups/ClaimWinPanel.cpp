@@ -9,6 +9,7 @@
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
 #include "analytics/FirebaseEvent.h"
+#include "analytics/FunnelTrackingController.h"
 #include "analytics/RovaTracking.h"
 #include "audio/SoundController.h"
 #include "data/DataFactory.h"
@@ -88,7 +89,13 @@ void ClaimWinPanel::SetupData(double /*reward*/, int stage) {
     ClaimRewardPanel::SetupData(0, false, "win_panel", "");
 
     Log::Info("Stage win " + std::to_string(tempStage));
-    if (auto* track = RovaTracking::Instance()) track->LevelLog(tempStage, Rova::Models::LevelTrackingStatus::win);
+    if (auto* track = RovaTracking::Instance()) {
+        track->LevelLog(tempStage, Rova::Models::LevelTrackingStatus::win);
+        if (auto* funnel = track->funnelTrackingController.Get()) {
+            funnel->CheckWinFunnel(tempStage);
+            funnel->CheckWinFunnel2(tempStage);
+        }
+    }
     auto* dm = DataManager::Instance();
     if (dm && dm->GD().DidMeetBoss && tempStage % 5 == 0) {
         Log::Info("Stage boss");
@@ -245,7 +252,11 @@ void ClaimWinPanel::InitPrize() {
     }
 }
 
-void ClaimWinPanel::ShowBtnLoseIt() { SetActive(btnLoseIt, true); }
+void ClaimWinPanel::ShowBtnLoseIt() {
+    SetActive(btnLoseIt, true);
+    if (auto* track = RovaTracking::Instance())
+        if (auto* funnel = track->funnelTrackingController.Get()) funnel->TrackFunnelEvent2(9, "ftue_9_card_open");
+}
 
 void ClaimWinPanel::HidePrizeBtns() {
     for (auto& card : winPrizeItems)
@@ -310,7 +321,10 @@ void ClaimWinPanel::OnClickClose() {
     if (auto* gpc = GameplayController::Instance()) gpc->TrackingLevelStart();
 }
 
-void ClaimWinPanel::FunnelLogWin() {}
+void ClaimWinPanel::FunnelLogWin() {
+    if (auto* track = RovaTracking::Instance())
+        if (auto* funnel = track->funnelTrackingController.Get()) funnel->TrackFunnelEvent(10, "ftue_10_continue");
+}
 
 void ClaimWinPanel::OnEarnGem() {
     if (!IsOpen || gemEarn <= 0) return;
