@@ -34,4 +34,13 @@ public:
         for (const auto& [name, value] : parameters) line += " " + name + "=" + value;
         loggedEvents.push_back(line);
     }
+
+    // A rewarded video paid out at `place`, and the offline reward's way of claiming.
+    // Placeholders: kept as "<event> <values>" like the others.
+    static void LogEventAdReward(const std::string& place, const std::string& stage) {
+        loggedEvents.push_back("AdReward " + place + " " + stage);
+    }
+    static void LogEventOfflineReward(const std::string& type, const std::string& stage) {
+        loggedEvents.push_back("OfflineReward " + type + " " + stage);
+    }
 };

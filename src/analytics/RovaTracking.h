@@ -94,6 +94,11 @@ private:
 
 public:
 
+    // Water spent (lab research); sent only for an amount above 0.
+    void SpendWater(int targetLevel, std::string_view sourceDetail, int64_t amount) {
+        if (amount > 0) Send("spend", "water", targetLevel, "", sourceDetail, amount);
+    }
+
 private:
     void Send(std::string_view flow, std::string_view currency, int targetLevel, std::string_view source,
               std::string_view sourceDetail, int64_t amount) {

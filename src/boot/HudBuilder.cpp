@@ -103,6 +103,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
         auto* mark = ui.BtnWatchGem->GetObject().AddComponent<ActiveGameObject>();
         mark->obj = W::Obj("GONotify", &ui.BtnWatchGem->GetObject(), false);
     }
+    // The missions and chapter-map buttons; the popup layer binds their taps.
+    W::Button("BtnMission", canvas, {-470, 560});
+    W::Button("BtnMap", canvas, {-470, 430});
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 

@@ -70,6 +70,14 @@
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
 #include "ui/popups/LabResearchPanel.h"
+#include "engine/Button.h"
+#include "ui/MapItem.h"
+#include "ui/popups/AchievementItem.h"
+#include "ui/popups/AchievementUnlockPanel.h"
+#include "ui/popups/DailyMissionItem.h"
+#include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/MissionPanel.h"
+#include "ui/popups/UnlockSlotGemPanel.h"
 #include "ui/popups/LoginRewardPanel.h"
 #include "ui/popups/MapSelectPanel.h"
 #include "ui/popups/MoneyTreePanel.h"
@@ -228,7 +236,11 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
     auto* skills = eng.FindObjectOfType<Skill>(true);
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->skillElements.size(), GamePlayResource::Instance()->SkillGames.size());
-    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 1);
+    // ...and the missions popup, the achievement announcement and the second slot-unlock layout.
+    EXPECT_NE(eng.FindObjectOfType<MissionPanel>(true), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<AchievementUnlockPanel>(true), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<UnlockSlotGemPanel>(true), nullptr);
+    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 4);
     for (auto* p : eng.FindObjectsOfType<PanelUIController>(true)) {
         EXPECT_EQ(p->GetObject().Parent(), u.GOPopUps) << p->GetObject().Name();
         EXPECT_FALSE(p->GetObject().ActiveSelf()) << p->GetObject().Name();
@@ -315,4 +327,42 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
 #ifdef GARDEN_TESTER_BUILD
     EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
 #endif
+}
+
+// ---- progress screens: lab, missions and achievements, the chapter map
+TEST_F(BootedGame, TheProgressScreensAreBuiltWithTheirRowsAndOpenFromTheHeadsUp) {
+    UIController& u = Hub();
+    ASSERT_NE(u.LabResearchPanel, nullptr);
+    ASSERT_TRUE(u.LabResearchPanel->labManual && u.LabResearchPanel->labAuto);
+    EXPECT_TRUE(u.LabResearchPanel->labManual->isManual);
+    EXPECT_FALSE(u.LabResearchPanel->labAuto->isManual);
+    EXPECT_TRUE(u.LabResearchPanel->labManual->btnResearch && u.LabResearchPanel->labManual->btnSkipFree);
+
+    auto* missions = eng.FindObjectOfType<MissionPanel>(true);
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->DailyMissions.size(), size_t(MissionPanel::MissionCount));
+    EXPECT_EQ(missions->Achievements.size(), 8u);  // three plant lines and five more kinds
+    ASSERT_EQ(u.MapSelectPanel->Maps.size(), GamePlayResource::Instance()->MapData.size() + 1);
+    EXPECT_TRUE(u.MapSelectPanel->srev);
+
+    // The heads-up buttons open them; the map centres the player's chapter.
+    auto tap = [&](const char* name) {
+        engine::Object* b = u.Canvas->FindChild(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->GetComponent<engine::Button>()->OnClick().Invoke();
+    };
+    tap("BtnMission");
+    EXPECT_TRUE(missions->IsOpen);
+    EXPECT_EQ(missions->DailyMissions[0]->GetObject().ActiveSelf(), !DataManager::Instance()->GD().DailyMission.empty());
+    missions->OnClose();
+    eng.RunFor(1);
+    tap("BtnMap");
+    EXPECT_TRUE(u.MapSelectPanel->IsOpen);
+    eng.RunFor(1);
+    EXPECT_EQ(u.MapSelectPanel->CurrentMapIndex, DataManager::Instance()->Chapter());
+    EXPECT_EQ(u.MapSelectPanel->TxtMapName->GetText(),
+              GamePlayResource::Instance()->MapData[size_t(DataManager::Instance()->Chapter())].Name);
+    u.MapSelectPanel->OnClose();
+    eng.RunFor(1);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
