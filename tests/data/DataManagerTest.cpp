@@ -478,6 +478,17 @@ TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
 }
 
+TEST_F(DataManagerFixture, AnUnknownLabStateWaitsAgainOnTheTick) {
+    auto& line = gd().LabResearch.Manual;
+    line = {1, 50, 60, 2, LabResearchState(5), false};
+    dm->UpdateLabResearchData(line, 1);
+    EXPECT_EQ(line.State, LabResearchState::Waiting);
+    EXPECT_EQ(line.Level, 1);  // nothing applied
+    EXPECT_EQ(line.Order, 0);
+    EXPECT_EQ(Log::Count("lab line in unknown state 5"), 1u);
+    EXPECT_EQ(asked.labDone, 0);
+}
+
 TEST_F(DataManagerFixture, LabCountdownShowsTheLineThatStartedLast) {
     auto& lab = gd().LabResearch;
     const auto R = LabResearchState::Cooldown, I = LabResearchState::Waiting;
