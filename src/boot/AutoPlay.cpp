@@ -22,6 +22,9 @@
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/WinPrizeItem.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/UnlockSlotPanel.h"
 
 namespace {
 
@@ -76,6 +79,20 @@ bool AutoPlay::TapPopup() {
         if (tapButton(lose->BtnClaim.Get())) return true;
         engine::Object* skip = lose->GOBtnSkip.Get();
         return shown(skip) && tap(*skip);
+    }
+    // ---- progress screens: pay the slot's gold, start a research, else close.
+    auto closeOf = [&](PanelUIController* p) {
+        engine::Object* close = p->boxPanel ? p->boxPanel->FindChild("btnClose") : nullptr;
+        return shown(close) && tap(*close);
+    };
+    if (auto* slot = ui->UnlockSlotPanel.Get(); slot && slot->IsOpen) {
+        if (shown(slot->GOUnlock.Get()) && tapButton(slot->BtnGold.Get())) return true;
+        return closeOf(slot);
+    }
+    if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
+        for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
+            if (card && shown(card->research.Get()) && tapButton(card->btnResearch.Get())) return true;
+        return closeOf(lab);
     }
     return false;
 }
@@ -163,6 +180,7 @@ void AutoPlay::Step() {
         ++taps_;
         if (dm->Gold() < before) ++bought_;
     }
+    TapProgress();
     dragPending_ = PickMerge(dragFrom_, dragTo_);
     dragSteps_ = DragSteps;
     // A full board without a pair makes room: the lowest plant goes to the trash can.
@@ -186,4 +204,28 @@ bool AutoPlay::PickTrash(engine::Vec2& from, engine::Vec2& to) const {
     from = ScreenOf(lowest->GetObject().Position());
     to = ScreenOf(can->GetObject().Position());
     return true;
+}
+
+void AutoPlay::TapProgress() {
+    auto* gpc = GameplayController::Instance();
+    auto* ui = UIController::Instance();
+    auto* dm = DataManager::Instance();
+    if (!gpc || !ui || !dm || ui->isShowUI()) return;
+    const int next = dm->GD().SlotUnlockedCount;
+    if (next >= 0 && next < int(gpc->GridPlants.size()))
+        if (GridPlantController* slot = gpc->GridPlants[size_t(next)]; slot && slot->UnlockType == ::UnlockType::Gold) {
+            const int timer = dm->TimeUnlockSlot();
+            const bool ready = timer == DataManager::SlotUnlockReady || timer == DataManager::SlotUnlockPaid;
+            if (ready || (timer == DataManager::SlotUnlockIdle && dm->Gold() >= 2 * slot->Price)) {
+                engine::Log::Info("[AutoPlay] taps slot " + std::to_string(next + 1) + (ready ? ", ready" : ", for gold"));
+                engine::Input::Tap(ScreenOf(slot->GetObject().Position()));
+                ++slotTaps_;
+                return;
+            }
+        }
+    if (ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
+        ui->BtnLab->GetObject().ActiveInHierarchy()) {
+        engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
+        ++labTaps_;
+    }
 }

@@ -33,6 +33,11 @@ public:
     // One look at the open popups: taps the first way on it finds; false when there is none.
     bool TapPopup();
 
+    // ---- progress screens: the next gold slot is bought through its popup when the gold is twice
+    // its price and opened when its timer is over; the lab is opened when its notice shows.
+    int SlotTaps() const { return slotTaps_; }
+    int LabTaps() const { return labTaps_; }
+
     // Screen point of a world position, through the main camera (1:1 without one).
     static engine::Vec2 ScreenOf(engine::Vec3 world);
 
@@ -50,4 +55,6 @@ private:
     int taps_ = 0, bought_ = 0, drags_ = 0, merged_ = 0, popupTaps_ = 0;
     int plantsBeforeDrag_ = 0;
     int dragSteps_ = DragSteps;
+    void TapProgress();
+    int slotTaps_ = 0, labTaps_ = 0;
 };

@@ -301,6 +301,9 @@ TEST_F(BootedGame, TheScriptedPlayerBuysAndMergesThroughTheScreen) {
     EXPECT_GT(player->Merged(), 0);
     EXPECT_NE(Hub().TxtGold->GetText(), goldShown);
     EXPECT_TRUE(Log::Contains("[AutoPlay] gold counter shows"));
+    // The sixth slot: bought for gold through its popup, opened once its timer ran out.
+    EXPECT_GE(player->SlotTaps(), 2);
+    EXPECT_EQ(DataManager::Instance()->GD().SlotUnlockedCount, 6);
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
 
