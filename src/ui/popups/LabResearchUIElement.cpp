@@ -160,11 +160,8 @@ void LabResearchUIElement::Check() {
             if (txtTimeCooldown) txtTimeCooldown->SetText(DataManager::FormatLabTime(0));
             return;
         }
-        if (!reduceLogged_) {
-            if (auto* track = RovaTracking::Instance())
-                track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "ReduceTimeLab");
-            reduceLogged_ = true;
-        }
+        if (auto* track = RovaTracking::Instance())
+            track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "ReduceTimeLab");
         Interactable(btnSkipFree, true);
         engine::Handle<LabResearchUIElement> self(this);
         engine::Engine::Get().DelayCall(
@@ -177,8 +174,6 @@ void LabResearchUIElement::Check() {
         ChangeTextTime();
         return;
     }
-    reduceLogged_ = false;
-
     // Waiting.
     const auto& t = *labDatabase;
     const int N = int(t.waterNeed.size());

@@ -77,7 +77,6 @@ private:
     LabResearchPlayerSingleData* labData = nullptr;
     const LabResearchSingleDatabase* labDatabase = nullptr;
     int shownLevel_ = -1;  // the level drawn last; a rise plays the level-up effect
-    bool reduceLogged_ = false;
     int check_ = 0;  // refresh counter: a late delayed step of an earlier refresh does nothing
     engine::Subscription timeSub_;
 };
