@@ -38,6 +38,9 @@
 #include "ui/popups/ValueGemPanel.h"
 #include "ui/popups/ValueWaterPanel.h"
 #include "ui/popups/WaterShopHandler.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/UnlockSlotPanel.h"
 
 namespace {
 
@@ -116,6 +119,20 @@ bool AutoPlay::TapPopup() {
         engine::Object* gem = drone->boxPanel ? drone->boxPanel->FindChild("btnGem") : nullptr;
         if (gems >= DronePanel::Price && shown(gem)) return tap(*gem);
         return closeOf(drone);
+    }
+    // ---- progress screens: pay the slot's gold, start a research, else close.
+    auto closeProgress = [&](PanelUIController* p) {
+        engine::Object* close = p->boxPanel ? p->boxPanel->FindChild("btnClose") : nullptr;
+        return shown(close) && tap(*close);
+    };
+    if (auto* slot = ui->UnlockSlotPanel.Get(); slot && slot->IsOpen) {
+        if (shown(slot->GOUnlock.Get()) && tapButton(slot->BtnGold.Get())) return true;
+        return closeProgress(slot);
+    }
+    if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
+        for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
+            if (card && shown(card->research.Get()) && tapButton(card->btnResearch.Get())) return true;
+        return closeProgress(lab);
     }
     return TapShopPopup();
 }
@@ -262,6 +279,7 @@ void AutoPlay::Step() {
         ++boosterTaps_;
         return;
     }
+    TapProgress();
     dragPending_ = PickMerge(dragFrom_, dragTo_);
     dragSteps_ = DragSteps;
     // A full board without a pair makes room: the lowest plant goes to the trash can.
@@ -285,4 +303,28 @@ bool AutoPlay::PickTrash(engine::Vec2& from, engine::Vec2& to) const {
     from = ScreenOf(lowest->GetObject().Position());
     to = ScreenOf(can->GetObject().Position());
     return true;
+}
+
+void AutoPlay::TapProgress() {
+    auto* gpc = GameplayController::Instance();
+    auto* ui = UIController::Instance();
+    auto* dm = DataManager::Instance();
+    if (!gpc || !ui || !dm || ui->isShowUI()) return;
+    const int next = dm->GD().SlotUnlockedCount;
+    if (next >= 0 && next < int(gpc->GridPlants.size()))
+        if (GridPlantController* slot = gpc->GridPlants[size_t(next)]; slot && slot->UnlockType == ::UnlockType::Gold) {
+            const int timer = dm->TimeUnlockSlot();
+            const bool ready = timer == DataManager::SlotUnlockReady || timer == DataManager::SlotUnlockPaid;
+            if (ready || (timer == DataManager::SlotUnlockIdle && dm->Gold() >= 2 * slot->Price)) {
+                engine::Log::Info("[AutoPlay] taps slot " + std::to_string(next + 1) + (ready ? ", ready" : ", for gold"));
+                engine::Input::Tap(ScreenOf(slot->GetObject().Position()));
+                ++slotTaps_;
+                return;
+            }
+        }
+    if (ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
+        ui->BtnLab->GetObject().ActiveInHierarchy()) {
+        engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
+        ++labTaps_;
+    }
 }

@@ -38,6 +38,11 @@ public:
     // One look at the open popups: taps the first way on it finds; false when there is none.
     bool TapPopup();
 
+    // ---- progress screens: the next gold slot is bought through its popup when the gold is twice
+    // its price and opened when its timer is over; the lab is opened when its notice shows.
+    int SlotTaps() const { return slotTaps_; }
+    int LabTaps() const { return labTaps_; }
+
     // Screen point of a world position, through the main camera (1:1 without one).
     static engine::Vec2 ScreenOf(engine::Vec3 world);
 
@@ -60,4 +65,6 @@ private:
     // The shop and daily popups; once a run it also opens the gem and water shop.
     bool TapShopPopup();
     bool visitedShop_ = false;
+    void TapProgress();
+    int slotTaps_ = 0, labTaps_ = 0;
 };

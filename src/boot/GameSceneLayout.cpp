@@ -6,6 +6,7 @@
 #include "data/AssetCatalog.h"
 #include "engine/BoneFollower.h"
 #include "engine/Button.h"
+#include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
@@ -147,6 +148,16 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         range->height = AttackHeight;
         slot->ellipseRange = range;
         gpc->GridPlants.push_back(slot);
+        {
+            // A tap on a locked slot buys it (gold and gem prices, the unlock popup, the ready tap).
+            engine::Handle<GridPlantController> h(slot);
+            auto buy = [h] {
+                auto* data = DataManager::Instance();
+                if (h && data && h->ID >= data->GD().SlotUnlockedCount) h->OnBuy();
+            };
+            s->AddComponent<engine::Button>()->OnClick().Add(buy);
+            slot->BtnBuy->OnClick().Add(buy);
+        }
     }
     // Above the board, so a held plant is drawn over the others.
     Object* temp = eng.CreateObject("CurrentPlantTemp");

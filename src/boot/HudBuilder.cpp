@@ -106,6 +106,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     // The double-gold and slow-down boosters, under the wave counter.
     ui.btnXCoin = W::Button("btnXCoin", top, {-430, -130});
     ui.BtnSlowDown = W::Button("BtnSlowDown", top, {-430, -260});
+    // The missions and chapter-map buttons; the popup layer binds their taps.
+    W::Button("BtnMission", canvas, {-470, 560});
+    W::Button("BtnMap", canvas, {-470, 430});
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 

@@ -66,6 +66,15 @@
 #include "ui/popups/SlowDownPanel.h"
 #include "boot/ShopPopupsBuilder.h"
 #include "ui/popups/ValueGemPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/UnlockSlotGemPanel.h"
+#include "engine/ScrollRect.h"
+#include "ui/MapItem.h"
+#include "ui/ScrollRectEnsureVisible.h"
+#include "ui/popups/AchievementItem.h"
+#include "ui/popups/AchievementUnlockPanel.h"
+#include "ui/popups/DailyMissionItem.h"
+#include "ui/popups/MissionPanel.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -582,6 +591,306 @@ void BuildDrone(DronePanel* p) {
     p->temp = W::Obj("temp", box, false);
 }
 
+// ---- lab research: the header and the two line cards
+LabResearchUIElement* BuildLabCard(LabResearchPanel* p, const char* name, bool manual, float x) {
+    Object* o = W::Widget(name, p->boxPanel, {x, -80}, {420, 760});
+    auto* c = o->AddComponent<LabResearchUIElement>();
+    engine::Handle<LabResearchUIElement> h(c);
+    c->isManual = manual;
+    c->panel = p;
+    c->txtDes = W::Label("txtDes", o);
+    c->imgPlant = W::Picture("imgPlant", o);
+    c->txtPlantLevel = W::Label("txtPlantLevel", o);
+    c->txtPlantLevel2 = W::Label("txtPlantLevel2", o);
+    c->skeEffectUpgrade = W::SkeletonUi("skeEffectUpgrade", o, AssetCatalog::LabUpgradeSkeleton);
+    Object* research = W::Stretch("research", o);
+    c->research = research;
+    c->txtWaterNeed = W::Label("txtWaterNeed", research);
+    c->txtPlantLevelNeed = W::Label("txtPlantLevelNeed", research);
+    c->txtTimeResearch = W::Label("txtTimeResearch", research);
+    c->tick = W::Obj("tick", research, false);
+    c->tickBG = W::Picture("tickBG", research);
+    c->imgToGrey.push_back(W::Picture("imgLock", research));
+    c->btnResearch = Tap("btnResearch", research, {0, -300}, h, &LabResearchUIElement::OnClickResearch);
+    Object* cooldown = W::Stretch("cooldown", o);
+    c->cooldown = cooldown;
+    Object* bar = W::Widget("processCooldown", cooldown, {0, -100}, {168, 42});
+    Object* fill = W::Widget("imgProcessCooldown", bar, {0, 0}, {168, 42});
+    c->imgProcessCooldown = fill->AddComponent<engine::Image>();
+    c->txtTimeCooldown = W::Label("txtTimeCooldown", cooldown);
+    c->btnSkip = Tap("btnSkip", cooldown, {-110, -300}, h, &LabResearchUIElement::OnSkip, {200, 90});
+    c->txtGemNeed = W::Label("txtGemNeed", &c->btnSkip->GetObject());
+    c->btnWatch = Tap("btnWatch", cooldown, {110, -300}, h, &LabResearchUIElement::OnWatch, {200, 90});
+    c->txtWatch = W::Label("txtWatch", &c->btnWatch->GetObject());
+    c->btnSkipFree = Tap("btnSkipFree", cooldown, {0, -200}, h, &LabResearchUIElement::OnSkipFree, {200, 90});
+    cooldown->SetActive(false);
+    c->maxLevel = W::Obj("maxLevel", o, false);
+    return c;
+}
+
+void BuildLab(LabResearchPanel* p) {
+    Object* box = p->boxPanel;
+    p->txtWater = W::Label("txtWater", box);
+    p->txtGem = W::Label("txtGem", box);
+    p->imgPlant = W::Picture("imgPlant", box);
+    p->txtPlantLevel = W::Label("txtPlantLevel", box);
+    p->txtLevelRequired = W::Label("txtLevelRequired", box);
+    p->imgToGrey.push_back(W::Picture("imgRequired", box));
+    p->labManual = BuildLabCard(p, "labManual", true, -220);
+    p->labAuto = BuildLabCard(p, "labAuto", false, 220);
+    Tap("btnClose", box, {380, 500}, engine::Handle<PanelUIController>(p), &PanelUIController::OnClose, {100, 100});
+}
+
+// ---- slot unlocking: the purchase view and the countdown view
+void BuildUnlockSlot(UnlockSlotPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<UnlockSlotPanel> h(p);
+    Object* buy = W::Stretch("GOUnlock", box);
+    p->GOUnlock = buy;
+    p->TxtTotalTime = W::Label("TxtTotalTime", buy);
+    p->BtnGold = Tap("BtnGold", buy, {-160, -300}, h, &UnlockSlotPanel::OnUnlock);
+    p->btnGoldsTfs = W::Obj("btnGoldsTfs", &p->BtnGold->GetObject());
+    p->TxtGold = W::Label("TxtGold", &p->BtnGold->GetObject());
+    ScaleButton* now = Tap("BtnUnlockNow", buy, {160, -300}, h, &UnlockSlotPanel::OnUnlockNow);
+    p->TxtGemUnlockNow = W::Label("TxtGemUnlockNow", &now->GetObject());
+    buy->SetActive(false);
+    Object* reduce = W::Stretch("GOReduce", box);
+    p->GOReduce = reduce;
+    Object* bar = W::Widget("Process", reduce, {0, 0}, {690, 40});
+    Object* fill = W::Widget("ImgProcess", bar, {0, 0}, {690, 40});
+    p->ImgProcess = fill->AddComponent<engine::Image>();
+    p->TxtTimeLeft = W::Label("TxtTimeLeft", reduce);
+    p->GOFirstSlot = W::Obj("GOFirstSlot", reduce, false);
+    p->GOContinueBtn = W::Obj("GOContinueBtn", reduce, false);
+    ScaleButton* gem = Tap("BtnGemReduce", reduce, {190, -300}, h, &UnlockSlotPanel::OnGem);
+    p->TfBtnGemReduce = &gem->GetObject();
+    p->btnGemTfs = W::Obj("btnGemTfs", &gem->GetObject());
+    p->TxtGem = W::Label("TxtGem", &gem->GetObject());
+    ScaleButton* watch = Tap("BtnWatchReduce", reduce, {-190, -300}, h, &UnlockSlotPanel::OnWatch);
+    p->TfBtnWatchReduce = &watch->GetObject();
+    p->TxtMinute = W::Label("TxtMinute", &watch->GetObject());
+    reduce->SetActive(false);
+    Tap("btnClose", box, {380, 500}, h, &UnlockSlotPanel::OnClose, {100, 100});
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
+void BuildUnlockSlotGem(UnlockSlotGemPanel* p) {
+    Object* box = p->boxPanel;
+    p->TxtGem = W::Label("TxtGem", box);
+    p->TxtTime = W::Label("TxtTime", box);
+    p->BtnGold = W::Button("BtnGold", box, {0, -300}, {220, 100});
+}
+
+// ---- offline earnings: the amount, the claim, the video and gem multipliers
+void BuildOfflineReward(OfflineRewardPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<OfflineRewardPanel> h(p);
+    p->TimeClose = 10;  // seconds of the auto-claim countdown
+    p->TxtGold = W::Label("TxtGold", box);
+    p->TxtCloseTime = W::Label("TxtCloseTime", box);
+    p->BtnX2 = Tap("BtnX2", box, {-160, -300}, h, &OfflineRewardPanel::OnX2);
+    p->TxtX2 = W::Label("TxtX2", &p->BtnX2->GetObject());
+    p->BtnX3 = Tap("BtnX3", box, {160, -300}, h, &OfflineRewardPanel::OnX3);
+    p->TxtX3 = W::Label("TxtX3", &p->BtnX3->GetObject());
+    // "No thanks" claims the plain amount; it shows a moment after the offer, so the video is seen first.
+    auto* reveal = box->AddComponent<DelayObjOnEnable>();
+    reveal->timeDelay = 2;
+    ScaleButton* claim = Tap("BtnNoThanks", box, {0, -430}, engine::Handle<ClaimRewardPanel>(p),
+                             &ClaimRewardPanel::OnClaimBtn);
+    p->BtnClaim = claim;
+    reveal->obj = &claim->GetObject();
+    claim->GetObject().SetActive(false);
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
+// ---- missions and achievements: two tabs of rows
+engine::ScrollRect* VerticalList(const char* name, Object* parent, int rows, float rowHeight, Object** content) {
+    Object* view = W::Widget(name, parent, {0, -60}, {860, 800});
+    auto* sr = view->AddComponent<engine::ScrollRect>();
+    sr->SetHorizontal(false);
+    sr->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    Object* c = W::Widget("Content", view, {0, 0}, {860, rowHeight * float(rows)});
+    auto* rect = c->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, rowHeight * float(rows)});
+    rect->SetAnchoredPosition({0, 0});
+    sr->SetContent(rect);
+    *content = c;
+    return sr;
+}
+
+MissionPanel* BuildMissions(Object* layer) {
+    MissionPanel* p = Boxed(W::Stretch("MissionPanel", layer)->AddComponent<MissionPanel>());
+    Object* box = p->boxPanel;
+    engine::Handle<MissionPanel> h(p);
+    p->BtnTabMission = Tap("BtnTabMission", box, {-200, 450}, h, &MissionPanel::OnTabDailyMission);
+    p->BtnTabMission->Noti = W::Obj("Noti", &p->BtnTabMission->GetObject(), false);
+    p->BtnTabAchie = Tap("BtnTabAchie", box, {200, 450}, h, &MissionPanel::OnTabAchievement);
+    p->BtnTabAchie->Noti = W::Obj("Noti", &p->BtnTabAchie->GetObject(), false);
+    Tap("btnClose", box, {380, 520}, engine::Handle<PanelUIController>(p), &PanelUIController::OnClose, {100, 100});
+
+    constexpr float RowHeight = 150;
+    Object* missions = W::Stretch("GOTabDailyMission", box);
+    p->GOTabDailyMission = missions;
+    p->GOAllQuestFinished = W::Obj("GOAllQuestFinished", missions, false);
+    Object* content = nullptr;
+    p->SrMission = VerticalList("SrMission", missions, MissionPanel::MissionCount, RowHeight, &content);
+    for (int i = 0; i < MissionPanel::MissionCount; ++i) {
+        Object* o = W::Widget("DailyMissionItem" + std::to_string(i), content, {0, -RowHeight * (float(i) + 0.5f)},
+                              {840, RowHeight - 10});
+        auto* row = o->AddComponent<DailyMissionItem>();
+        engine::Handle<DailyMissionItem> r(row);
+        row->TxtName = W::Label("TxtName", o);
+        row->ImgRewardIcon = W::Picture("ImgRewardIcon", o);
+        row->TxtRewardQty = W::Label("TxtRewardQty", o);
+        row->ImgProcess = W::Picture("ImgProcess", o);
+        row->ImgProcess->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        row->TxtProcess = W::Label("TxtProcess", o);
+        row->BtnGo = Tap("BtnGo", o, {320, 0}, r, &DailyMissionItem::OnAction, {160, 80});
+        row->BtnClaim = Tap("BtnClaim", o, {320, 0}, r, &DailyMissionItem::OnClaim, {160, 80});
+        row->GOTextClaim = W::Obj("GOTextClaim", &row->BtnClaim->GetObject());
+        row->GOClear = W::Obj("GOClear", o, false);
+        row->SrIconGold = "icon_gold";
+        row->SrIconGem = "icon_gem";
+        p->DailyMissions.push_back(row);
+    }
+
+    Object* achievements = W::Stretch("GOTabAchievement", box);
+    p->GOTabAchievement = achievements;
+    struct Line {
+        AchievementRequest request;
+        int plantLine;
+    };
+    const Line lines[] = {{AchievementRequest::GetPlant, 0},     {AchievementRequest::GetPlant, 1},
+                          {AchievementRequest::GetPlant, 2},     {AchievementRequest::VictoryStage, 0},
+                          {AchievementRequest::UnlockSlot, 0},   {AchievementRequest::KillMiniBoss, 0},
+                          {AchievementRequest::CompleteDailyMission, 0}, {AchievementRequest::WatchVideoAds, 0}};
+    p->SrAchievement = VerticalList("SrAchievement", achievements, int(std::size(lines)), RowHeight, &content);
+    int i = 0;
+    for (const Line& line : lines) {
+        Object* o = W::Widget("AchievementItem" + std::to_string(i), content, {0, -RowHeight * (float(i) + 0.5f)},
+                              {840, RowHeight - 10});
+        ++i;
+        auto* row = o->AddComponent<AchievementItem>();
+        engine::Handle<AchievementItem> r(row);
+        row->Request = line.request;
+        row->AchieGetPlantID = line.plantLine;
+        row->TxtName = W::Label("TxtName", o);
+        row->TxtRewardQty = W::Label("TxtRewardQty", o);
+        row->TxtProgress = W::Label("TxtProgress", o);
+        row->ImgProgress = W::Picture("ImgProgress", o);
+        row->ImgProgress->SetFillMethod(engine::Image::FillMethod::Horizontal);
+        row->ImgIconAchievement = W::Picture("ImgIconAchievement", o);
+        for (size_t k = 0; k < size_t(AchievementItem::Tiers); ++k) {
+            row->Star[k] = W::Obj("Star" + std::to_string(k), o, false);
+            row->StarOn[k] = W::Obj("StarOn" + std::to_string(k), o, false);
+        }
+        row->BtnGo = Tap("BtnGo", o, {320, 0}, r, &AchievementItem::OnAction, {160, 80});
+        row->BtnClaim = Tap("BtnClaim", o, {320, 0}, r, &AchievementItem::OnClaim, {160, 80});
+        row->SprIconAchievement = {"icon_achie_plant", "icon_achie_stage", "icon_achie_slot",
+                                   "icon_achie_miniboss", "icon_achie_mission", "icon_achie_video"};
+        p->Achievements.push_back(row);
+    }
+    achievements->SetActive(false);
+
+    AchievementUnlockPanel* unlock =
+        Boxed(W::Stretch("AchievementUnlockPanel", layer)->AddComponent<AchievementUnlockPanel>());
+    unlock->TxtAchieTitle = W::Label("TxtAchieTitle", unlock->boxPanel);
+    unlock->TxtAchieDes = W::Label("TxtAchieDes", unlock->boxPanel);
+    unlock->ImgIcon = W::Picture("ImgIcon", unlock->boxPanel);
+    return p;
+}
+
+// ---- chapter map: a sideways carousel of chapter cards and the centred chapter's keys
+void BuildMap(MapSelectPanel* p) {
+    Object* box = p->boxPanel;
+    engine::Handle<MapSelectPanel> h(p);
+    constexpr float CardWidth = 300, ViewWidth = 900;
+    const auto* res = GamePlayResource::Instance();
+    const int chapters = res ? int(res->MapData.size()) : 0;
+    const int cards = chapters + 1;  // and the card of chapters still to come
+
+    Object* view = W::Widget("SrMaps", box, {0, 250}, {ViewWidth, 420});
+    auto* sr = view->AddComponent<engine::ScrollRect>();
+    sr->SetVertical(false);
+    sr->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    const float contentWidth = CardWidth * float(cards) + (ViewWidth - CardWidth);
+    Object* content = W::Widget("Content", view, {0, 0}, {contentWidth, 420});
+    auto* rect = content->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect->SetPivot({0, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    sr->SetContent(rect);
+    auto* centre = view->AddComponent<ScrollRectEnsureVisible>();
+    centre->mScrollRect = sr;
+    centre->mScrollTransform = view->GetComponent<engine::RectTransform>();
+    centre->mContent = rect;
+    centre->maskTransform = view->GetComponent<engine::RectTransform>();
+    centre->speed = 2;
+    p->srev = centre;
+    // A let-go snaps to the nearest card; every move fades and shrinks the cards.
+    sr->OnEndDragEvent().Add([h](const engine::PointerEventData&) {
+        if (h) h->ScrollToNearest();
+    });
+    sr->OnValueChanged().Add([h](engine::Vec2) {
+        if (h) h->SetOpacityScale();
+    });
+
+    for (int i = 0; i < cards; ++i) {
+        const float x = (ViewWidth - CardWidth) / 2 + CardWidth * (float(i) + 0.5f);
+        Object* o = W::Widget("MapItem" + std::to_string(i), content, {0, 0}, {CardWidth - 20, 380});
+        auto* card = o->GetComponent<engine::RectTransform>();
+        card->SetAnchors({0, 0.5f}, {0, 0.5f});
+        card->SetAnchoredPosition({x, 0});
+        auto* item = o->AddComponent<MapItem>();
+        item->Index = i;
+        item->Rect = card;
+        item->CG = o->AddComponent<engine::CanvasGroup>();
+        item->ImgMap = W::Picture("ImgMap", o);
+        item->SkeMap = W::SkeletonUi("SkeMap", o, AssetCatalog::MapItemSkeleton);
+        item->GOLock = W::Obj("GOLock", o, false);
+        item->sprOn = "map_chapter_" + std::to_string(i + 1);
+        item->sprOff = "map_chapter_" + std::to_string(i + 1) + "_off";
+        item->SetTypeShow(TypeShowMap::Picture);
+        if (auto* tap = o->AddComponent<engine::Button>()) {
+            engine::Handle<MapItem> m(item);
+            tap->OnClick().Add([m] {
+                if (m) m->OnSelectMap();
+            });
+        }
+        p->Maps.push_back(item);
+    }
+    if (!p->Maps.empty()) p->Maps.back()->ImgMap->SetSprite("map_coming_soon");
+    for (int c = 1; c <= chapters; ++c) p->SrMaps.push_back("map_chapter_" + std::to_string(c));
+
+    p->TxtMapName = W::Label("TxtMapName", box);
+    p->ImgMapToUnlock = W::Picture("ImgMapToUnlock", box);
+    p->GObtnGo = &Tap("GObtnGo", box, {0, -450}, engine::Handle<PanelUIController>(p), &PanelUIController::OnClose)
+                      ->GetObject();
+    Object* keys = W::Widget("GOKeyProgress", box, {0, -150}, {MapSelectPanel::KeyBarWidth, 36});
+    p->GOKeyProgress = keys;
+    p->TxtKey = W::Label("TxtKey", keys);
+    Object* fill = W::Widget("PrgKey", keys, {0, 0}, {0, MapSelectPanel::KeyBarHeight});
+    auto* fillRect = fill->GetComponent<engine::RectTransform>();
+    fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    fillRect->SetPivot({0, 0.5f});
+    p->PrgKey = fill->AddComponent<engine::Image>();
+    for (size_t k = 0; k < size_t(MapSelectPanel::Boxes); ++k) {
+        Object* marker = W::Obj("TfChapterProgress" + std::to_string(k), keys);
+        p->TfChapterProgress[k] = marker;
+        p->TxtKeyLevel[k] = W::Label("TxtKeyLevel", marker);
+        p->GOTickKey[k] = W::Obj("GOTickKey", marker, false);
+        if (k + 1 < size_t(MapSelectPanel::Boxes)) p->SkeBoxKey[k] = W::SkeletonUi("SkeBoxKey", marker, AssetCatalog::KeyBoxSkeleton);
+    }
+    p->ImgMapUnlock = W::Picture("ImgMapUnlock", p->TfChapterProgress[MapSelectPanel::Boxes - 1].Get());
+    Tap("btnClose", box, {380, 500}, engine::Handle<PanelUIController>(p), &PanelUIController::OnClose, {100, 100});
+    p->nativeAd = NativeAd(box);
+    p->temp = W::Obj("temp", box, false);
+}
+
 }  // namespace
 
 void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas) {
@@ -617,18 +926,15 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.ClaimLosePanel = Boxed(W::Stretch("ClaimLosePanel", layer)->AddComponent<ClaimLosePanel>());
     BuildClaimLose(ui.ClaimLosePanel.Get());
     ui.OfflineRewardPanel = Boxed(W::Stretch("OfflineRewardPanel", layer)->AddComponent<OfflineRewardPanel>());
+    BuildOfflineReward(ui.OfflineRewardPanel.Get());
     {
-        // "No thanks" shows a moment after the offer, so the video is seen first.
-        Object* box = ui.OfflineRewardPanel->boxPanel;
-        auto* reveal = box->AddComponent<DelayObjOnEnable>();
-        reveal->timeDelay = 2;
-        reveal->obj = W::Obj("BtnNoThanks", box, false);
         // The video offer shows only with a video loaded; the gem offer slides to the middle.
-        auto* pair = box->AddComponent<AdsButtonController>();
-        pair->BtnWatch = W::Button("BtnWatchAds", box, {-220, -420}, {380, 150});
-        pair->BtnGem = W::Button("BtnGemX5", box, {220, -420}, {380, 150});
-        pair->PosBtnGemX = 220;
-        pair->TxtTime = W::Label("TxtTime", &pair->BtnWatch->GetObject());
+        OfflineRewardPanel* offline = ui.OfflineRewardPanel.Get();
+        auto* pair = offline->boxPanel->AddComponent<AdsButtonController>();
+        pair->BtnWatch = offline->BtnX2.Get();
+        pair->BtnGem = offline->BtnX3.Get();
+        pair->PosBtnGemX = 160;
+        pair->TxtTime = W::Label("TxtTime", &offline->BtnX2->GetObject());
     }
     ui.AngryPanel = Boxed(W::Stretch("AngryPanel", layer)->AddComponent<AngryPanel>());
     BuildAngry(ui.AngryPanel.Get());
@@ -644,6 +950,8 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
         BuildChooseProgress(Boxed(W::Stretch("ChooseProgressPanel", layer)->AddComponent<ChooseProgressPanel>()));
     }
     ui.UnlockSlotPanel = Boxed(W::Stretch("UnlockSlotPanel", layer)->AddComponent<UnlockSlotPanel>());
+    BuildUnlockSlot(ui.UnlockSlotPanel.Get());
+    BuildUnlockSlotGem(Boxed(W::Stretch("UnlockSlotGemPanel", layer)->AddComponent<UnlockSlotGemPanel>()));
     ui.GoldenPlantPanel = Boxed(W::Stretch("GoldenPlantPanel", layer)->AddComponent<GoldenPlantPanel>());
     BuildGoldenPlant(ui.GoldenPlantPanel.Get());
     ui.DoubleGemPanel = Boxed(W::Stretch("DoubleGemPanel", layer)->AddComponent<DoubleGemPanel>());
@@ -657,12 +965,15 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ui.MoneyTreePanel = Boxed(W::Stretch("MoneyTreePanel", layer)->AddComponent<MoneyTreePanel>());
     ShopPopupsBuilder::BuildMoneyTree(ui.MoneyTreePanel.Get());
     ui.MapSelectPanel = Boxed(W::Stretch("MapSelectPanel", layer)->AddComponent<MapSelectPanel>());
+    BuildMap(ui.MapSelectPanel.Get());
+    MissionPanel* missions = BuildMissions(layer);
     auto* chapter = Boxed(W::Stretch("UnlockChapterPanel", layer)->AddComponent<UnlockChapterPanel>());
     chapter->PSEffect = W::Obj("PSEffect", &chapter->GetObject())->AddComponent<engine::ParticleSystem>();
     chapter->ImgMapUnlock = W::Picture("ImgMapUnlock", &chapter->GetObject());
     for (int c = 1; c <= 15; ++c) chapter->iconMap.push_back("map_chapter_" + std::to_string(c));
     ui.UnlockChapterPanel = chapter;
     ui.LabResearchPanel = Boxed(W::Stretch("LabResearchPanel", layer)->AddComponent<LabResearchPanel>());
+    BuildLab(ui.LabResearchPanel);
     ui.ValueWaterPanel = Boxed(W::Stretch("ValueWaterPanel", layer)->AddComponent<ValueWaterPanel>());
     ShopPopupsBuilder::BuildValueWater(ui.ValueWaterPanel.Get());
     ui.ValueGemPanel = Boxed(W::Stretch("ValueGemPanel", layer)->AddComponent<ValueGemPanel>());
@@ -716,6 +1027,12 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
         if (auto* hub = UIController::Instance())
             if (auto* shop = hub->ShopPanel.Get()) shop->OnGemShop();
     });
+    // The heads-up mission and map buttons.
+    if (Object* b = canvas->FindChild("BtnMission"))
+        OnTap(b->GetComponent<ScaleButton>(), [h = engine::Handle<MissionPanel>(missions)] {
+            if (h) h->OnOpen();
+        });
+    if (Object* b = canvas->FindChild("BtnMap")) OnTap(b->GetComponent<ScaleButton>(), Open(&UIController::MapSelectPanel));
     OnTap(ui.BtnLab, [] {
         if (auto* hub = UIController::Instance())
             if (auto* lab = hub->LabResearchPanel) lab->OnOpen();

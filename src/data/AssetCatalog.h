@@ -33,6 +33,9 @@ public:
     static constexpr std::string_view CloudSkeleton = "chapter_cloud";
     static constexpr std::string_view LabChangeSkeleton = "lab_change";
     static constexpr std::string_view AdsBreakSkeleton = "ads_break";
+    static constexpr std::string_view LabUpgradeSkeleton = "lab_upgrade";  // "start"
+    static constexpr std::string_view MapItemSkeleton = "map_item";        // "idle", "off", "star"
+    static constexpr std::string_view KeyBoxSkeleton = "key_box";          // "idle", "open"
 
     // The sound clips the game plays (empty when the resource is missing or broken).
     static std::vector<engine::AudioClip> AudioClips();

@@ -389,19 +389,26 @@ std::string DataManager::FormatLabTime(int seconds) {
 }
 
 void DataManager::UpdateLabResearchData(LabResearchPlayerSingleData& data, int second) {
-    if (data.State == LabFinished) {
-        if (data.Time < 0) data.Time = 0;
-        ++data.Level;
-        OnLabResearchDone.Invoke();
-        // The popup's cards return the line to idle; without them the level would rise every second.
-        if (data.State == LabFinished) {
-            data.Time = 0;
-            data.Order = 0;
-            data.State = LabIdle;
-        }
+    using S = LabResearchState;
+    if (data.State != S::Waiting && data.State != S::Cooldown && data.State != S::Leveling) {
+        Log::Warning("[DataManager] lab line in unknown state " + std::to_string(int(data.State)) +
+                     "; back to waiting");
+        data.State = S::Waiting;
+        data.Time = 0;
+        data.Order = 0;
         return;
     }
-    if (data.State != LabResearching) return;
+    if (data.State == S::Leveling) {
+        // The finished research is consumed here and only here: the line is waiting again before
+        // anyone hears of the new level, so a refresh cannot apply it a second time.
+        ++data.Level;
+        data.Time = 0;
+        data.Order = 0;
+        data.State = S::Waiting;
+        OnLabResearchDone.Invoke();
+        return;
+    }
+    if (data.State != S::Cooldown) return;
 
     data.Time = SaturatingAdd(data.Time, -(long long)second);
     const auto& lab = GD().LabResearch;
@@ -417,7 +424,7 @@ void DataManager::UpdateLabResearchData(LabResearchPlayerSingleData& data, int s
         else shown = 0;
     }
     OnLabTimeChange.Invoke(shown);
-    if (data.Time <= 0) data.State = LabFinished;  // applied at the next tick
+    if (data.Time <= 0) data.State = S::Leveling;  // applied at the next tick
 }
 
 // ---------------------------------------------------------------- offline settlement

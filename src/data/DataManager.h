@@ -32,8 +32,6 @@ public:
     static constexpr int SlotUnlockIdle = -1;
     static constexpr int SlotUnlockReady = -2;  // the next tap on the slot unlocks it
     static constexpr int SlotUnlockPaid = -3;   // paid with gems; the next real-time tick makes it ready
-    // Lab line states.
-    static constexpr int LabIdle = 0, LabResearching = 1, LabFinished = 2;
     static constexpr int FreeGemWaitSeconds = 300;  // wait after the last free-gem video of a cycle
     // Offline settlement: absences are counted between 15 minutes and 6 hours, one step per 5 minutes.
     static constexpr double OfflineMinSeconds = 900;

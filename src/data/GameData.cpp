@@ -52,6 +52,12 @@ void GameData::HandleData() {
         line->Time = std::max(0, line->Time);
         line->MaxTime = std::max(0, line->MaxTime);
         line->Order = std::max(0, line->Order);
+        if (line->State != LabResearchState::Waiting && line->State != LabResearchState::Cooldown &&
+            line->State != LabResearchState::Leveling) {
+            engine::Log::Warning("[GameData] lab line in unknown state " + std::to_string(int(line->State)) +
+                                 "; waiting again");
+            line->State = LabResearchState::Waiting;
+        }
     }
     if (res) {
         const auto& lab = res->LabResearchDatabase;

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/LabResearchState.h"
 
 // One lab research line of the player.
 struct LabResearchPlayerSingleData {
@@ -6,7 +7,7 @@ struct LabResearchPlayerSingleData {
     int Time = 0;     // seconds left of the running research
     int MaxTime = 0;  // full time of it
     int Order = 0;    // start order, to tell which line started first; 0 when none runs
-    int State = 0;    // 0 idle, 1 researching, 2 finished and waiting to be applied
+    LabResearchState State = LabResearchState::Waiting;
     bool onMaxResearch = false;
 
     template <class V>

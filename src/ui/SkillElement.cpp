@@ -128,7 +128,7 @@ void SkillElement::Handle(const Message& message) {
         } else if (auto* d = DataManager::Instance()) {
             const long long add = (long long)std::trunc(x) * 60;
             for (auto* line : {&d->GD().LabResearch.Auto, &d->GD().LabResearch.Manual}) {
-                if (line->State == DataManager::LabResearching)
+                if (line->State == LabResearchState::Cooldown)
                     line->Time = int(std::clamp<long long>(line->Time + add, INT_MIN, INT_MAX));
                 if (line->Time < 0) line->Time = 0;
             }

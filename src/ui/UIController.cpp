@@ -553,8 +553,8 @@ void UIController::CheckButtons() {
         SetText(TxtBtnLab, Localization::Translate("LAB"));
     }
     const auto& lab = d->GD().LabResearch;
-    constexpr int Cooldown = 1;
-    const bool researching = lab.Auto.State == Cooldown || lab.Manual.State == Cooldown;
+    const bool researching =
+        lab.Auto.State == LabResearchState::Cooldown || lab.Manual.State == LabResearchState::Cooldown;
     ShowOwner(TxtBtnLab, !researching);
     if (TxtLabTime && TxtLabTime->GetObject().Parent()) TxtLabTime->GetObject().Parent()->SetActive(researching);
     CheckBtnFastGen();
@@ -618,7 +618,6 @@ void UIController::CheckBtnLab() {
     if (!d || !res || !GOBtnLabNotice) return;
     const auto& lab = d->GD().LabResearch;
     const auto& db = res->LabResearchDatabase;
-    constexpr int Waiting = 0;
     int autoCond = 0, autoWater = 0, manCond = 0, manWater = 0;
     const bool autoTable = LabEntry(db.Auto.conditionLevel, lab.Auto.Level, autoCond) &&
                            LabEntry(db.Auto.waterNeed, lab.Auto.Level, autoWater);
@@ -629,8 +628,8 @@ void UIController::CheckBtnLab() {
         Log::Warning("[UIController] lab research table is empty: that line shows no notice");
     }
     const int shop = d->ShopLevelPlant(), highest = d->HighestPlantLevel(), water = d->Water();
-    const bool autoOpen = autoTable && shop >= autoCond - 1 && lab.Auto.State == Waiting;
-    const bool manOpen = manTable && highest >= manCond - 1 && lab.Manual.State == Waiting;
+    const bool autoOpen = autoTable && shop >= autoCond - 1 && lab.Auto.State == LabResearchState::Waiting;
+    const bool manOpen = manTable && highest >= manCond - 1 && lab.Manual.State == LabResearchState::Waiting;
     bool on = false;
     if ((autoOpen || manOpen) && d->CurrentStage() >= 6 && !(lab.Auto.onMaxResearch && lab.Manual.onMaxResearch)) {
         if (manTable && water >= manWater && highest >= manCond - 1)

@@ -87,6 +87,14 @@
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/GoldenPlantPanel.h"
 #include "ui/popups/LabResearchPanel.h"
+#include "engine/Button.h"
+#include "ui/MapItem.h"
+#include "ui/popups/AchievementItem.h"
+#include "ui/popups/AchievementUnlockPanel.h"
+#include "ui/popups/DailyMissionItem.h"
+#include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/MissionPanel.h"
+#include "ui/popups/UnlockSlotGemPanel.h"
 #include "ui/popups/LoginRewardPanel.h"
 #include "ui/popups/MapSelectPanel.h"
 #include "ui/popups/MoneyTreePanel.h"
@@ -260,7 +268,11 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
     // progress restore.
     EXPECT_NE(eng.FindObjectOfType<FeedbackPanel>(true), nullptr);
     EXPECT_NE(eng.FindObjectOfType<ChooseProgressPanel>(true), nullptr);
-    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 3);
+    // ...and the missions popup, the achievement announcement and the second slot-unlock layout.
+    EXPECT_NE(eng.FindObjectOfType<MissionPanel>(true), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<AchievementUnlockPanel>(true), nullptr);
+    EXPECT_NE(eng.FindObjectOfType<UnlockSlotGemPanel>(true), nullptr);
+    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 6);
     for (auto* p : eng.FindObjectsOfType<PanelUIController>(true)) {
         EXPECT_EQ(p->GetObject().Parent(), u.GOPopUps) << p->GetObject().Name();
         EXPECT_FALSE(p->GetObject().ActiveSelf()) << p->GetObject().Name();
@@ -321,6 +333,9 @@ TEST_F(BootedGame, TheScriptedPlayerBuysAndMergesThroughTheScreen) {
     EXPECT_GT(player->Merged(), 0);
     EXPECT_NE(Hub().TxtGold->GetText(), goldShown);
     EXPECT_TRUE(Log::Contains("[AutoPlay] gold counter shows"));
+    // The sixth slot: bought for gold through its popup, opened once its timer ran out.
+    EXPECT_GE(player->SlotTaps(), 2);
+    EXPECT_EQ(DataManager::Instance()->GD().SlotUnlockedCount, 6);
     EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }
 
@@ -599,4 +614,43 @@ TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAsked
     eng.SetPaused(false);
     EXPECT_TRUE(scheduler.Scheduled().empty()) << "the player is back: nothing left to call them";
     EXPECT_EQ(prompt.PromptsShown().size(), 1u);
+}
+}
+
+// ---- progress screens: lab, missions and achievements, the chapter map
+TEST_F(BootedGame, TheProgressScreensAreBuiltWithTheirRowsAndOpenFromTheHeadsUp) {
+    UIController& u = Hub();
+    ASSERT_NE(u.LabResearchPanel, nullptr);
+    ASSERT_TRUE(u.LabResearchPanel->labManual && u.LabResearchPanel->labAuto);
+    EXPECT_TRUE(u.LabResearchPanel->labManual->isManual);
+    EXPECT_FALSE(u.LabResearchPanel->labAuto->isManual);
+    EXPECT_TRUE(u.LabResearchPanel->labManual->btnResearch && u.LabResearchPanel->labManual->btnSkipFree);
+
+    auto* missions = eng.FindObjectOfType<MissionPanel>(true);
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->DailyMissions.size(), size_t(MissionPanel::MissionCount));
+    EXPECT_EQ(missions->Achievements.size(), 8u);  // three plant lines and five more kinds
+    ASSERT_EQ(u.MapSelectPanel->Maps.size(), GamePlayResource::Instance()->MapData.size() + 1);
+    EXPECT_TRUE(u.MapSelectPanel->srev);
+
+    // The heads-up buttons open them; the map centres the player's chapter.
+    auto tap = [&](const char* name) {
+        engine::Object* b = u.Canvas->FindChild(name);
+        ASSERT_NE(b, nullptr) << name;
+        b->GetComponent<engine::Button>()->OnClick().Invoke();
+    };
+    tap("BtnMission");
+    EXPECT_TRUE(missions->IsOpen);
+    EXPECT_EQ(missions->DailyMissions[0]->GetObject().ActiveSelf(), !DataManager::Instance()->GD().DailyMission.empty());
+    missions->OnClose();
+    eng.RunFor(1);
+    tap("BtnMap");
+    EXPECT_TRUE(u.MapSelectPanel->IsOpen);
+    eng.RunFor(1);
+    EXPECT_EQ(u.MapSelectPanel->CurrentMapIndex, DataManager::Instance()->Chapter());
+    EXPECT_EQ(u.MapSelectPanel->TxtMapName->GetText(),
+              GamePlayResource::Instance()->MapData[size_t(DataManager::Instance()->Chapter())].Name);
+    u.MapSelectPanel->OnClose();
+    eng.RunFor(1);
+    EXPECT_EQ(SceneWarnings(), std::vector<std::string>{});
 }

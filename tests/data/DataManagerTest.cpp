@@ -88,8 +88,10 @@ struct DataManagerFixture : ::testing::Test {
         tut->TutContent = eng.CreateObject("TutContent");
         tut->TutContent->SetActive(false);
         offline = eng.CreateObject("OfflineRewardPanel")->AddComponent<OfflineRewardPanel>();
+        offline->AutoClose = false;  // the offer waits for the player
         reward = eng.CreateObject("RewardPanel")->AddComponent<RewardPanel>();
         lab = eng.CreateObject("LabResearchPanel")->AddComponent<LabResearchPanel>();
+        lab->txtPlantLevel = eng.CreateObject("TxtLabPlantLevel")->AddComponent<engine::Text>();
         ui->OfflineRewardPanel = offline;
         ui->RewardPanel = reward;
         ui->LabResearchPanel = lab;
@@ -402,7 +404,7 @@ TEST_F(DataManagerFixture, APopupStallsBoostersWhileRealTimeTimersRunOn) {
     gd().TimeFastGen = 10;
     gpc->RunFastGen();  // the match counts its fast generation on game time
     gd().TimeUnlockSlot = 10;
-    gd().LabResearch.Manual = {0, 10, 10, 1, DataManager::LabResearching, false};
+    gd().LabResearch.Manual = {0, 10, 10, 1, LabResearchState::Cooldown, false};
     ads->TimeShowAd = 10;
     dm->StartUpdateTimerBooster(true);
     dm->StartUpdateTimer();  // first tick at once
@@ -456,7 +458,7 @@ TEST_F(DataManagerFixture, SlotUnlockMarksAfterOneTick) {
 
 TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     auto& line = gd().LabResearch.Auto;
-    line = {2, 3, 3, 1, DataManager::LabResearching, false};
+    line = {2, 3, 3, 1, LabResearchState::Cooldown, false};
     int ticks = 0;
     auto sub = UIController::ChangeTextTimeInLab.Subscribe([&] { ++ticks; });
     dm->StartUpdateTimer();
@@ -464,25 +466,36 @@ TEST_F(DataManagerFixture, LabResearchCountsDownThenLevelsUpOnce) {
     EXPECT_EQ(ui->TxtLabTime->GetText(), "00:00:02");
     eng.RunFor(2.1);
     EXPECT_EQ(line.Time, 0);
-    EXPECT_EQ(line.State, DataManager::LabFinished);
+    EXPECT_EQ(line.State, LabResearchState::Leveling);
     EXPECT_EQ(line.Level, 2);
     EXPECT_EQ(ticks, 3);
     eng.RunFor(1.0);
     EXPECT_EQ(line.Level, 3);
-    EXPECT_EQ(line.State, DataManager::LabIdle);
+    EXPECT_EQ(line.State, LabResearchState::Waiting);
     EXPECT_EQ(line.Order, 0);
     EXPECT_EQ(asked.labDone, 1);
-    EXPECT_EQ(lab->OnUpdateCalls(), 1);  // the hub let the lab popup refresh
+    EXPECT_EQ(lab->txtPlantLevel->GetText(), "Lv." + std::to_string(res->LabResearchDatabase.Manual.conditionLevel[0]));  // the hub let the lab popup refresh
     EXPECT_FALSE(ui->TxtBtnLab->GetText().empty());       // the buttons were checked
     EXPECT_NE(QuickBuyPlantButton::Instance(), nullptr);  // and the quick-buy button refreshed
     eng.RunFor(5.0);
     EXPECT_EQ(line.Level, 3);  // once, even though the popup's cards did not reset the line
 }
 
+TEST_F(DataManagerFixture, AnUnknownLabStateWaitsAgainOnTheTick) {
+    auto& line = gd().LabResearch.Manual;
+    line = {1, 50, 60, 2, LabResearchState(5), false};
+    dm->UpdateLabResearchData(line, 1);
+    EXPECT_EQ(line.State, LabResearchState::Waiting);
+    EXPECT_EQ(line.Level, 1);  // nothing applied
+    EXPECT_EQ(line.Order, 0);
+    EXPECT_EQ(Log::Count("lab line in unknown state 5"), 1u);
+    EXPECT_EQ(asked.labDone, 0);
+}
+
 TEST_F(DataManagerFixture, LabCountdownShowsTheLineThatStartedLast) {
     auto& lab = gd().LabResearch;
-    const int R = DataManager::LabResearching, I = DataManager::LabIdle;
-    struct Case { int autoState, autoOrder, autoTime, manualState, manualOrder, manualTime; const char* text; };
+    const auto R = LabResearchState::Cooldown, I = LabResearchState::Waiting;
+    struct Case { LabResearchState autoState; int autoOrder, autoTime; LabResearchState manualState; int manualOrder, manualTime; const char* text; };
     for (auto c : std::vector<Case>{{R, 1, 101, R, 2, 51, "00:00:50"},   // the later start shows
                                     {R, 2, 101, R, 1, 51, "00:01:40"},
                                     {R, 0, 101, R, 0, 51, "00:00:50"},   // same order: the shorter
@@ -512,12 +525,13 @@ TEST_F(DataManagerFixture, OfflineRewardAndPlantsByTimeAway) {
                                     {2 * 3600, true, 24, 24},
                                     {2 * 86400, true, 72, 72},
                                     {1e300, true, 72, 72}}) {
-        const size_t offers = offline->SetupCalls().size();
+        if (offline->IsOpen) offline->OnClose();
+        offline->Gold = 0;
         asked.offlinePlants.clear();
         dm->CalcOfflineTime(c.seconds);
-        ASSERT_EQ(offline->SetupCalls().size() - offers, c.popup ? 1u : 0u) << c.seconds;
+        ASSERT_EQ(offline->IsOpen, c.popup) << c.seconds;
         if (c.popup) {
-            EXPECT_DOUBLE_EQ(offline->SetupCalls().back(), base * c.multiplier) << c.seconds;
+            EXPECT_DOUBLE_EQ(offline->Gold, base * c.multiplier) << c.seconds;
         }
         EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{int(c.plants), dm->AutoLevelPlant()}}))
             << c.seconds;
@@ -566,13 +580,13 @@ TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     ads->ShowReward = true;  // the time away was a rewarded video
     dm->CalcOfflineTime(3600);
     EXPECT_FALSE(ads->ShowReward);
-    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_FALSE(offline->IsOpen);
 
     ui->listPanelsForBack.push_back(lab);  // a popup is open
     ads->ShowReward = true;
     dm->CalcOfflineTime(3600);
     EXPECT_FALSE(ads->ShowReward);
-    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_FALSE(offline->IsOpen);
     ui->listPanelsForBack.clear();
 
     ui->TfHand->SetActive(true);
@@ -581,7 +595,7 @@ TEST_F(DataManagerFixture, OfflineOfferGivesWayToAdsPopupsAndTutorials) {
     res->RemoteNotiABQty = 1, res->RemoteNotiFGQty = 2, res->RemoteNotiAMQty = 3, res->RemoteNotiDRQty = 4;
     res->RemoteNotiGemQty = 5;
     dm->CalcOfflineTime(3600);
-    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_FALSE(offline->IsOpen);
     EXPECT_FALSE(ui->TfHand->ActiveSelf());  // the hint hand went
     ASSERT_TRUE(reward->IsOpen);
     EXPECT_EQ(std::vector<int>({reward->AB, reward->FG, reward->AM, reward->DR, reward->Gem}),
@@ -604,14 +618,14 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     gd().TimeUnlockSlot = 4000;
     eng.Tick(1.0 / 60);  // the start-up resume: not a return from the background
     EXPECT_TRUE(dm->FirstLoad);
-    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_FALSE(offline->IsOpen);
 
     eng.SetPaused(true);
     EXPECT_NEAR(gd().TimeOffGame, Now(), 1e-6);
     EXPECT_TRUE(engine::FileUtil::Exists(factory->dataPath));
     clock->Advance(2 * 3600);
     eng.SetPaused(false);
-    ASSERT_EQ(offline->SetupCalls().size(), 1u);
+    ASSERT_TRUE(offline->IsOpen);
     EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{24, dm->AutoLevelPlant()}}));
     EXPECT_EQ(gd().TimeUnlockSlot, -2);
 }
@@ -634,7 +648,7 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsTheRunningTimers) {
     clock->Advance(-3 * 3600);  // the player turned the clock back three hours
     Log::Clear();
     eng.SetPaused(false);
-    EXPECT_TRUE(offline->SetupCalls().empty());
+    EXPECT_FALSE(offline->IsOpen);
     EXPECT_EQ(asked.offlinePlants, (std::vector<std::pair<int, int>>{{3, dm->AutoLevelPlant()}}));  // the minimum
     EXPECT_EQ(gd().TimeUnlockSlot, 10900);
     EXPECT_EQ(gd().TimeWatchFreeGem, 10850);

@@ -326,3 +326,26 @@ TEST(GameDataRecord, MigrationWithoutConfigurationDoesTheTableFreeSteps) {
     EXPECT_EQ(gd.CurrentStage, 299);
     EXPECT_EQ(gd.skillInfor.size(), 9u);
 }
+
+TEST(GameDataRecord, LabLineStatesAreStoredByTheirNumbers) {
+    GameData gd;
+    gd.LabResearch.Auto.State = LabResearchState::Leveling;
+    gd.LabResearch.Manual.State = LabResearchState::Cooldown;
+    JsonUtil::Json json = JsonUtil::ToJson(gd);
+    EXPECT_EQ(json["LabResearch"]["Auto"]["State"], 2);
+    EXPECT_EQ(json["LabResearch"]["Manual"]["State"], 1);
+    json["LabResearch"]["Auto"]["State"] = 0;
+    GameData back = JsonUtil::Read<GameData>(json.dump());
+    EXPECT_EQ(back.LabResearch.Auto.State, LabResearchState::Waiting);
+    EXPECT_EQ(back.LabResearch.Manual.State, LabResearchState::Cooldown);
+}
+
+TEST_F(GameDataFixture, AnUnknownLabStateWaitsAgain) {
+    JsonUtil::Json json = JsonUtil::ToJson(GameData{});
+    json["LabResearch"]["Manual"]["State"] = 7;
+    GameData gd = JsonUtil::Read<GameData>(json.dump());
+    engine::Log::Clear();
+    gd.HandleData();
+    EXPECT_EQ(gd.LabResearch.Manual.State, LabResearchState::Waiting);
+    EXPECT_EQ(engine::Log::Count("lab line in unknown state 7"), 1u);
+}

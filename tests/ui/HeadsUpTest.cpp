@@ -534,7 +534,7 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     EXPECT_FALSE(timeGroup->ActiveSelf());  // no research runs
 
     gd().CurrentStage = 9;
-    gd().LabResearch.Auto.State = 1;  // researching: the timer group replaces the label
+    gd().LabResearch.Auto.State = LabResearchState::Cooldown;  // researching: the timer group replaces the label
     hub->CheckButtons();
     EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
     EXPECT_EQ(hub->botLab->GetMaterial(), nullptr);
@@ -542,11 +542,11 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     EXPECT_FALSE(hub->TxtBtnLab->GetObject().ActiveSelf());
     EXPECT_TRUE(timeGroup->ActiveSelf());
 
-    gd().LabResearch.Auto.State = 2;  // finished, waiting to be applied: not a countdown
-    gd().LabResearch.Manual.State = 1;
+    gd().LabResearch.Auto.State = LabResearchState::Leveling;  // finished, waiting to be applied: not a countdown
+    gd().LabResearch.Manual.State = LabResearchState::Cooldown;
     hub->CheckButtons();
     EXPECT_TRUE(timeGroup->ActiveSelf());
-    gd().LabResearch.Manual.State = 0;
+    gd().LabResearch.Manual.State = LabResearchState::Waiting;
     hub->CheckButtons();
     EXPECT_FALSE(timeGroup->ActiveSelf());
     EXPECT_TRUE(hub->TxtBtnLab->GetObject().ActiveSelf());
@@ -584,8 +584,8 @@ TEST_F(Gates, LabNoticeDot) {
         gd().CurrentStage = c.stage;
         gd().LabResearch.Manual.Level = c.manualLevel;  // also the shop's plant level
         gd().LabResearch.Auto.Level = c.autoLevel;
-        gd().LabResearch.Auto.State = c.autoState;
-        gd().LabResearch.Manual.State = c.manualState;
+        gd().LabResearch.Auto.State = LabResearchState(c.autoState);
+        gd().LabResearch.Manual.State = LabResearchState(c.manualState);
         gd().LabResearch.Auto.onMaxResearch = gd().LabResearch.Manual.onMaxResearch = c.maxed;
         gd().HighestPlantLevel = c.highest;
         gd().LabResearch.Water = c.water;

@@ -293,9 +293,9 @@ TEST_F(SkillMatch, UnlockingTheLabSkillShortensRunningResearchNotBelowZero) {
     const int lab = Position(SkillElement::LabSkillId);
     m.res->SkillGames[size_t(lab)].ValueLevel1 = -30;
     auto& research = m.gd().LabResearch;
-    research.Auto.State = DataManager::LabResearching;
+    research.Auto.State = LabResearchState::Cooldown;
     research.Auto.Time = 4000;
-    research.Manual.State = DataManager::LabResearching;
+    research.Manual.State = LabResearchState::Cooldown;
     research.Manual.Time = 1000;
     popup->SetUpSkillWhenUnlockComplete(lab);
     EXPECT_EQ(research.Auto.Time, 2200);

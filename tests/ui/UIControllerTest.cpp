@@ -88,7 +88,7 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_EQ(s.dm->TimeFastGen(), 30);
     EXPECT_TRUE(s.dm->runTimerBooster.IsRunning());
     EXPECT_TRUE(s.dm->runTimer.IsRunning());
-    EXPECT_TRUE(s.offline->SetupCalls().empty());
+    EXPECT_FALSE(s.offline->IsOpen);
     EXPECT_TRUE(s.hub->BtnWatchGem->GetObject().ActiveSelf());  // buttons not checked yet
     EXPECT_EQ(s.hub->CurrentBackground(), nullptr);
 
@@ -99,7 +99,7 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_FALSE(s.hub->BtnWatchGem->GetObject().ActiveSelf());
     for (auto& flipped : s.hub->TfToFlip) EXPECT_EQ(flipped->LocalScale(), (engine::Vec3{-1, 1, 0}));
     EXPECT_TRUE(s.hub->stageTimeline->ActiveSelf());
-    EXPECT_EQ(s.offline->SetupCalls().size(), 1u);
+    EXPECT_TRUE(s.offline->IsOpen);
     EXPECT_FALSE(factory->CheckCalcOfflineTime);
     EXPECT_FALSE(s.gpc->UILoaded);
 
@@ -115,8 +115,10 @@ TEST(UIControllerStart, RunsInThreeFramesAndSettlesOfflineTimeOnce) {
     EXPECT_EQ(s.hub->TxtAutoMergeTime->GetText(), "59:59");
 
     // Starting again owes no second settlement and doubles no handler.
+    s.offline->OnClaimBtn();  // closes at once: the boxed popup has no close animation
+    ASSERT_FALSE(s.offline->IsOpen);
     s.StartHub();
-    EXPECT_EQ(s.offline->SetupCalls().size(), 1u);
+    EXPECT_FALSE(s.offline->IsOpen);
     s.dm->SetTimeAngry(6);
     EXPECT_EQ(s.hub->TxtAngryTime->GetText(), "00:06");
 }
@@ -181,7 +183,7 @@ TEST(UIControllerStart, WithoutSavedGameNothingIsSettled) {
     factory->CheckCalcOfflineTime = false;
     factory->OfflineSeconds = 3600;
     s.StartHub();
-    EXPECT_TRUE(s.offline->SetupCalls().empty());
+    EXPECT_FALSE(s.offline->IsOpen);
     EXPECT_TRUE(s.gpc->UILoaded);
 }
 
