@@ -107,8 +107,8 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.btnXCoin = W::Button("btnXCoin", top, {-430, -130});
     ui.BtnSlowDown = W::Button("BtnSlowDown", top, {-430, -260});
     // The missions and chapter-map buttons; the popup layer binds their taps.
-    W::Button("BtnMission", canvas, {-470, 560});
-    W::Button("BtnMap", canvas, {-470, 430});
+    W::Button("BtnMission", canvas, {-430, 470});
+    W::Button("BtnMap", canvas, {-430, 340});
     ui.TxtWave = W::Label("TxtWave", top);
     ui.TxtWave->GetObject().SetLocalPosition({-330, -90, 0});
 

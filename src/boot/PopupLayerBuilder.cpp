@@ -993,7 +993,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
 
     // Heads-up taps.
     {
-        ScaleButton* settings = W::Button("BtnSetting", canvas, {440, 860}, {120, 120});
+        ScaleButton* settings = W::Button("BtnSetting", canvas, {430, 600}, {120, 120});
         OnTap(settings, Open(&UIController::SettingPanel));
     }
     OnTap(ui.BtnWatchGem, [] {

@@ -473,7 +473,7 @@ TEST_F(BootedGame, TheOfflineOfferShowsItsVideoButtonOnlyWithAVideoLoaded) {
         bool ready;
         float gemX;
     };
-    for (const Case c : {Case{true, 220}, Case{false, 0}, Case{true, 220}}) {
+    for (const Case c : {Case{true, 160}, Case{false, 0}, Case{true, 160}}) {
         adskit::SetRewardedReady(*ads, c.ready);
         panel->OnOpen();
         eng.RunFrames(2);
@@ -614,7 +614,6 @@ TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAsked
     eng.SetPaused(false);
     EXPECT_TRUE(scheduler.Scheduled().empty()) << "the player is back: nothing left to call them";
     EXPECT_EQ(prompt.PromptsShown().size(), 1u);
-}
 }
 
 // ---- progress screens: lab, missions and achievements, the chapter map

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "data/DataManager.h"
@@ -9,6 +11,7 @@
 #include "localization/Localization.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "ui/popups/ShopPanel.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/LoginRewardPanel.h"
@@ -105,6 +108,9 @@ TEST_F(OfflineTest, FiveGemsMultiplyFurther) {
     offline->OnX3();
     EXPECT_EQ(gd().Gem, 4);  // the shop instead; nothing changes
     EXPECT_DOUBLE_EQ(offline->Gold, 1000);
+    EXPECT_TRUE(hub->ShopPanel->IsOpen);
+    hub->ShopPanel->OnClose();  // back from the shop: the offer again
+    eng.RunFor(0.5);
     EXPECT_TRUE(offline->IsOpen);
     gd().Gem = 5;
     offline->OnX3();
@@ -117,18 +123,26 @@ TEST_F(OfflineTest, FiveGemsMultiplyFurther) {
 
 TEST_F(OfflineTest, AfterTheClaimTheLoginCalendarComesBeforeAPushReward) {
     gd().CanShowLoginReward = true;
-    gd().CurrentStage = res->featureUnlockConfig.DailyRewardUnlockStage;
+    // The calendar's own floor is above its unlock stage in the built-in tables.
+    gd().CurrentStage = std::max(res->featureUnlockConfig.DailyRewardUnlockStage, LoginRewardPanel::MinStage);
     res->RemoteNoti = true;
+    res->RemoteNotiGemQty = 7;
     offline->SetupData(100);
     offline->OnClaimBtn();
     eng.RunFor(1);
     EXPECT_TRUE(hub->LoginRewardPanel->IsOpen);
     EXPECT_TRUE(res->RemoteNoti);  // still pending
-    hub->LoginRewardPanel->OnClose();
+    hub->LoginRewardPanel->OnClose();  // the calendar hands over to the push reward
+    eng.RunFor(1);
+    EXPECT_TRUE(hub->RewardPanel->IsOpen);
+    EXPECT_EQ(hub->RewardPanel->Gem, 7);
+    EXPECT_FALSE(res->RemoteNoti);
+    hub->RewardPanel->OnClose();
     eng.RunFor(1);
 
+    // Without a calendar day the push reward follows the offline claim itself.
     gd().CanShowLoginReward = false;
-    res->RemoteNotiGemQty = 7;
+    res->RemoteNoti = true;
     offline->SetupData(100);
     offline->OnClaimBtn();
     eng.RunFor(1);

@@ -125,13 +125,13 @@ void DailyMissionItem::OnAction() {
     switch (m->Request) {
         case GetFreeGem: hub->WatchGemAd(); break;
         case UseAngryBoost:
-            if (hub->AngryPanel) hub->AngryPanel->OnOpen();
+            if (hub->AngryPanel) hub->AngryPanel->OnOpenNormal();
             break;
         case UseFastGenBoost:
-            if (hub->FastGenPanel) hub->FastGenPanel->OnOpen();
+            if (hub->FastGenPanel) hub->FastGenPanel->OnOpenNotFree();
             break;
         case UseAutoMergeBoost:
-            if (hub->AutoMergePanel) hub->AutoMergePanel->OnOpen();
+            if (hub->AutoMergePanel) hub->AutoMergePanel->OnOpenNormal();
             break;
         default: break;
     }
