@@ -5,6 +5,9 @@
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
+// consent and app-open loading panel
+#include "ads/AdsLoading.h"
+#include "ads/GDPRController.h"
 #include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
 #include "analytics/ForceUpdatePanel.h"
@@ -93,6 +96,18 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         max->MrecAdId = "garden-mrec";
     }
     adsObj->AddComponent<UserClassifyData>();
+    {
+        // Consent comes first: the mediation adapter starts once it is gathered.
+        eng.CreateObject("GDPR", adsObj)->AddComponent<GDPRController>();
+        // The panel that covers the game just before an app-open ad.
+        Object* loadingCanvas = MakeCanvas(eng, nullptr);
+        loadingCanvas->SetParent(adsObj, false);
+        Object* panel = SceneWidgets::Stretch("AdsLoadingPanel", loadingCanvas);
+        SceneWidgets::Picture("Back", panel);
+        auto* adsLoading = loadingCanvas->AddComponent<AdsLoading>();
+        adsLoading->panelLoading = panel;
+        panel->SetActive(false);
+    }
     eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
     eng.CreateObject("Adjust", managers)->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
     eng.DontDestroyOnLoad(managers);

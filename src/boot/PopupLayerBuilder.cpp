@@ -62,6 +62,7 @@
 #include "ui/popups/WinPrizeItem.h"
 #include "ui/RewardBox.h"
 #include "ads/NativeAdsController.h"
+#include "boot/NativeAdViewBuilder.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -105,7 +106,7 @@ ScaleButton* Tap(const char* name, Object* parent, engine::Vec2 pos, engine::Han
 }
 
 NativeAdsController* NativeAd(Object* parent) {
-    return W::Widget("NativeAd", parent, {0, -620}, {900, 300})->AddComponent<NativeAdsController>();
+    return NativeAdViewBuilder::Build(W::Widget("NativeAd", parent, {0, -620}, {900, 300}));
 }
 
 void BuildClaimWin(ClaimWinPanel* p) {

@@ -8,6 +8,8 @@
 #include "services/LocalAnalyticsEvents.h"
 #include "services/LocalAttribution.h"
 #include "services/LocalMobileAds.h"
+// consent
+#include "services/LocalConsent.h"
 
 namespace services {
 
@@ -21,6 +23,8 @@ struct Registry {
     std::shared_ptr<IMobileAds> mobileAds;
     std::shared_ptr<IAnalyticsEvents> analyticsEvents;
     std::shared_ptr<IAttribution> attribution;
+    // consent
+    std::shared_ptr<IConsent> consent;
 };
 Registry& State() {
     static Registry r;
@@ -97,6 +101,17 @@ void Services::ResetAds() {
     SetMobileAds(nullptr);
     SetAnalyticsEvents(nullptr);
     SetAttribution(nullptr);
+    SetConsent(nullptr);
 }
+
+// ---- consent
+
+IConsent& Services::Consent() {
+    auto& s = State().consent;
+    if (!s) s = std::make_shared<LocalConsent>();
+    return *s;
+}
+
+void Services::SetConsent(std::shared_ptr<IConsent> service) { State().consent = std::move(service); }
 
 }  // namespace services

@@ -9,6 +9,8 @@
 #include "services/IAnalyticsEvents.h"
 #include "services/IAttribution.h"
 #include "services/IMobileAds.h"
+// consent
+#include "services/IConsent.h"
 
 namespace services {
 
@@ -38,6 +40,10 @@ public:
     static void SetAnalyticsEvents(std::shared_ptr<IAnalyticsEvents> service);
     static void SetAttribution(std::shared_ptr<IAttribution> service);
     static void ResetAds();
+
+    // ---- consent
+    static IConsent& Consent();
+    static void SetConsent(std::shared_ptr<IConsent> service);
 };
 
 }  // namespace services
