@@ -7,6 +7,7 @@
 #include "ads/OpenAdsController.h"
 // consent and app-open loading panel
 #include "ads/AdsLoading.h"
+#include "ads/AdmobAdsController.h"
 #include "ads/GDPRController.h"
 #include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
@@ -107,6 +108,11 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         auto* adsLoading = loadingCanvas->AddComponent<AdsLoading>();
         adsLoading->panelLoading = panel;
         panel->SetActive(false);
+        // The stand-alone app-open controller keeps an ad ready; foreground shows stay with
+        // OpenAdsController until something allows this one (loadAtStartGame).
+        auto* admob = eng.CreateObject("AdmobAds", adsObj)->AddComponent<AdmobAdsController>();
+        admob->adUnitIdAndroid = "garden-app-open";
+        admob->maxLoadAdFail = 3;
     }
     eng.CreateObject("Notifications", managers)->AddComponent<NotificationController>();
     eng.CreateObject("Adjust", managers)->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
