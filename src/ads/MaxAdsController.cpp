@@ -41,7 +41,9 @@ engine::Routine MaxAdsController::IStart() {
 }
 
 void MaxAdsController::InitSdk() {
-    if (auto settings = Rova::Core::RovaSettings::LoadSettings()) {
+    auto settings = Rova::Core::RovaSettings::LoadSettings();
+    if (!settings) Log::Info("[MaxAds] no SDK settings: the scene's ad units stay");
+    if (settings) {
         if (!settings->maxSdkKey.empty()) sdkKey = settings->maxSdkKey;
         for (const auto& unit : settings->androidMAXUnitIds) {
             switch (int(unit.adFormat)) {
