@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/GDPRController.h"
 #include "ads/MAXImpressionTracking.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/Screen.h"
 #include "sdk/RovaSettings.h"
 #include "services/Services.h"
 
@@ -25,11 +27,23 @@ void MaxAdsController::Start() { StartCoroutine(IStart()); }
 
 engine::Routine MaxAdsController::IStart() {
     co_await engine::WaitGameSeconds(0.1);
+    co_await engine::WaitUntil([] {
+        auto* consent = GDPRController::Instance();
+        return !consent || consent->isDone;
+    });
+    if (auto* consent = GDPRController::Instance(); consent && !consent->canRequestAds) {
+        // No ads may be requested: the SDK stays off, and start-up goes on without it.
+        Log::Warning("[MaxAds] consent does not allow ads: the mediation SDK is not started");
+        loaded = true;
+        co_return;
+    }
     InitSdk();
 }
 
 void MaxAdsController::InitSdk() {
-    if (auto settings = Rova::Core::RovaSettings::LoadSettings()) {
+    auto settings = Rova::Core::RovaSettings::LoadSettings();
+    if (!settings) Log::Info("[MaxAds] no SDK settings: the scene's ad units stay");
+    if (settings) {
         if (!settings->maxSdkKey.empty()) sdkKey = settings->maxSdkKey;
         for (const auto& unit : settings->androidMAXUnitIds) {
             switch (int(unit.adFormat)) {
@@ -62,12 +76,18 @@ void MaxAdsController::InitSdk() {
         if (auto* s = self.Get()) s->LogAdImpression(&info);
     };
     Sdk().SetEvents(std::move(ev));
+#ifdef GARDEN_TESTER_BUILD
+    Sdk().SetVerboseLogging(true);
+    Sdk().SetTestDeviceAdvertisingIdentifiers(testDeviceAdvertisingIds);
+#endif
     Sdk().Initialize(sdkKey, [self] {
         if (auto* s = self.Get()) s->OnSdkInitialized();
     });
 }
 
 void MaxAdsController::OnDestroy() {
+    rewardRetry_.Kill();
+    interstitialRetry_.Kill();
     if (loaded) Sdk().SetEvents({});
 }
 
@@ -130,8 +150,14 @@ void MaxAdsController::ShowInterstitial(std::function<void()> onBeforeShow, std:
 // ---- notices
 
 void MaxAdsController::OnLoaded(AdKind kind) {
-    if (kind == AdKind::Rewarded) rewardAdRetryAttempt = 0;
-    if (kind == AdKind::Interstitial) interstitialAdRetryAttempt = 0;
+    if (kind == AdKind::Rewarded) {
+        rewardAdRetryAttempt = 0;
+        rewardRetry_.Kill();
+    }
+    if (kind == AdKind::Interstitial) {
+        interstitialAdRetryAttempt = 0;
+        interstitialRetry_.Kill();
+    }
     if (kind == AdKind::MREC) {
         if (mrecHidden) HiddenMREC();
         else ShowMREC({}, nullptr);
@@ -140,20 +166,24 @@ void MaxAdsController::OnLoaded(AdKind kind) {
 }
 
 void MaxAdsController::OnLoadFailed(AdKind kind) {
+    if (kind == AdKind::Rewarded || kind == AdKind::Interstitial) ScheduleRetry(kind);
+    else if (kind == AdKind::MREC) Log::Info("MREC ad loaded fail.");
+}
+
+void MaxAdsController::ScheduleRetry(AdKind kind) {
+    const bool rewarded = kind == AdKind::Rewarded;
+    engine::CallHandle& pending = rewarded ? rewardRetry_ : interstitialRetry_;
+    // A load asked for meanwhile (a show without an ad) failing again adds no second retry.
+    if (pending.IsActive()) return;
+    int& attempt = rewarded ? rewardAdRetryAttempt : interstitialAdRetryAttempt;
+    ++attempt;
     engine::Handle<MaxAdsController> self(this);
-    if (kind == AdKind::Rewarded) {
-        ++rewardAdRetryAttempt;
-        engine::Engine::Get().DelayCall(RetryDelay(rewardAdRetryAttempt), [self] {
-            if (auto* s = self.Get()) s->LoadRewardedAd();
-        });
-    } else if (kind == AdKind::Interstitial) {
-        ++interstitialAdRetryAttempt;
-        engine::Engine::Get().DelayCall(RetryDelay(interstitialAdRetryAttempt), [self] {
-            if (auto* s = self.Get()) s->LoadInterstitial();
-        });
-    } else if (kind == AdKind::MREC) {
-        Log::Info("MREC ad loaded fail.");
-    }
+    pending = engine::Engine::Get().DelayCall(RetryDelay(attempt), [self, rewarded] {
+        auto* s = self.Get();
+        if (!s) return;
+        if (rewarded) s->LoadRewardedAd();
+        else s->LoadInterstitial();
+    });
 }
 
 void MaxAdsController::OnDisplayFailed(AdKind kind) {
@@ -196,9 +226,30 @@ void MaxAdsController::OnHidden(AdKind kind) {
 
 // ---- banner and MREC
 
-void MaxAdsController::ShowBanner() { Sdk().Show(AdKind::Banner, bannerAdUnitId); }
+void MaxAdsController::SetBottomPanel(engine::RectTransform* panel) {
+    bottomPanel = panel;
+    if (panel) bottomRest_ = panel->AnchoredPosition();
+}
+
+// `y` is the bar's place above a bottom-anchored parent: -150 without a banner.
+void MaxAdsController::MoveBottomPanel(float y) {
+    if (auto* rt = bottomPanel.Get()) rt->SetAnchoredPosition({bottomRest_.x, bottomRest_.y + (y + 150.f)});
+}
+
+void MaxAdsController::ShowBanner() {
+    // Taller screens leave more room under the bar.
+    const float a = float(engine::Screen::Width()) / float(engine::Screen::Height());
+    if (a >= 0.6f || 1.f / a >= 1.8f) MoveBottomPanel(-20);
+    else MoveBottomPanel(-25);
+    Sdk().Show(AdKind::Banner, bannerAdUnitId);
+}
+
 void MaxAdsController::HideBanner() { Sdk().Hide(AdKind::Banner, bannerAdUnitId); }
-void MaxAdsController::DestroyBanner() { Sdk().Destroy(AdKind::Banner, bannerAdUnitId); }
+
+void MaxAdsController::DestroyBanner() {
+    Sdk().Destroy(AdKind::Banner, bannerAdUnitId);
+    MoveBottomPanel(-150);
+}
 
 void MaxAdsController::ShowMREC(engine::Vec2 pointSceneDisplay, std::function<void()> callback,
                                 std::function<void()> errorCallback) {

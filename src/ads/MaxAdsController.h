@@ -3,7 +3,12 @@
 #include <string>
 
 #include "ads/IAdsMeditionInterface.h"
+#include <vector>
+
+#include "engine/CallHandle.h"
 #include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/RectTransform.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
@@ -12,7 +17,8 @@
 
 // The ad mediation adapter: rewarded videos, interstitials, the banner and the medium rectangle
 // through the mediation SDK. Unit ids come from the SDK settings; ids the settings lack keep
-// the scene's values.
+// the scene's values. The SDK starts only once consent has been gathered; `loaded` is set once
+// that start has ended, whatever its outcome, so start-up never waits on it for ever.
 class MaxAdsController : public ComponentCore, public IAdsMeditionInterface {
 public:
     bool loaded = false;  // the mediation SDK has reported its initialisation
@@ -23,6 +29,12 @@ public:
     int interstitialAdRetryAttempt = 0, rewardAdRetryAttempt = 0;
     bool mrecHidden = true;
     engine::Event<> SdkInitializedDoneEvent;
+    // Test devices for the SDK; passed only in tester builds, with verbose SDK logging.
+    std::vector<std::string> testDeviceAdvertisingIds;
+    // The interface's bottom bar, moved clear of the banner. Its place when handed over counts
+    // as its place without a banner (the destroyed-banner place); a shown banner raises it.
+    void SetBottomPanel(engine::RectTransform* panel);
+    engine::Handle<engine::RectTransform> bottomPanel;
 
     // Does nothing; the SDK is started by the adapter's own start, so the callback is not run.
     void Init(std::function<void()> /*completeInit*/) { ++initCalls_; }
@@ -47,6 +59,8 @@ public:
     void ShowBanner() override;
     void HideBanner() override;
     void LoadBanner() override {}
+    void CreateBanner() {}
+    void ReloadBanner() {}
     void DestroyBanner();
 
     // `callback` runs when the MREC is asked to show; without an MREC unit `errorCallback` runs.
@@ -67,7 +81,12 @@ private:
     void OnLoadFailed(services::AdKind kind);
     void OnDisplayFailed(services::AdKind kind);
     void OnHidden(services::AdKind kind);
+    void ScheduleRetry(services::AdKind kind);
+    void MoveBottomPanel(float y);
 
     std::function<void()> onUserEarnedReward_, onAdClosed_, onShowFailed_;
     int initCalls_ = 0;
+    // At most one pending retry per format.
+    engine::CallHandle rewardRetry_, interstitialRetry_;
+    engine::Vec2 bottomRest_{0, -150};
 };

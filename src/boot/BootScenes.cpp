@@ -7,6 +7,10 @@
 #include "ads/AdsController.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
+// consent and app-open loading panel
+#include "ads/AdsLoading.h"
+#include "ads/AdmobAdsController.h"
+#include "ads/GDPRController.h"
 #include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
 #include "analytics/ForceUpdatePanel.h"
@@ -95,6 +99,23 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         max->MrecAdId = "garden-mrec";
     }
     adsObj->AddComponent<UserClassifyData>();
+    {
+        // Consent comes first: the mediation adapter starts once it is gathered.
+        eng.CreateObject("GDPR", adsObj)->AddComponent<GDPRController>();
+        // The panel that covers the game just before an app-open ad.
+        Object* loadingCanvas = MakeCanvas(eng, nullptr);
+        loadingCanvas->SetParent(adsObj, false);
+        Object* panel = SceneWidgets::Stretch("AdsLoadingPanel", loadingCanvas);
+        SceneWidgets::Picture("Back", panel);
+        auto* adsLoading = loadingCanvas->AddComponent<AdsLoading>();
+        adsLoading->panelLoading = panel;
+        panel->SetActive(false);
+        // The stand-alone app-open controller keeps an ad ready; foreground shows stay with
+        // OpenAdsController until something allows this one (loadAtStartGame).
+        auto* admob = eng.CreateObject("AdmobAds", adsObj)->AddComponent<AdmobAdsController>();
+        admob->adUnitIdAndroid = "garden-app-open";
+        admob->maxLoadAdFail = 3;
+    }
     Object* notifications = eng.CreateObject("Notifications", managers);
     notifications->AddComponent<NotificationController>();
     notifications->AddComponent<PushNotificationController>();

@@ -8,7 +8,9 @@
 #include "ui/ActiveGameObject.h"
 #include "ui/FastGenSke.h"
 #include "ui/InteractableButton.h"
+#include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
+#include "boot/NativeAdViewBuilder.h"
 #include "boot/SceneWidgets.h"
 #include "data/AssetCatalog.h"
 #include "engine/Animator.h"
@@ -135,6 +137,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     // ---- bottom bar: boosters left, quick-buy in the middle, plant shop and lab right
     Object* bottom = W::Widget("BottomUI", canvas, BottomBarAt, {1080, 240});
     ui.RtBottomUI = bottom->GetComponent<engine::RectTransform>();
+    // The banner moves the bottom bar clear of itself.
+    if (auto* ads = AdsController::Instance(); ads && ads->maxAdsController)
+        ads->maxAdsController->SetBottomPanel(ui.RtBottomUI.Get());
 
     ScaleButton* buy = W::Button("BtnAddPlant", bottom, {0, 0}, QuickBuySize);
     ui.BtnAddPlant = buy;
@@ -214,7 +219,7 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
 
     // The heads-up native ad, asked for once the first play is done.
     Object* native = W::Obj("NativeAd", canvas);
-    ui.nativeAd = native->AddComponent<NativeAdsController>();
+    ui.nativeAd = NativeAdViewBuilder::Build(native);
     ui.nativeAdsList = {ui.nativeAd};
 
     // ---- the drone with its button, flown across the top by the hub

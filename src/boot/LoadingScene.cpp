@@ -69,12 +69,9 @@ engine::Routine LoadingScene::ILoading() {
     } else {
         *closed = true;
     }
-    double until = eng.RealTime() + maxTimeOpenAd;
+    // The show always ends by running the callback: closed, failed, or not showable any more.
     bool* adClosed = closed.get();
-    co_await engine::WaitUntil([&eng, adClosed, until] { return *adClosed || eng.RealTime() >= until; });
-    if (!*closed)
-        BootLog::Warn("the app-open ad did not close within " + std::to_string(int(maxTimeOpenAd)) +
-                      " s: opening the game");
+    co_await engine::WaitUntil([adClosed] { return *adClosed; });
     AllowActivation(op);
 }
 

@@ -18,7 +18,6 @@ public:
 
     std::string nextScene;
     float timeWaitOpenAd = 3;  // game seconds, counted from the moment the bar is told to finish
-    float maxTimeOpenAd = 5;   // real seconds an app-open ad on screen may hold the game back
 
     // Finishes the loading bar, then calls back. The bar subscribes itself.
     static inline engine::Event<Done> loadingLeft;

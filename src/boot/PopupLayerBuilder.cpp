@@ -75,6 +75,7 @@
 #include "ui/popups/AchievementUnlockPanel.h"
 #include "ui/popups/DailyMissionItem.h"
 #include "ui/popups/MissionPanel.h"
+#include "boot/NativeAdViewBuilder.h"
 
 using engine::Object;
 using W = SceneWidgets;
@@ -118,7 +119,7 @@ ScaleButton* Tap(const char* name, Object* parent, engine::Vec2 pos, engine::Han
 }
 
 NativeAdsController* NativeAd(Object* parent) {
-    return W::Widget("NativeAd", parent, {0, -620}, {900, 300})->AddComponent<NativeAdsController>();
+    return NativeAdViewBuilder::Build(W::Widget("NativeAd", parent, {0, -620}, {900, 300}));
 }
 
 void BuildClaimWin(ClaimWinPanel* p) {

@@ -96,20 +96,14 @@ engine::Routine SplashLoader::IELoading() {
             s->CallFirstOpenAds();
         });
     }
+    // The adapter sets `loaded` once its start has ended, whatever the outcome (consent, the
+    // SDK's start), so this wait needs no limit.
     BootLog::Step("waiting for the ad mediation start");
-    until = eng.RealTime() + maxTimeAdsInit;
-    co_await engine::WaitUntil([&eng, until] {
+    co_await engine::WaitUntil([] {
         auto* a = AdsController::Instance();
         auto* m = a ? a->maxAdsController.Get() : nullptr;
-        return (m && m->loaded) || eng.RealTime() >= until;
+        return !m || m->loaded;
     });
-    {
-        auto* a = AdsController::Instance();
-        auto* m = a ? a->maxAdsController.Get() : nullptr;
-        if (!(m && m->loaded))
-            BootLog::Warn("the ad mediation did not start within " + std::to_string(int(maxTimeAdsInit)) +
-                          " s: going on");
-    }
 
     // At least 3.5 s of bar, counted over this step's own frames.
     for (double t = start; t < start + 3.5 - 1e-6;) {
@@ -162,12 +156,9 @@ engine::Routine SplashLoader::IELoading() {
         a->OnShowFirstOpenAd([closed] { *closed = true; });
     else
         *closed = true;
-    until = eng.RealTime() + maxTimeOpenAd;
+    // Every show ends by running its callback (closed, failed, or not showable any more).
     bool* adClosed = closed.get();  // plain capture: see LoadingScene
-    co_await engine::WaitUntil([&eng, adClosed, until] { return *adClosed || eng.RealTime() >= until; });
-    if (!*closed)
-        BootLog::Warn("the app-open ad did not close within " + std::to_string(int(maxTimeOpenAd)) +
-                      " s: opening the game");
+    co_await engine::WaitUntil([adClosed] { return *adClosed; });
     op->allowSceneActivation = true;
 }
 

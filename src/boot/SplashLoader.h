@@ -25,8 +25,6 @@ public:
     float timeDisplayOpenAds = 5;    // game seconds of the app-open window
     double timeStemp = 0;            // game time the app-open window ends
     float maxTimeDependencies = 10;  // real seconds to wait for the analytics service
-    float maxTimeAdsInit = 5;        // real seconds to wait for the ad mediation start
-    float maxTimeOpenAd = 5;         // real seconds an app-open ad on screen may hold the game back
 
     void Awake() override;
     void Start() override;

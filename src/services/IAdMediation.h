@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/AdKind.h"
 #include "services/AdMediationEvents.h"
@@ -27,6 +28,10 @@ public:
     virtual void Show(AdKind kind, const std::string& unit, float x = 0, float y = 0) = 0;
     virtual void Hide(AdKind kind, const std::string& unit) = 0;
     virtual void Destroy(AdKind kind, const std::string& unit) = 0;
+
+    // Set before Initialize: the SDK's own log, and devices that always get test ads.
+    virtual void SetVerboseLogging(bool on) { (void)on; }
+    virtual void SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) { (void)ids; }
 };
 
 }  // namespace services

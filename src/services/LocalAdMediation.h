@@ -30,6 +30,10 @@ public:
     void Show(AdKind kind, const std::string& unit, float x = 0, float y = 0) override;
     void Hide(AdKind kind, const std::string& unit) override;
     void Destroy(AdKind kind, const std::string& unit) override;
+    void SetVerboseLogging(bool on) override { verbose_ = on; }
+    void SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) override { testDevices_ = ids; }
+    bool VerboseLogging() const { return verbose_; }
+    const std::vector<std::string>& TestDevices() const { return testDevices_; }
 
     // ---- scripting
     void SetDelay(ServiceDelay d) { delay_ = d; }
@@ -83,6 +87,8 @@ private:
     std::string onScreenUnit_;
     int showSerial_ = 0;
     std::vector<Call> calls_;
+    bool verbose_ = false;
+    std::vector<std::string> testDevices_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -1,6 +1,7 @@
 #include "services/LocalMobileAds.h"
 
 #include "engine/Log.h"
+#include "engine/Texture2D.h"
 #include "services/ServiceDispatch.h"
 
 namespace services {
@@ -25,6 +26,12 @@ void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit,
             ad->format = format;
             ad->unit = unit;
             ad->response = MobileAd::ResponseInfo{MobileAd::AdapterResponseInfo{adSource_, sourceUnreadable_}};
+            if (format == MobileAdFormat::Native) {
+                ad->headline = headline_;
+                ad->body = body_;
+                ad->callToAction = callToAction_;
+                if (nativeIcon_) ad->icon = std::make_shared<engine::Texture2D>(128, 128);
+            }
             done(std::move(ad));
         },
         life_);
@@ -33,6 +40,7 @@ void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit,
 void LocalMobileAds::Show(const std::shared_ptr<MobileAd>& ad) {
     if (!ad) return;
     calls_.push_back({"Show", ad->format, ad->unit});
+    if (ad->format == MobileAdFormat::AppOpen) ad->shown = true;
     std::weak_ptr<MobileAd> weak = ad;
     const AdValue value{paidMicros_, "USD"};
     if (ad->format == MobileAdFormat::AppOpen && displayFails_) {
@@ -46,11 +54,25 @@ void LocalMobileAds::Show(const std::shared_ptr<MobileAd>& ad) {
     }, life_);
     if (ad->format != MobileAdFormat::AppOpen) return;
     engine::Log::Info("[MobileAds] test app-open ad on screen");
+    onScreen_ = weak;
+    if (showSeconds_ <= 0) return;  // held until FinishShow
     ServiceDelay up;
-    up.seconds = showSeconds_ > 0 ? showSeconds_ : 0;
-    ServiceDispatch::Deliver(up, [weak] {
+    up.seconds = showSeconds_;
+    ServiceDispatch::Deliver(up, [this, weak] {
+        if (onScreen_.lock() == weak.lock()) onScreen_.reset();
         if (auto a = weak.lock(); a && a->OnAdFullScreenContentClosed) a->OnAdFullScreenContentClosed();
     }, life_);
+}
+
+bool LocalMobileAds::FinishShow() {
+    auto ad = onScreen_.lock();
+    onScreen_.reset();
+    if (!ad) return false;
+    std::weak_ptr<MobileAd> weak = ad;
+    ServiceDispatch::Deliver(delay_, [weak] {
+        if (auto a = weak.lock(); a && a->OnAdFullScreenContentClosed) a->OnAdFullScreenContentClosed();
+    }, life_);
+    return true;
 }
 
 int LocalMobileAds::Count(const std::string& op, MobileAdFormat f) const {

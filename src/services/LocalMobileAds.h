@@ -9,7 +9,8 @@
 namespace services {
 
 // In-process mobile ads. Loads fill after `delay` unless told otherwise; an app-open test ad
-// shows as a placeholder for `showSeconds` of real time and closes; every shown ad pays
+// shows as a placeholder for `showSeconds` of real time and closes (0 holds it until
+// FinishShow); every shown ad pays
 // `paidMicros` in USD. Tests script fill, display failure, the source name and read the log.
 class LocalMobileAds : public IMobileAds {
 public:
@@ -30,10 +31,21 @@ public:
     void SetShowSeconds(double s) { showSeconds_ = s; }
     void SetDisplayFails(bool fails) { displayFails_ = fails; }
     void SetPaidMicros(int64_t micros) { paidMicros_ = micros; }
+    // What the next native ads show; without an icon they carry none.
+    void SetNativeContent(std::string headline, std::string body, std::string callToAction, bool icon) {
+        headline_ = std::move(headline);
+        body_ = std::move(body);
+        callToAction_ = std::move(callToAction);
+        nativeIcon_ = icon;
+    }
     void SetAdSource(std::string name, bool unreadable = false) {
         adSource_ = std::move(name);
         sourceUnreadable_ = unreadable;
     }
+
+    // The app-open ad on screen closes (on a later frame). False when none is up.
+    bool FinishShow();
+    bool AppOpenOnScreen() const { return !onScreen_.expired(); }
 
     // ---- call log
     const std::vector<Call>& Calls() const { return calls_; }
@@ -47,7 +59,10 @@ private:
     int64_t paidMicros_ = 1500;
     std::string adSource_ = "LocalTest";
     bool sourceUnreadable_ = false;
+    std::string headline_ = "Garden Friends", body_ = "A test native ad", callToAction_ = "INSTALL";
+    bool nativeIcon_ = true;
     std::vector<Call> calls_;
+    std::weak_ptr<MobileAd> onScreen_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/Texture.h"
 #include "services/AdValue.h"
 #include "services/MobileAdFormat.h"
 
@@ -34,9 +36,30 @@ public:
 
     const ResponseInfo* GetResponseInfo() const { return response ? &*response : nullptr; }
 
+    // App-open: the ad can still take the screen (not shown yet, not destroyed, not stale).
+    bool CanShowAd() const { return !shown && !destroyed && !expired; }
+    // Lets go of the ad: no notice comes from it any more.
+    void Destroy() {
+        destroyed = true;
+        OnAdPaid = nullptr;
+        OnAdFullScreenContentClosed = nullptr;
+        OnAdFullScreenContentFailed = nullptr;
+        OnAdFullScreenContentOpened = nullptr;
+        OnAdImpressionRecorded = nullptr;
+        OnAdClicked = nullptr;
+    }
+    bool shown = false, destroyed = false, expired = false;
+
+    // Native: what the view shows. `icon` may be missing.
+    std::string headline, body, callToAction;
+    std::shared_ptr<engine::Texture> icon;
+
     std::function<void(const AdValue&)> OnAdPaid;
     std::function<void()> OnAdFullScreenContentClosed;
     std::function<void()> OnAdFullScreenContentFailed;
+    std::function<void()> OnAdFullScreenContentOpened;
+    std::function<void()> OnAdImpressionRecorded;
+    std::function<void()> OnAdClicked;
 };
 
 }  // namespace services

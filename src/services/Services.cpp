@@ -10,6 +10,8 @@
 #include "services/LocalAnalyticsEvents.h"
 #include "services/LocalAttribution.h"
 #include "services/LocalMobileAds.h"
+// consent
+#include "services/LocalConsent.h"
 
 namespace services {
 
@@ -25,6 +27,8 @@ struct Registry {
     std::shared_ptr<IAttribution> attribution;
     std::shared_ptr<INotificationScheduler> notificationScheduler;
     std::shared_ptr<IPermissionPrompt> permissionPrompt;
+    // consent
+    std::shared_ptr<IConsent> consent;
 };
 Registry& State() {
     static Registry r;
@@ -103,6 +107,7 @@ void Services::ResetAds() {
     SetMobileAds(nullptr);
     SetAnalyticsEvents(nullptr);
     SetAttribution(nullptr);
+    SetConsent(nullptr);
 }
 
 // ---- local notifications and the permission prompt
@@ -125,5 +130,14 @@ void Services::SetNotificationScheduler(std::shared_ptr<INotificationScheduler> 
 void Services::SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service) {
     State().permissionPrompt = std::move(service);
 }
+// ---- consent
+
+IConsent& Services::Consent() {
+    auto& s = State().consent;
+    if (!s) s = std::make_shared<LocalConsent>();
+    return *s;
+}
+
+void Services::SetConsent(std::shared_ptr<IConsent> service) { State().consent = std::move(service); }
 
 }  // namespace services

@@ -11,6 +11,8 @@
 #include "services/IAnalyticsEvents.h"
 #include "services/IAttribution.h"
 #include "services/IMobileAds.h"
+// consent
+#include "services/IConsent.h"
 
 namespace services {
 
@@ -45,6 +47,10 @@ public:
     static IPermissionPrompt& PermissionPrompt();
     static void SetNotificationScheduler(std::shared_ptr<INotificationScheduler> service);
     static void SetPermissionPrompt(std::shared_ptr<IPermissionPrompt> service);
+
+    // ---- consent
+    static IConsent& Consent();
+    static void SetConsent(std::shared_ptr<IConsent> service);
 };
 
 }  // namespace services

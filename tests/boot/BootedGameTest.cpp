@@ -30,7 +30,12 @@
 #include "ui/popups/SkillUpgrade.h"
 #include "audio/SoundController.h"
 #include "boot/AutoPlay.h"
+#include "ads/AdmobAdsController.h"
+#include "ads/AdsLoading.h"
+#include "ads/GDPRController.h"
+#include "ads/NativeAdsController.h"
 #include "boot/BootScenes.h"
+#include "ui/popups/ClaimUnlockPlantPanel.h"
 #include "boot/HudBuilder.h"
 #include "boot/SceneNames.h"
 #include "boot/SceneWidgets.h"
@@ -461,6 +466,29 @@ TEST_F(BootedGame, AdsAttributionAndThePlayerClassAreRunning) {
     ASSERT_NE(UserClassifyData::Instance(), nullptr);
     EXPECT_EQ(UserClassifyData::Instance()->userType, "0_0");
     EXPECT_EQ(ads->TimeShowAd <= 60, true);
+}
+
+// Consent came before the mediation start; app-open ads have their controllers and loading
+// panel; native views have their parts; the banner moves the heads-up bottom bar.
+TEST_F(BootedGame, ConsentAppOpenAndNativeAdsAreInPlace) {
+    auto* gdpr = GDPRController::Instance();
+    ASSERT_NE(gdpr, nullptr);
+    EXPECT_TRUE(gdpr->isDone);
+    EXPECT_TRUE(gdpr->canRequestAds);  // the stand-in's device is outside the EEA
+    auto* ads = AdsController::Instance();
+    ASSERT_TRUE(ads && ads->openAd);
+    EXPECT_TRUE(ads->openAd->isFirstOpen);  // the loading scene's show attempt has ended
+    EXPECT_FALSE(ads->openAd->isShowAd);
+    ASSERT_TRUE(AdsLoading::Instance() && AdsLoading::Instance()->panelLoading);
+    EXPECT_FALSE(AdsLoading::Instance()->panelLoading->ActiveSelf());
+    ASSERT_NE(AdmobAdsController::Instance(), nullptr);
+    EXPECT_FALSE(AdmobAdsController::Instance()->loadAtStartGame);
+    EXPECT_EQ(ads->maxAdsController->bottomPanel.Get(), Hub().RtBottomUI.Get());
+    ASSERT_TRUE(Hub().nativeAd);
+    EXPECT_TRUE(Hub().nativeAd->adIcon && Hub().nativeAd->adHeadline && Hub().nativeAd->adBody &&
+                Hub().nativeAd->adCallToAction);
+    ASSERT_TRUE(Hub().ClaimUnlockPlantPanel && Hub().ClaimUnlockPlantPanel->nativeAd);
+    EXPECT_TRUE(Hub().ClaimUnlockPlantPanel->nativeAd->adBody);
 }
 
 TEST_F(BootedGame, TheOfflineOfferShowsItsVideoButtonOnlyWithAVideoLoaded) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/AdsController.h"
+#include "ads/AdsLoading.h"
 #include "ads/OpenAdsController.h"
 #include "analytics/ForceUpdatePanel.h"
 #include "analytics/RovaController.h"
@@ -24,6 +25,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "services/LocalDependencyCheck.h"
+#include "services/LocalMobileAds.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
 #include "support/TempDataFolder.h"
@@ -35,31 +37,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// An app-open ad the test scripts: whether one is ready, and whether (and when) it closes.
-class ScriptedOpenAds : public OpenAdsController {
-public:
-    bool available = false;
-    bool closes = true;
-    double closeAfter = 2;  // real seconds
-    int shows = 0;
-    double shownAt = -1;
-
-    bool IsAppOpenAdAvailable() const override { return available; }
-    void OnShowOpenAds(std::function<void()> callBack) override {
-        ++shows;
-        shownAt = engine::Engine::Get().RealTime();
-        if (!available || !closes) {
-            if (!available && callBack) callBack();
-            return;
-        }
-        engine::Engine::Get().DelayCall(closeAfter, std::move(callBack), engine::TimeKind::Real);
-    }
-};
-
 struct LoadingChain : ::testing::Test {
     TempDataFolder folder;
     std::shared_ptr<services::LocalRemoteConfig> rc = std::make_shared<services::LocalRemoteConfig>();
     std::shared_ptr<services::LocalDependencyCheck> dc = std::make_shared<services::LocalDependencyCheck>();
+    std::shared_ptr<services::LocalMobileAds> mobile = std::make_shared<services::LocalMobileAds>();
     engine::Engine eng;
     // When each start-up line first appeared, in real seconds.
     std::vector<std::pair<std::string, double>> steps;
@@ -67,6 +49,7 @@ struct LoadingChain : ::testing::Test {
     void SetUp() override {
         Services::SetRemoteConfig(rc);
         Services::SetDependencyCheck(dc);
+        Services::SetMobileAds(mobile);
         Log::Clear();
     }
     void TearDown() override { Services::Reset(); }
@@ -98,11 +81,12 @@ struct LoadingChain : ::testing::Test {
             if (text.find(part) != std::string::npos) return t;
         return -1;
     }
-    ScriptedOpenAds* ScriptAds() {
-        auto* ads = AdsController::Instance();
-        auto* scripted = eng.CreateObject("ScriptedAds", &ads->GetObject())->AddComponent<ScriptedOpenAds>();
-        ads->openAd = scripted;
-        return scripted;
+    // An app-open ad is loaded before the loading scene asks for it.
+    OpenAdsController* PreloadOpenAd() {
+        OpenAdsController* open = AdsController::Instance()->openAd.Get();
+        open->OnLoadOpenAds();
+        eng.RunUntil([open] { return open->IsAppOpenAdAvailable(); }, 1, kFrame);
+        return open;
     }
     MyLoading::LoadingScene* Loader() { return eng.FindObjectOfType<MyLoading::LoadingScene>(); }
     engine::Image* Bar() {
@@ -213,16 +197,72 @@ TEST_F(LoadingChain, AppOpenWindowCountsThreeSecondsFromTheBarsFinish) {
 }
 
 TEST_F(LoadingChain, ReadyAppOpenAdShowsAfterTheBarAndTheGameOpensWhenItCloses) {
+    mobile->SetShowSeconds(2);
     Boot();
-    ScriptedOpenAds* ad = ScriptAds();
-    ad->available = true;
-    ad->closeAfter = 2;
+    eng.Tick(kFrame);
+    OpenAdsController* open = PreloadOpenAd();
+    ASSERT_TRUE(open->IsAppOpenAdAvailable());
     ASSERT_TRUE(RunToGame());
-    EXPECT_EQ(ad->shows, 1);
-    double finishing = At("finishing the loading bar");
-    EXPECT_NEAR(ad->shownAt - finishing, 0.5, 3 * kFrame);  // once the bar is full
-    EXPECT_NEAR(At("scene Game activated") - ad->shownAt, 2.0, 3 * kFrame);
+    EXPECT_EQ(mobile->Count("Show", services::MobileAdFormat::AppOpen), 1);
+    const double finishing = At("finishing the loading bar");
+    const double asked = At("showing the app-open ad");
+    const double onScreen = At("test app-open ad on screen");
+    EXPECT_NEAR(asked - finishing, 0.5, 3 * kFrame);   // once the bar is full
+    EXPECT_NEAR(onScreen - asked, 0.5, 3 * kFrame);    // behind the loading panel first
+    // Two seconds on screen, then half a second once the app has focus again.
+    EXPECT_NEAR(At("scene Game activated") - onScreen, 2.5, 4 * kFrame);
+    EXPECT_FALSE(open->isShowAd);
+    EXPECT_FALSE(AdsLoading::Instance()->panelLoading->ActiveSelf());
 }
+
+// However an app-open show ends, the game opens, the panel goes and a new ad is asked for.
+struct OpenAdEnding {
+    const char* name;
+    std::function<void(LoadingChain&, OpenAdsController&)> arrange;
+    const char* line;
+};
+
+class LoadingChainOpenAdEnds : public LoadingChain, public ::testing::WithParamInterface<int> {};
+
+const std::vector<OpenAdEnding>& OpenAdEndings() {
+    static const std::vector<OpenAdEnding> cases = {
+        {"FailsToShow", [](LoadingChain& t, OpenAdsController&) { t.mobile->SetDisplayFails(true); },
+         "App open ad failed to show with error: "},
+        {"GoesStaleBehindThePanel",
+         [](LoadingChain& t, OpenAdsController& open) {
+             t.Run([&] { return open.isShowAd; }, 30);
+             open.appOpenAd->expired = true;  // before the half-second delayed show
+         },
+         "the app-open ad can no longer be shown"},
+        {"StaysOnScreenUntilClosed",
+         [](LoadingChain& t, OpenAdsController&) {
+             t.mobile->SetShowSeconds(0);
+             t.Run([&] { return t.mobile->AppOpenOnScreen(); }, 30);
+             EXPECT_FALSE(t.Run([] { return Log::Contains("scene Game activated"); }, 20));  // no time limit
+             t.mobile->FinishShow();
+         },
+         "App open ad closed."},
+    };
+    return cases;
+}
+
+TEST_P(LoadingChainOpenAdEnds, GameOpens) {
+    const OpenAdEnding& c = OpenAdEndings()[size_t(GetParam())];
+    Boot();
+    eng.Tick(kFrame);
+    OpenAdsController* open = PreloadOpenAd();
+    const int loadsBefore = mobile->Count("Load", services::MobileAdFormat::AppOpen);
+    c.arrange(*this, *open);
+    ASSERT_TRUE(RunToGame(60)) << c.name;
+    EXPECT_GE(At(c.line), 0) << c.name;
+    EXPECT_FALSE(open->isShowAd) << c.name;
+    EXPECT_TRUE(open->isFirstOpen) << c.name;
+    EXPECT_FALSE(AdsLoading::Instance()->panelLoading->ActiveSelf()) << c.name;
+    EXPECT_EQ(mobile->Count("Load", services::MobileAdFormat::AppOpen), loadsBefore + 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LoadingChainOpenAdEnds, ::testing::Range(0, 3),
+                         [](const auto& info) { return std::string(OpenAdEndings()[size_t(info.param)].name); });
 
 // The update check has no time limit: an offered update holds the loader until the prompt is
 // closed; a forced one (no close button) holds it for good.
@@ -262,13 +302,6 @@ const std::vector<Stuck>& StuckCases() {
     static const std::vector<Stuck> cases = {
         {"DependencyCheck", [](LoadingChain& t) { t.dc->SetAnswers(false); }, nullptr,
          "the analytics service did not answer within 10 s"},
-        {"AppOpenAd", nullptr,
-         [](LoadingChain& t) {
-             ScriptedOpenAds* ad = t.ScriptAds();
-             ad->available = true;
-             ad->closes = false;
-         },
-         "the app-open ad did not close within 5 s"},
     };
     return cases;
 }
@@ -285,7 +318,7 @@ TEST_P(LoadingChainStuck, StartUpCompletes) {
     EXPECT_TRUE(GamePlayResource::Instance()->DataLoaded) << c.name;  // built-in values at worst
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, LoadingChainStuck, ::testing::Range(0, 2),
+INSTANTIATE_TEST_SUITE_P(Services, LoadingChainStuck, ::testing::Range(0, 1),
                          [](const auto& info) { return std::string(StuckCases()[size_t(info.param)].name); });
 
 }  // namespace

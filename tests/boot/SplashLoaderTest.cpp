@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsController.h"
+#include "ads/GDPRController.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
 #include "boot/SplashLoader.h"
@@ -18,6 +19,7 @@
 #include "services/LocalAdMediation.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
+#include "services/LocalConsent.h"
 #include "services/Services.h"
 #include "support/TempDataFolder.h"
 
@@ -35,6 +37,7 @@ struct SplashLoaderTest : ::testing::Test {
     engine::Engine eng;
     SplashLoader* loader = nullptr;
     MaxAdsController* max = nullptr;
+    bool withConsent = false;  // the scene gathers consent before the mediation starts
 
     void SetUp() override {
         Services::SetRemoteConfig(rc);
@@ -54,6 +57,7 @@ struct SplashLoaderTest : ::testing::Test {
         ads->openAd = e.CreateObject("OpenAds", managers)->AddComponent<OpenAdsController>();
         max = e.CreateObject("MaxAds", managers)->AddComponent<MaxAdsController>();
         ads->maxAdsController = max;
+        if (withConsent) e.CreateObject("GDPR", managers)->AddComponent<GDPRController>();
         e.DontDestroyOnLoad(managers);
 
         engine::Object* obj = e.CreateObject("SplashLoader");
@@ -92,17 +96,43 @@ TEST_F(SplashLoaderTest, MinimumDurationStepAddsItsShare) {
     EXPECT_LE(loader->BarValue() - before, 0.175f + 0.001f);
 }
 
-TEST_F(SplashLoaderTest, AdMediationThatNeverStartsDoesNotStopStartUp) {
+// The wait on the mediation start has no limit: it ends when the adapter's start has ended,
+// with the SDK's answer or with consent that allows no ads.
+struct MediationStart {
+    const char* name;
+    double sdkAnswersAfter;  // real seconds
+    bool consentAllowsAds;
+    bool sdkStarted;
+};
+
+class SplashMediationStart : public SplashLoaderTest, public ::testing::WithParamInterface<MediationStart> {};
+
+TEST_P(SplashMediationStart, StartUpWaitsForItWhateverItsOutcome) {
+    const MediationStart& c = GetParam();
     auto mediation = std::make_shared<services::LocalAdMediation>();
-    mediation->SetDelay({1, 1000.0});  // the SDK never reports its start in time
+    if (c.sdkAnswersAfter > 0) mediation->SetDelay({1, c.sdkAnswersAfter});
     Services::SetAdMediation(mediation);
+    auto consent = std::make_shared<services::LocalConsent>();
+    consent->SetRegionNeedsConsent(true);
+    consent->SetPlayerAgrees(c.consentAllowsAds);
+    Services::SetConsent(consent);
+    withConsent = true;
     eng.Scenes().Load("Splash");
-    ASSERT_TRUE(eng.RunUntil([&] { return eng.FindObject("NextMarker") != nullptr; }, 40, kFrame));
-    EXPECT_TRUE(Log::Contains("the ad mediation did not start within 5 s"));
-    EXPECT_TRUE(DataFactory::Instance()->DataLoaded);
-    EXPECT_EQ(eng.Scenes().Find("Splash"), nullptr);  // the next scene came as the only scene
-    EXPECT_EQ(max->InitCalls(), 1);
+    ASSERT_TRUE(RunUntilLog("waiting for the ad mediation start", 10));
+    const double waitFrom = eng.RealTime();
+    ASSERT_TRUE(eng.RunUntil([&] { return eng.FindObject("NextMarker") != nullptr; }, 60, kFrame));
+    EXPECT_TRUE(max->loaded);
+    EXPECT_EQ(mediation->Initialized(), c.sdkStarted);
+    EXPECT_EQ(consent->FormShows(), 1);
+    // The splash reaches this wait about 1.1 s in; the SDK answers 8 s after its start.
+    if (c.sdkAnswersAfter > 0) EXPECT_GE(eng.RealTime() - waitFrom, c.sdkAnswersAfter - 2);
+    EXPECT_EQ(eng.Scenes().Find("Splash"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, SplashMediationStart,
+                         ::testing::Values(MediationStart{"LateSdk", 8, true, true},
+                                           MediationStart{"NoConsent", 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplashLoaderTest, AppOpenWindowEndsFiveSecondsAfterTheMediationCall) {
     eng.Scenes().Load("Splash");

@@ -464,6 +464,7 @@ TEST_F(Gates, FastGenFillWidthIsClamped) {
 TEST_F(HeadsUpTest, NativeAdOnlyWhenAllowedAndAfterTheFirstTutorial) {
     auto* view = eng.CreateObject("NativeAd")->AddComponent<NativeAdsController>();
     hub->nativeAd = view;
+    res->AdsConfig.TimeCheckforNextNativeAdsPopup = 0;  // no spacing after the last hidden view
     struct Case {
         bool enable;
         int stage, levelEnable;
@@ -480,14 +481,22 @@ TEST_F(HeadsUpTest, NativeAdOnlyWhenAllowedAndAfterTheFirstTutorial) {
         gd().PermRemoveAds = c.removed;
         gd().DoneHardTut = c.gdDone;
         Prefs::SetInt("DoneHardTut", c.prefDone ? 1 : 0);
-        const int before = view->ShowPopupCalls();
         hub->OpenNative();
         eng.RunFor(0.05);
-        EXPECT_EQ(view->ShowPopupCalls(), before);  // waits 0.1 s of real time
+        EXPECT_FALSE(view->isLoadingAd);  // waits 0.1 s of real time
         eng.RunFor(0.1);
-        EXPECT_EQ(view->ShowPopupCalls() - before, c.shows ? 1 : 0);
-        EXPECT_EQ(view->RequestCalls(), view->ShowPopupCalls());
+        // The stand-in fills at once: an allowed view shows its ad, any other stays hidden.
+        EXPECT_EQ(view->isShowAd, c.shows);
+        EXPECT_EQ(view->GetObject().ActiveSelf(), c.shows);
+        view->HideNativeAds();
     }
+    res->AdsConfig.EnableNative = true;
+    gd().PermRemoveAds = false;
+    gd().DoneHardTut = true;
+    Prefs::SetInt("DoneHardTut", 1);
+    hub->OpenNative();
+    eng.RunFor(0.15);
+    ASSERT_TRUE(view->GetObject().ActiveSelf());
     hub->HideNative();
     EXPECT_FALSE(view->GetObject().ActiveSelf());
 }

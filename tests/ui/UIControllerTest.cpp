@@ -167,11 +167,13 @@ TEST(UIControllerStart, BannerAndNativeAdOnlyAfterTheFirstPlayWithAdsOn) {
         s.dm->SetPermRemoveAds(c.removed);
         s.res->AdsConfig.EnableNative = true;  // native ads on from the first stage
         s.res->AdsConfig.LevelEnableNative = 0;
+        s.res->AdsConfig.TimeCheckforNextNativeAdsPopup = 0;  // no spacing after the last hidden view
         Log::Clear();
         s.StartHub();
         s.eng.RunFor(0.2);  // the native ad is asked for 0.1 s of real time later
         EXPECT_EQ(adskit::BannerShows(*s.ads), c.banner ? 1 : 0) << c.pref << c.saved << c.removed;
-        EXPECT_EQ(s.hub->nativeAd->RequestCalls(), c.banner ? 1 : 0);
+        EXPECT_EQ(s.hub->nativeAd->isShowAd, c.banner);
+        EXPECT_EQ(s.hub->nativeAd->GetObject().ActiveSelf(), c.banner);
         EXPECT_EQ(Log::Contains("Load banner when start"), c.banner);
     }
 }
