@@ -125,7 +125,9 @@ TEST_P(SplashMediationStart, StartUpWaitsForItWhateverItsOutcome) {
     EXPECT_EQ(mediation->Initialized(), c.sdkStarted);
     EXPECT_EQ(consent->FormShows(), 1);
     // The splash reaches this wait about 1.1 s in; the SDK answers 8 s after its start.
-    if (c.sdkAnswersAfter > 0) EXPECT_GE(eng.RealTime() - waitFrom, c.sdkAnswersAfter - 2);
+    if (c.sdkAnswersAfter > 0) {
+        EXPECT_GE(eng.RealTime() - waitFrom, c.sdkAnswersAfter - 2);
+    }
     EXPECT_EQ(eng.Scenes().Find("Splash"), nullptr);
 }
 
