@@ -55,6 +55,8 @@ public:
     engine::Handle<::EnemyPool> enemyPool;
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
+    // Set by the first-play tutorial: the waves send no one and whoever comes stands still.
+    bool HoldEnemies = false;
     bool isBoostAngryActive = false, isBoostFastGenActive = false, isBoostMergeActive = false;
     int CurrentStage = 0;
     int CurrentWave = 0;

@@ -150,6 +150,8 @@ float GameplayController::SpawnInterval() const {
 engine::Routine GameplayController::ISpawnEnemy() {
     for (;;) {
         if (!GetObject().ActiveInHierarchy()) co_return;
+        while (HoldEnemies) co_await engine::NextFrame();  // the first play holds the waves
+        if (!GetObject().ActiveInHierarchy()) co_return;
         const int count = WaveCount(CurrentWave);
         if (CurrentEnemySpawn >= count) co_return;
         const bool bossWave = IsBossStage(CurrentStage) && CurrentWave == WaveNumber() - 1;
@@ -186,6 +188,7 @@ void GameplayController::SpawnEnemy(::EnemyType type) {
         return;
     }
     enemy->SetupData(type, CurrentStage / 5);
+    if (HoldEnemies) enemy->StopMove();
     CurrentEnemySpawned.push_back(enemy);
     ++CurrentEnemySpawn;
 }

@@ -95,7 +95,9 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
     eng.RunFor(0.5);
     ASSERT_EQ(eventkit::LevelLogs().size(), 1u);  // one second of game time after the interface
     EXPECT_EQ(eventkit::LevelLogs()[0].currentLevel, 4);
-    EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 0);
+    EXPECT_FALSE(m.tut->isFirstTut);  // no first-play tutorial for a returning player
+    EXPECT_FALSE(m.tut->lockUI->ActiveSelf());
+    EXPECT_FALSE(m.tut->CurrentTut);
 }
 
 TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
@@ -104,10 +106,19 @@ TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
     ASSERT_TRUE(m.StartMatch());
     eng.RunFor(2);
     EXPECT_EQ(m.Levels(), std::vector<int>(GameData::GridSize, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 1);
-    EXPECT_EQ(m.gpc->WaveNumber(), 0);  // no stage until the tutorial starts one
-    EXPECT_EQ(view.Count("ShowStageTimeline"), 0);
+    // The tutorial's opening wait: the screen is locked, the stage runs, the plants hold fire.
+    EXPECT_TRUE(m.tut->isFirstTut);
+    EXPECT_TRUE(m.tut->lockUI->ActiveSelf());
+    EXPECT_FALSE(m.tut->CurrentTut);
+    EXPECT_GT(m.gpc->WaveNumber(), 0);
+    EXPECT_FALSE(m.gpc->isPlantCanAttack);
     EXPECT_EQ(eventkit::LevelLogs().size(), 1u);
+    eng.RunFor(5.1);  // seven seconds of real time after the start: the first step
+    EXPECT_FALSE(m.tut->isFirstTut);
+    EXPECT_FALSE(m.tut->lockUI->ActiveSelf());
+    ASSERT_TRUE(m.tut->CurrentTut);
+    EXPECT_EQ(m.tut->CurrentTut->ID, "HardTut1");
+    EXPECT_TRUE(m.gpc->HoldEnemies);
 }
 
 TEST(MatchRestartTest, ASavedBoardWithPotsAndAGoldenPotComesBackAsPlants) {
