@@ -1,6 +1,8 @@
 #include "boot/GameSceneBuilder.h"
 
+#include "tutorial/TUTElement.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 #include "audio/SoundController.h"
 #include "boot/GameSceneLayout.h"
 #include "boot/GameTemplates.h"
@@ -73,6 +75,34 @@ void BuildTutorialLayer(TutorialController& tut, UIController& ui, Object* canva
                      step("HardTut5", "TUT_MOVE", {1, 1}),  step("HardTut6", "TUT_BUY", buy),
                      step("HardTut7", "TUT_BUY", buy)};
     tut.TrashTut = step("TrashTut", "TUT_TRASH", {1, 1});
+
+    // The slot-unlock tutorial: a dark layer with openings; element 0 over the slot, element 1
+    // over the popup's gold and gem buttons.
+    Object* slotTut = W::Stretch("UnLockSlotTutorial", canvas);
+    slotTut->SetActive(false);
+    slotTut->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    auto* machine = slotTut->AddComponent<UnLockSlotTutorial>();
+    tut.unLockSlotTutorial = machine;
+    engine::Handle<UnLockSlotTutorial> self(machine);
+    auto element = [&](const std::string& name) {
+        Object* o = W::Stretch(name, slotTut);
+        auto* e = o->AddComponent<TUTElement>();
+        auto catcher = [&](const std::string& n) {
+            Object* b = W::Widget(n, o, {0, 0}, {220, 160});
+            b->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+            return b->AddComponent<engine::Button>();
+        };
+        e->maskTrans = W::Widget(name + "Mask", o, {0, 0}, {240, 180});
+        e->maskTrans2 = W::Widget(name + "Mask2", o, {0, 0}, {240, 180});
+        e->btn = catcher(name + "Btn");
+        e->btn2 = catcher(name + "Btn2");
+        machine->tutElements.push_back(e);
+        return e;
+    };
+    element("SlotStep")->btn->OnClick().Add([self] { if (self) self->OnPlantHolderClick(); });
+    TUTElement* choice = element("PopupStep");
+    choice->btn->OnClick().Add([self] { if (self) self->OnClickGoldUnlock(); });
+    choice->btn2->OnClick().Add([self] { if (self) self->OnClickGemUnlock(); });
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ void GameplayController::StartWave() {
     // A break still pending from an earlier wave must not start this wave's spawner twice.
     eng.KillCall(waveBreak_);
     eng.KillCall(unlockSlotCheck_);
+    // The second wave of the third stage teaches the first paid slot, once the wave has begun.
+    if (CurrentStage == 2 && CurrentWave == 1)
+        unlockSlotCheck_ = eng.DelayCall(UnlockSlotTutorialDelay, [] {
+            auto* tc = TutorialController::Instance();
+            UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
+            if (t && t->CheckTutorial()) t->OnOpen();
+        }, engine::TimeKind::Real, &GetObject());
 
     if (dm) {
         const GameData& gd = dm->GD();

@@ -12,6 +12,7 @@
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 
 namespace engine {
 class Image;
@@ -38,6 +39,7 @@ public:
     std::vector<engine::Handle<TutorialItem>> Tutorials;  // first-play steps 1 to 7
     engine::Handle<TutorialItem> TrashTut;
     engine::Handle<TutorialItem> CurrentTut;  // the step copy now showing; empty once destroyed
+    engine::Handle<UnLockSlotTutorial> unLockSlotTutorial;  // the slot purchase, taught once
 
     // Seconds of real time the first play keeps the screen locked before its first step.
     static constexpr double FirstWaitSeconds = 7.0;

@@ -19,7 +19,11 @@
 #include "support/EventQueueKit.h"
 #include "support/TempDataFolder.h"
 #include "support/TutorialKit.h"
+#include "gameplay/GridPlantController.h"
+#include "tutorial/TUTElement.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/UnLockSlotTutorial.h"
+#include "ui/popups/UnlockSlotPanel.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/ClaimUnlockPlantPanel.h"
@@ -166,4 +170,59 @@ TEST_F(FirstPlay, TheScriptedPlayerGetsThroughTheTutorialAndPlaysOn) {
     const std::vector<std::string> expected{"HardTut1", "HardTut2", "HardTut3", "HardTut4",
                                             "HardTut5", "HardTut6", "HardTut7"};
     EXPECT_EQ(played, expected);
+}
+
+// ---------------------------------------------------------------- the slot-unlock tutorial
+
+TEST_F(FirstPlay, TheSlotTutorialStartsOnlyWhenTheSlotCanBeBought) {
+    tutorial_kit::PlayFirstPlay(eng);
+    ASSERT_TRUE(dm->DoneHardTut());
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    ASSERT_NE(t, nullptr);
+    GridPlantController* slot = gpc->GridPlants[5];
+    ASSERT_TRUE(slot->Locked);
+    struct Case {
+        const char* what;
+        double goldOverPrice;
+        int complete;
+        bool starts;
+    };
+    for (const Case& c : {Case{"short of the price", -1, 0, false}, Case{"done before", 10, 1, false},
+                          Case{"can pay", 0, 0, true}}) {
+        dm->GD().Gold = slot->Price + c.goldOverPrice;
+        engine::Prefs::SetInt(UnLockSlotTutorial::CompleteKey, c.complete);
+        EXPECT_EQ(t->CheckTutorial(), c.starts) << c.what;
+    }
+}
+
+TEST_F(FirstPlay, TheSlotTutorialLeadsToTheGoldPurchaseAndEndsOnce) {
+    tutorial_kit::PlayFirstPlay(eng);
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    GridPlantController* slot = gpc->GridPlants[5];
+    dm->GD().Gold = slot->Price + 50;
+    dm->GD().Gem = 0;
+    ASSERT_TRUE(t->CheckTutorial());
+    t->OnOpen();
+    eng.RunFor(0.2, 1.0 / 60);
+    ASSERT_TRUE(t->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_TRUE(UIController::Instance()->isBusy);
+    // Element 0 sits over slot 5: the player taps there.
+    TUTElement* first = t->tutElements[0].Get();
+    ASSERT_TRUE(first->GetObject().ActiveSelf());
+    engine::Input::Tap(SceneWidgets::ScreenCentre(first->btn->GetObject()));
+    eng.RunFor(1.2, 1.0 / 60);
+    UnlockSlotPanel* popup = UIController::Instance()->UnlockSlotPanel.Get();
+    EXPECT_TRUE(popup->IsOpen);
+    TUTElement* second = t->tutElements[1].Get();
+    ASSERT_TRUE(second->GetObject().ActiveSelf());
+    EXPECT_FALSE(second->btn2->GetObject().ActiveSelf());  // no gems: only the gold choice
+    const double gold = dm->Gold();
+    engine::Input::Tap(SceneWidgets::ScreenCentre(second->btn->GetObject()));
+    eng.RunFor(0.5, 1.0 / 60);
+    EXPECT_DOUBLE_EQ(dm->Gold(), gold - slot->Price);
+    EXPECT_FALSE(t->GetObject().ActiveSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(UnLockSlotTutorial::CompleteKey), 1);
+    EXPECT_FALSE(UIController::Instance()->isBusy);
+    EXPECT_FALSE(t->CheckTutorial());
 }
