@@ -13,6 +13,12 @@
 #include "gameplay/EnemyController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "foundation/MessageManager.h"
+#include "foundation/QelMessageType.h"
 #include "localization/Localization.h"
 #include "ui/InteractableButton.h"
 #include "ui/PanelUIController.h"
@@ -63,6 +69,7 @@ void TutorialController::Awake() {
 
 void TutorialController::OnDestroy() {
     showingSub_.Clear();
+    busSub_.Reset();
     SceneSingleton::OnDestroy();
 }
 
@@ -131,6 +138,20 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
                 }
             if (from) ui->ShowHand(from, gpc->GridPlants[3]);
         }
+    } else if (id == "TrashTut") {
+        passThrough();
+        if (auto* hand = RTHand.Get()) hand->SetActive(false);
+        if (ui) ui->DisableAllButtons();
+        ShowingTrashTut = true;
+        if (auto* can = TrashCan::Instance()) {
+            const engine::Vec2 at = engine::Canvas::WorldToScreenPoint(nullptr, can->GetObject().Position());
+            if (auto* cam = engine::Camera::Main()) {
+                const engine::Vec3 s = cam->WorldToScreenPoint(can->GetObject().Position());
+                obj->SetPosition({s.x, s.y, 0});
+            } else {
+                obj->SetPosition({at.x, at.y, 0});
+            }
+        }
     } else if (Contains(id, "HardTut")) {
         // The buys: the step covers the buy button.
         if (ui && ui->BtnAddPlant) PlaceOn(*obj, ui->BtnAddPlant->GetObject());
@@ -161,6 +182,7 @@ void TutorialController::SetupNextTut(bool ignoreTimeScale, std::function<void()
 engine::Routine TutorialController::ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin,
                                                  std::function<void()> end) {
     if (begin) begin();
+    if (NAME_TUS == "TRASH_TUT" && CurrentTut) DropTrashStep();
     if (ignoreTimeScale) co_await engine::WaitRealSeconds(StepGapSeconds);
     else co_await engine::WaitGameSeconds(StepGapSeconds);
     if (end) end();
@@ -287,4 +309,129 @@ void TutorialController::HardTut7Click() {
         ui->OpenNative();
         ui->EnableAllButtons();
     }
+}
+
+// ---------------------------------------------------------------- trash step and board hints
+
+void TutorialController::Start() {
+    if (auto* bus = MessageManager::Instance())
+        busSub_ = bus->Subscribe(QelMessageType::OnDisabeTut, [this](const Message&) {
+            if (NAME_TUS == "TRASH_TUT" && CurrentTut) DropTrashStep();
+        });
+    StartCoroutine(ICoolDown());
+}
+
+engine::Routine TutorialController::ICoolDown() {
+    for (;;) {
+        co_await engine::WaitGameSeconds(1);
+        DecreaseGridTUTCoolDown();
+        DecreaseTrashTUTCoolDown();
+    }
+}
+
+// The trash step taken away without being done (a popup opened, another chain began).
+void TutorialController::DropTrashStep() {
+    DestroyCurrent();
+    CurrentTut.Reset();
+    if (TutContent) TutContent->SetActive(false);
+    ShowingTrashTut = false;
+    if (auto* ui = UIController::Instance()) ui->EnableAllButtons();
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+}
+
+void TutorialController::ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
+    if (auto* ui = UIController::Instance()) ui->HideNative();
+    if (CurrentTut) return;
+    NAME_TUS = "TRASH_TUT";
+    if (auto* can = TrashCan::Instance()) can->TurnOnTrash(false);
+    TutorialItem* step = HardTutSetup(TrashTut.Get(), nullptr);
+    if (step)
+        if (auto* hole = step->TfHoleExtend.Get()) hole->SetPosition(pos + engine::Vec3{0, 1, 0});
+    if (plant)
+        if (auto* focus = plant->focusImg.Get()) focus->SetActive(true);
+}
+
+void TutorialController::TrashTutDone() {
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    DestroyCurrent();
+    CurrentTut.Reset();
+    if (auto* d = DataManager::Instance()) d->GD().DoneTrashTut = true;
+    if (TutContent) TutContent->SetActive(false);
+    ShowingTrashTut = false;
+    if (auto* ui = UIController::Instance()) ui->EnableAllButtons();
+    NAME_TUS.clear();
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+}
+
+bool TutorialController::CheckPassiveTutGrid() {
+    auto* gpc = GameplayController::Instance();
+    auto* d = DataManager::Instance();
+    if (!gpc || !d) return false;
+    if (gpc->GridPlants.size() > 5 && gpc->GridPlants[5] && gpc->GridPlants[5]->Locked) return false;
+    if (gpc->CanMergePlant() || gridTUTCoolDown > 0 || d->TimeUnlockSlot() >= 0) return false;
+    for (auto* slot : gpc->GridPlants)
+        if (slot && slot->Locked) {
+            slot->StartSuggetion();
+            gridTUTCoolDown = 60;
+            return true;
+        }
+    return false;
+}
+
+void TutorialController::StopPassiveTutGrid() {
+    if (auto* gpc = GameplayController::Instance())
+        for (auto* slot : gpc->GridPlants)
+            if (slot && slot->Locked) slot->StopSuggetion();
+}
+
+bool TutorialController::CheckPassiveTutTrash() {
+    auto* gpc = GameplayController::Instance();
+    auto* d = DataManager::Instance();
+    if (!gpc || !d) return false;
+    if (gpc->CanMergePlant() || trashTUTCoolDown > 0 || !d->GD().DoneTrashTut || !gpc->HasWorserPlant()) return false;
+    StartTrashPassiveTUT();
+    return true;
+}
+
+void TutorialController::StartTrashPassiveTUT() {
+    trashTUTCoolDown = 30;
+    RestartCoroutine(trashHint_, ITrashHint());
+    IsTUTTrash = true;
+}
+
+engine::Routine TutorialController::ITrashHint() {
+    auto* gpc = GameplayController::Instance();
+    if (auto* can = TrashCan::Instance()) can->TurnOnTrash(true);
+    GridPlantController* lowest = nullptr;
+    if (gpc)
+        for (auto* slot : gpc->GridPlants) {
+            PlantController* p = slot ? slot->CurrentPlant() : nullptr;
+            if (!p || p->IsPot) continue;
+            if (!lowest || p->Level < lowest->CurrentPlant()->Level) lowest = slot;  // the leftmost of equals
+        }
+    engine::Handle<PlantController> plant(lowest ? lowest->CurrentPlant() : nullptr);
+    if (lowest && gpc)
+        if (auto* ui = UIController::Instance()) ui->ShowHand(lowest, gpc->TrashGridPlant.Get());
+    if (auto* p = plant.Get())
+        if (auto* focus = p->focusImg.Get()) focus->SetActive(true);
+    co_await engine::WaitGameSeconds(3);
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+    if (auto* g = GameplayController::Instance()) g->CancelShowHandTrashTut();
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* p = plant.Get())
+        if (auto* focus = p->focusImg.Get()) focus->SetActive(false);
+    IsTUTTrash = false;
+}
+
+void TutorialController::StopTrashPassiveTUT() {
+    if (!IsTUTTrash) return;
+    IsTUTTrash = false;
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+    if (auto* g = GameplayController::Instance()) g->CancelShowHandTrashTut();
+    StopOneCoroutine(trashHint_);
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* g = GameplayController::Instance())
+        for (auto* slot : g->GridPlants)
+            if (PlantController* p = slot ? slot->CurrentPlant() : nullptr)
+                if (auto* focus = p->focusImg.Get()) focus->SetActive(false);
 }

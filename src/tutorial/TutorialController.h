@@ -46,7 +46,7 @@ public:
     static constexpr double StepGapSeconds = 0.01;
 
     void Awake() override;
-    void OnDestroy() override;
+    void OnDestroy() override;  // also ends the bus subscription
 
     // Shows `tut` as the current step; `onClick` (may be empty) runs when its button is pressed.
     TutorialItem* HardTutSetup(TutorialItem* tut, std::function<void()> onClick);
@@ -63,49 +63,50 @@ public:
     void HardTut3Done();
     void HardTut5Done();
 
-    // ---- trash step, feature tutorials and board hints. Placeholders until those tutorials are
-    // built: each call is counted and changes nothing (the hints report that they did not show).
+    // ---- trash step and board hints
     bool ShowingTrashTut = false;  // the trash step shows
     engine::Handle<PlantController> CurrentTrashTutPlant;  // the plant the trash step points at
+    int gridTUTCoolDown = 30;   // seconds before the locked-slot hint may show again
+    int trashTUTCoolDown = 40;  // seconds before the trash hint may show again
+    // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
+    void ShowTrashTut(engine::Vec3 pos, PlantController* plant);
+    // The plant went into the trash during the trash step: the step ends as done.
+    void TrashTutDone();
+    bool CheckPassiveTutGrid();
+    void StopPassiveTutGrid();
+    bool CheckPassiveTutTrash();
+    void StartTrashPassiveTUT();
+    void StopTrashPassiveTUT();
+    void DecreaseGridTUTCoolDown() { if (gridTUTCoolDown > 0) --gridTUTCoolDown; }
+    void DecreaseTrashTUTCoolDown() { if (trashTUTCoolDown > 0) --trashTUTCoolDown; }
+    void Start() override;
+
+    // ---- feature tutorials. Placeholders until those chains are built: each call is counted.
     void ShowAngryTut() { ++hintCalls_.showAngryTut; }
     void ShowFastGenTut() { ++hintCalls_.showFastGenTut; }
     void ShowFairyTut() { ++hintCalls_.showFairyTut; }
     // Offered by the booster popups. The double-gold chain is never entered.
     void ShowDoubleRichTut() {}
     void ShowAutoMergeTut() {}
-    // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
-    void ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
-        ++hintCalls_.showTrashTut;
-        (void)pos;
-        (void)plant;
-    }
-    bool CheckPassiveTutGrid() { ++hintCalls_.checkPassiveTutGrid; return false; }
-    bool CheckPassiveTutTrash() { ++hintCalls_.checkPassiveTutTrash; return false; }
     struct HintCalls {
-        int showFairyTut = 0, showTrashTut = 0, checkPassiveTutGrid = 0, checkPassiveTutTrash = 0;
-        int showAngryTut = 0, showFastGenTut = 0;
+        int showFairyTut = 0, showAngryTut = 0, showFastGenTut = 0;
     };
     const HintCalls& HintCallCounts() const { return hintCalls_; }
-    // The plant went into the trash during the trash step: the step ends as done.
-    void TrashTutDone() {
-        ++boardCalls_.trashTutDone;
-        ShowingTrashTut = false;
-    }
     // The free skill draw ended (skill tutorial). Placeholder: counted.
     void ChangeSkillTut3() { ++changeSkillTut3Calls_; }
     int ChangeSkillTut3Calls() const { return changeSkillTut3Calls_; }
-    void StopPassiveTutGrid() { ++boardCalls_.stopPassiveTutGrid; }
-    void StopTrashPassiveTUT() { ++boardCalls_.stopTrashPassiveTUT; }
-    struct BoardCalls {
-        int trashTutDone = 0, stopPassiveTutGrid = 0, stopTrashPassiveTUT = 0;
-    };
-    const BoardCalls& BoardCallCounts() const { return boardCalls_; }
 
 private:
     engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     engine::RoutineHandle transition_;
     HintCalls hintCalls_;
-    BoardCalls boardCalls_;
+    std::string NAME_TUS;  // "TRASH_TUT" from the trash step's start until it is done
+    bool IsTUTTrash = false;  // the trash hint shows
+    engine::RoutineHandle trashHint_;
+    engine::Subscription busSub_;
+    engine::Routine ICoolDown();
+    engine::Routine ITrashHint();
+    void DropTrashStep();
     int changeSkillTut3Calls_ = 0;
 
     void SetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);

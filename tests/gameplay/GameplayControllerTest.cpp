@@ -284,8 +284,15 @@ TEST_F(MatchTest, AFullBoardRefusesAndOffersTheBoardHints) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Straight, i, false, PlantShowUpType::None, -1));
     EXPECT_EQ(m.gpc->GetFreeGridPlant(), nullptr);
     EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Drone, 0, false, PlantShowUpType::None, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 1);
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutTrash, 1);
+    // Slot 6 still locked belongs to the slot tutorial and the trash hint waits out its first 40 s:
+    // no hint, no step.
+    EXPECT_FALSE(m.tut->CurrentTut);
+    EXPECT_FALSE(m.tut->ShowingTrashTut);
+    for (auto* slot : m.gpc->GridPlants) {
+        if (auto* focus = slot->GoFocus.Get()) {
+            EXPECT_FALSE(focus->ActiveSelf()) << slot->ID;
+        }
+    }
     EXPECT_EQ(m.Levels(), (std::vector<int>{0, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1}));
 }
 
@@ -297,12 +304,13 @@ TEST_F(MatchTest, AFullBoardWithoutAMergeStartsTheTrashStepOnTheLowestPlant) {
 
     // The lowest plant (level 0, slot 4) is the one to throw away; the others cannot be touched.
     EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().showTrashTut, 1);
+    ASSERT_TRUE(m.tut->CurrentTut);
+    EXPECT_EQ(m.tut->CurrentTut->ID, "TrashTut");
+    EXPECT_TRUE(m.tut->ShowingTrashTut);
+    EXPECT_TRUE(m.tut->TutContent->ActiveSelf());
     EXPECT_EQ(m.tut->CurrentTrashTutPlant.Get(), m.At(4));
     EXPECT_TRUE(m.At(4)->CanTouch);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.At(i)->CanTouch) << i;
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 0);  // no passive hint over the step
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutTrash, 0);
     EXPECT_EQ(m.Levels(), (std::vector<int>{4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
 }
 
