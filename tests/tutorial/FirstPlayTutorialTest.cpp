@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/UnLockSlotTutorial.h"
 #include "ui/popups/UnlockSlotPanel.h"
+#include "gameplay/PlantController.h"
 #include "ui/ScaleButton.h"
+#include "ui/popups/SettingPanel.h"
 #include "ui/UIController.h"
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 
@@ -225,4 +228,49 @@ TEST_F(FirstPlay, TheSlotTutorialLeadsToTheGoldPurchaseAndEndsOnce) {
     EXPECT_EQ(engine::Prefs::GetInt(UnLockSlotTutorial::CompleteKey), 1);
     EXPECT_FALSE(UIController::Instance()->isBusy);
     EXPECT_FALSE(t->CheckTutorial());
+}
+
+// ---------------------------------------------------------------- trash step and hints
+
+TEST_F(FirstPlay, APopupOpeningTakesTheTrashStepAwayWithoutMarkingItDone) {
+    tutorial_kit::PlayFirstPlay(eng);
+    eng.RunFor(0.5, 1.0 / 60);
+    const std::vector<int> used = Occupied();
+    ASSERT_FALSE(used.empty());
+    PlantController* plant = gpc->GridPlants[size_t(used[0])]->CurrentPlant();
+    dm->GD().DoneTrashTut = false;
+    tc->CurrentTrashTutPlant = plant;
+    tc->ShowTrashTut(gpc->GridPlants[size_t(used[0])]->GetObject().Position(), plant);
+    ASSERT_TRUE(tc->CurrentTut);
+    EXPECT_EQ(tc->CurrentTut->ID, "TrashTut");
+    EXPECT_TRUE(tc->ShowingTrashTut);
+    // A second call while the step shows changes nothing.
+    TutorialItem* shown = tc->CurrentTut.Get();
+    tc->ShowTrashTut({}, plant);
+    EXPECT_EQ(tc->CurrentTut.Get(), shown);
+
+    UIController::Instance()->SettingPanel->OnOpen();
+    eng.RunFrames(2, 1.0 / 60);
+    EXPECT_FALSE(tc->CurrentTut);
+    EXPECT_FALSE(tc->ShowingTrashTut);
+    EXPECT_FALSE(tc->TutContent->ActiveSelf());
+    EXPECT_FALSE(dm->GD().DoneTrashTut);
+}
+
+TEST_F(FirstPlay, TheHintsWaitForTheirCoolDownsOnGameTime) {
+    tutorial_kit::PlayFirstPlay(eng);
+    // Counted down from 30 and 40 since the scene started, one a second of game time.
+    const int grid = tc->gridTUTCoolDown, trash = tc->trashTUTCoolDown;
+    EXPECT_LT(grid, 30);
+    EXPECT_EQ(trash - grid, 10);
+    ComponentCore::SetTimeScale(0);
+    eng.RunFor(5, 1.0 / 60);
+    EXPECT_EQ(tc->gridTUTCoolDown, grid);  // held with the game
+    ComponentCore::SetTimeScale(1);
+    eng.RunFor(5.01, 1.0 / 60);
+    EXPECT_EQ(tc->gridTUTCoolDown, std::max(0, grid - 5));
+    // With slot 6 locked no locked-slot hint shows, whatever the cool-down.
+    ASSERT_TRUE(gpc->GridPlants[5]->Locked);
+    tc->gridTUTCoolDown = 0;
+    EXPECT_FALSE(tc->CheckPassiveTutGrid());
 }
