@@ -15,7 +15,9 @@
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TUTElement.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -66,7 +68,7 @@ void AutoPlay::Start() {
 engine::Routine AutoPlay::IPopups() {
     for (;;) {
         co_await engine::WaitRealSeconds(PopupTapSeconds);
-        TapPopup();
+        if (!PlaySlotTutorial()) TapPopup();
     }
 }
 
@@ -356,4 +358,18 @@ void AutoPlay::PlayTutorialStep() {
         engine::Input::Tap(SceneWidgets::ScreenCentre(step->GetObject()));
         ++tutorialTaps_;
     }
+}
+
+bool AutoPlay::PlaySlotTutorial() {
+    auto* tc = TutorialController::Instance();
+    UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
+    if (!t || !t->GetObject().ActiveInHierarchy()) return false;
+    for (auto& e : t->tutElements)
+        if (TUTElement* el = e.Get(); el && el->GetObject().ActiveInHierarchy() && el->btn &&
+                                      el->btn->GetObject().ActiveInHierarchy()) {
+            engine::Log::Info("[AutoPlay] taps the slot tutorial's opening");
+            engine::Input::Tap(SceneWidgets::ScreenCentre(el->btn->GetObject()));
+            return true;
+        }
+    return true;  // between its steps
 }

@@ -54,6 +54,7 @@ private:
     // Two plants of one level, neither a pot nor held; false when there is no pair.
     bool PickMerge(engine::Vec2& from, engine::Vec2& to) const;
     void PlayTutorialStep();
+    bool PlaySlotTutorial();  // on real time: the slot tutorial holds the game
     int tutorialTaps_ = 0;
     // The lowest plant and the trash can; false without either.
     bool PickTrash(engine::Vec2& from, engine::Vec2& to) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AutoPlay.h"
 #include "boot/BootScenes.h"
 #include "boot/HudBuilder.h"
 #include "boot/SceneWidgets.h"
@@ -273,4 +274,20 @@ TEST_F(FirstPlay, TheHintsWaitForTheirCoolDownsOnGameTime) {
     ASSERT_TRUE(gpc->GridPlants[5]->Locked);
     tc->gridTUTCoolDown = 0;
     EXPECT_FALSE(tc->CheckPassiveTutGrid());
+}
+
+TEST_F(FirstPlay, TheScriptedPlayerTapsThroughTheSlotTutorial) {
+    tutorial_kit::PlayFirstPlay(eng);
+    auto* player = gpc->GetObject().AddComponent<AutoPlay>();
+    (void)player;
+    GridPlantController* slot = gpc->GridPlants[5];
+    dm->GD().Gold = slot->Price + 10;
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    ASSERT_TRUE(t->CheckTutorial());
+    t->OnOpen();
+    eng.RunFor(8, 1.0 / 60);
+    EXPECT_EQ(engine::Prefs::GetInt(UnLockSlotTutorial::CompleteKey), 1);
+    EXPECT_FALSE(t->GetObject().ActiveSelf());
+    EXPECT_TRUE(Log::Contains("[AutoPlay] taps the slot tutorial's opening"));
+    EXPECT_NE(dm->TimeUnlockSlot(), DataManager::SlotUnlockIdle);  // the slot's unlock is under way
 }
