@@ -14,6 +14,10 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TUTElement.h"
+#include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 #include "ui/QuickBuyPlantButton.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -64,7 +68,7 @@ void AutoPlay::Start() {
 engine::Routine AutoPlay::IPopups() {
     for (;;) {
         co_await engine::WaitRealSeconds(PopupTapSeconds);
-        TapPopup();
+        if (!PlaySlotTutorial()) TapPopup();
     }
 }
 
@@ -254,11 +258,9 @@ void AutoPlay::Step() {
     auto* ui = UIController::Instance();
     auto* dm = DataManager::Instance();
     if (!gpc || !ui || !dm || !gpc->UILoaded || dragPending_) return;
-    // The first-play tutorial waits for a finger on its own hints; an unattended run skips it.
+    // The first play: the player does what each step points at.
     if (!dm->DoneHardTut()) {
-        dm->SetDoneHardTut(true);
-        gpc->FirstStart();
-        ui->OnUpdateBtnAddPlant();  // the button takes taps once the first play is over
+        PlayTutorialStep();
         return;
     }
     if (engine::Input::IsPointerPressed()) return;  // a drag is still under way
@@ -327,4 +329,47 @@ void AutoPlay::TapProgress() {
         engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
         ++labTaps_;
     }
+}
+
+void AutoPlay::PlayTutorialStep() {
+    auto* tc = TutorialController::Instance();
+    auto* gpc = GameplayController::Instance();
+    if (!tc || !gpc || engine::Input::IsPointerPressed()) return;
+    TutorialItem* step = tc->CurrentTut.Get();
+    if (!step || !step->GetObject().ActiveInHierarchy()) return;  // the opening wait or a step change
+    if (step->ID == "HardTut3") {
+        dragPending_ = PickMerge(dragFrom_, dragTo_);
+        dragSteps_ = DragSteps;
+    } else if (step->ID == "HardTut5") {
+        // The merged plant to the slot the hand glides to.
+        GridPlantController* from = nullptr;
+        for (auto* slot : gpc->GridPlants)
+            if (slot && slot->CurrentPlant()) {
+                from = slot;
+                break;
+            }
+        if (!from || gpc->GridPlants.size() <= 3 || !gpc->GridPlants[3]) return;
+        dragFrom_ = ScreenOf(from->GetObject().Position());
+        dragTo_ = ScreenOf(gpc->GridPlants[3]->GetObject().Position());
+        dragSteps_ = DragSteps;
+        dragPending_ = true;
+    } else {
+        engine::Log::Info("[AutoPlay] taps the tutorial step " + step->ID);
+        engine::Input::Tap(SceneWidgets::ScreenCentre(step->GetObject()));
+        ++tutorialTaps_;
+    }
+}
+
+bool AutoPlay::PlaySlotTutorial() {
+    auto* tc = TutorialController::Instance();
+    UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
+    if (!t || !t->GetObject().ActiveInHierarchy()) return false;
+    for (auto& e : t->tutElements)
+        if (TUTElement* el = e.Get(); el && el->GetObject().ActiveInHierarchy() && el->btn &&
+                                      el->btn->GetObject().ActiveInHierarchy()) {
+            engine::Log::Info("[AutoPlay] taps the slot tutorial's opening");
+            engine::Input::Tap(SceneWidgets::ScreenCentre(el->btn->GetObject()));
+            return true;
+        }
+    return true;  // between its steps
 }

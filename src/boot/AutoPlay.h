@@ -42,6 +42,7 @@ public:
     // its price and opened when its timer is over; the lab is opened when its notice shows.
     int SlotTaps() const { return slotTaps_; }
     int LabTaps() const { return labTaps_; }
+    int TutorialTaps() const { return tutorialTaps_; }  // taps on first-play steps
 
     // Screen point of a world position, through the main camera (1:1 without one).
     static engine::Vec2 ScreenOf(engine::Vec3 world);
@@ -52,6 +53,9 @@ private:
     engine::Routine IPopups();
     // Two plants of one level, neither a pot nor held; false when there is no pair.
     bool PickMerge(engine::Vec2& from, engine::Vec2& to) const;
+    void PlayTutorialStep();
+    bool PlaySlotTutorial();  // on real time: the slot tutorial holds the game
+    int tutorialTaps_ = 0;
     // The lowest plant and the trash can; false without either.
     bool PickTrash(engine::Vec2& from, engine::Vec2& to) const;
     engine::RoutineHandle play_, report_, popups_;

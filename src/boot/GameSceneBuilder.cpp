@@ -1,6 +1,8 @@
 #include "boot/GameSceneBuilder.h"
 
+#include "tutorial/TUTElement.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 #include "audio/SoundController.h"
 #include "boot/GameSceneLayout.h"
 #include "boot/GameTemplates.h"
@@ -11,6 +13,8 @@
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -20,11 +24,88 @@
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
+#include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/UIAdsScreen.h"
 
 using engine::Engine;
 using engine::Object;
+
+namespace {
+
+// The tutorial layer over the popups: shadow, step copies, hand and text; the lock of the opening
+// wait above it; and the step templates, hidden, that the step engine copies.
+void BuildTutorialLayer(TutorialController& tut, UIController& ui, Object* canvas) {
+    using W = ::SceneWidgets;
+    Object* content = tut.TutContent = W::Stretch("TutContent", canvas);
+    tut.blackMask = W::Stretch("BlackMask", content)->AddComponent<engine::Image>();
+    tut.blackMask->SetRaycastTarget(false);
+    tut.ImgShadow = W::Stretch("ImgShadow", content)->AddComponent<engine::Image>();
+    tut.ImgShadow->SetColor({0, 0, 0, 0});
+    tut.TutHolder = W::Stretch("TutHolder", content);
+    Object* hand = W::Widget("RTHand", content, {0, 0}, {120, 120});
+    tut.RTHand = hand;
+    W::Picture("Hand", hand, "hand");
+    Object* text = W::Widget("RTText", content, {0, 300}, {800, 200});
+    tut.RTText = text;
+    tut.TxtTutText = W::Label("TxtTutText", text);
+    content->SetActive(false);
+
+    Object* lock = W::Stretch("LockUI", canvas);
+    tut.lockUI = lock;
+    lock->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    lock->SetActive(false);
+
+    tut.btnBuyPlant = ui.BtnAddPlant.Get();
+    Object* templates = W::Obj("TutTemplates", content, false);
+    auto step = [&](const std::string& id, const std::string& text, engine::Vec2 size) {
+        Object* o = W::Widget(id, templates, {0, 0}, size);
+        o->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+        auto* item = o->AddComponent<TutorialItem>();
+        item->ID = id;
+        item->BtnClick = o->AddComponent<engine::Button>();
+        item->TextTut = text;
+        item->PosText = {0, 300};
+        item->SizeShadowText = {800, 200};
+        return item;
+    };
+    const engine::Vec2 buy = HudBuilder::QuickBuySize;
+    tut.Tutorials = {step("HardTut1", "TUT_BUY", buy),  step("HardTut2", "TUT_BUY", buy),
+                     step("HardTut3", "TUT_MERGE", {1, 1}), step("HardTut4", "TUT_CLAIM", {300, 140}),
+                     step("HardTut5", "TUT_MOVE", {1, 1}),  step("HardTut6", "TUT_BUY", buy),
+                     step("HardTut7", "TUT_BUY", buy)};
+    tut.TrashTut = step("TrashTut", "TUT_TRASH", {1, 1});
+
+    // The slot-unlock tutorial: a dark layer with openings; element 0 over the slot, element 1
+    // over the popup's gold and gem buttons.
+    Object* slotTut = W::Stretch("UnLockSlotTutorial", canvas);
+    slotTut->SetActive(false);
+    slotTut->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    auto* machine = slotTut->AddComponent<UnLockSlotTutorial>();
+    tut.unLockSlotTutorial = machine;
+    engine::Handle<UnLockSlotTutorial> self(machine);
+    auto element = [&](const std::string& name) {
+        Object* o = W::Stretch(name, slotTut);
+        auto* e = o->AddComponent<TUTElement>();
+        auto catcher = [&](const std::string& n) {
+            Object* b = W::Widget(n, o, {0, 0}, {220, 160});
+            b->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+            return b->AddComponent<engine::Button>();
+        };
+        e->maskTrans = W::Widget(name + "Mask", o, {0, 0}, {240, 180});
+        e->maskTrans2 = W::Widget(name + "Mask2", o, {0, 0}, {240, 180});
+        e->btn = catcher(name + "Btn");
+        e->btn2 = catcher(name + "Btn2");
+        machine->tutElements.push_back(e);
+        return e;
+    };
+    element("SlotStep")->btn->OnClick().Add([self] { if (self) self->OnPlantHolderClick(); });
+    TUTElement* choice = element("PopupStep");
+    choice->btn->OnClick().Add([self] { if (self) self->OnClickGoldUnlock(); });
+    choice->btn2->OnClick().Add([self] { if (self) self->OnClickGemUnlock(); });
+}
+
+}  // namespace
 
 GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const MakeMatch& makeMatch) {
     Engine& eng = Engine::Get();
@@ -59,11 +140,7 @@ GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const Make
     ui->Canvas = canvas;
     HudBuilder::Build(*ui, canvas);
     PopupLayerBuilder::Build(*ui, *notice, canvas);
-    tut->TutContent = SceneWidgets::Stretch("TutContent", canvas);
-    tut->TutContent->SetActive(false);
-    // The steps other parts of the game look for by id; the step engine drives them.
-    for (const char* id : {"HardTut", "HardTut3", "HardTut5", "TrashTut"})
-        SceneWidgets::Obj(id, tut->TutContent, false)->AddComponent<TutorialItem>()->ID = id;
+    BuildTutorialLayer(*tut, *ui, canvas);
 
     if (auto* res = GamePlayResource::Instance()) GameTemplates::Build(*res);
     else engine::Log::Error("[GameSceneBuilder] no configuration holder: the game scene has no templates");

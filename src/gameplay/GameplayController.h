@@ -36,6 +36,7 @@ public:
     static constexpr float DroneEverySeconds = 25;
     static constexpr float DroneTutorialDelay = 3;
     static constexpr double FirstStartDelay = 0.5;
+    static constexpr double UnlockSlotTutorialDelay = 1.5;  // real seconds into the wave
     static constexpr double BuyCountDelay = 0.1;
     static constexpr double MergeAutoPause = 0.5;
 
@@ -55,6 +56,8 @@ public:
     engine::Handle<::EnemyPool> enemyPool;
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
+    // Set by the first-play tutorial: the waves send no one and whoever comes stands still.
+    bool HoldEnemies = false;
     bool isBoostAngryActive = false, isBoostFastGenActive = false, isBoostMergeActive = false;
     int CurrentStage = 0;
     int CurrentWave = 0;

@@ -71,6 +71,13 @@ void GameplayController::StartWave() {
     // A break still pending from an earlier wave must not start this wave's spawner twice.
     eng.KillCall(waveBreak_);
     eng.KillCall(unlockSlotCheck_);
+    // The second wave of the third stage teaches the first paid slot, once the wave has begun.
+    if (CurrentStage == 2 && CurrentWave == 1)
+        unlockSlotCheck_ = eng.DelayCall(UnlockSlotTutorialDelay, [] {
+            auto* tc = TutorialController::Instance();
+            UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
+            if (t && t->CheckTutorial()) t->OnOpen();
+        }, engine::TimeKind::Real, &GetObject());
 
     if (dm) {
         const GameData& gd = dm->GD();
@@ -150,6 +157,8 @@ float GameplayController::SpawnInterval() const {
 engine::Routine GameplayController::ISpawnEnemy() {
     for (;;) {
         if (!GetObject().ActiveInHierarchy()) co_return;
+        while (HoldEnemies) co_await engine::NextFrame();  // the first play holds the waves
+        if (!GetObject().ActiveInHierarchy()) co_return;
         const int count = WaveCount(CurrentWave);
         if (CurrentEnemySpawn >= count) co_return;
         const bool bossWave = IsBossStage(CurrentStage) && CurrentWave == WaveNumber() - 1;
@@ -186,6 +195,7 @@ void GameplayController::SpawnEnemy(::EnemyType type) {
         return;
     }
     enemy->SetupData(type, CurrentStage / 5);
+    if (HoldEnemies) enemy->StopMove();
     CurrentEnemySpawned.push_back(enemy);
     ++CurrentEnemySpawn;
 }

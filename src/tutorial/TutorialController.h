@@ -1,95 +1,125 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "engine/Vec3.h"
-
-namespace engine {
-class Object;
-}
 #include "foundation/ComponentCore.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/UnLockSlotTutorial.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 class PlantController;
+class ScaleButton;
 
-// Runs the step-by-step tutorials.
-// Members arrive with the work that needs them.
+// Runs the step-by-step tutorials. A step is a TutorialItem template that is copied into the
+// tutorial layer, dressed with the hand, the text and the shadow, and wired to its handler; the
+// handler of each step says which step follows.
 class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore> {
 public:
-    engine::Object* TutContent = nullptr;  // the tutorial layer; active while a step shows
+    // ---- the layer (built with the game scene)
+    engine::Handle<engine::Object> lockUI;  // takes every tap during the opening wait
+    engine::Handle<ScaleButton> btnBuyPlant, btnUnlock;  // press animations played by the steps
+    engine::Handle<engine::Object> RTHand;  // the pointing hand
+    engine::Handle<engine::Object> RTText;  // the text box
+    engine::Handle<engine::Text> TxtTutText;
+    engine::Handle<engine::Object> TutHolder;  // parent of the step copies
+    engine::Object* TutContent = nullptr;      // the tutorial layer; active while a step shows
+    engine::Handle<engine::Image> ImgShadow;   // full-screen: while it takes taps only the step's button can be hit
+    engine::Handle<engine::Image> blackMask;   // background dimming
+    std::vector<engine::Handle<TutorialItem>> Tutorials;  // first-play steps 1 to 7
+    engine::Handle<TutorialItem> TrashTut;
     engine::Handle<TutorialItem> CurrentTut;  // the step copy now showing; empty once destroyed
+    engine::Handle<UnLockSlotTutorial> unLockSlotTutorial;  // the slot purchase, taught once
 
-    // Tells the game state whether a step shows (the offline offer waits for it).
-    void Awake() override {
-        SceneSingleton::Awake();
-        showingSub_.Clear();
-        showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
-            if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
-        }));
-    }
-    void OnDestroy() override {
-        showingSub_.Clear();
-        SceneSingleton::OnDestroy();
-    }
+    // Seconds of real time the first play keeps the screen locked before its first step.
+    static constexpr double FirstWaitSeconds = 7.0;
+    static constexpr double StepGapSeconds = 0.01;
 
-    // ---- first play, trash step and board hints. Placeholders until the tutorials are built:
-    // each call is counted and changes nothing (the hints report that they did not show).
+    void Awake() override;
+    void OnDestroy() override;  // also ends the bus subscription
+
+    // Shows `tut` as the current step; `onClick` (may be empty) runs when its button is pressed.
+    TutorialItem* HardTutSetup(TutorialItem* tut, std::function<void()> onClick);
+    void StopAllEnemy();
+    void ResumeAllEnemy();
+    // Whether a step copy shows (a destroyed copy reads as absent).
+    bool StepShows() const { return bool(CurrentTut); }
+
+    // ---- first play
     bool isFirstTut = false;     // the opening wait of the first tutorial
     bool isInHardTUT = false;    // from the merge step to the end of the move step
+    std::string currentTUTID;    // "HardTut3" while the merge step shows
+    void StartHardTut();
+    void HardTut3Done();
+    void HardTut5Done();
+
+    // ---- trash step and board hints
     bool ShowingTrashTut = false;  // the trash step shows
     engine::Handle<PlantController> CurrentTrashTutPlant;  // the plant the trash step points at
-    void StartHardTut() { ++hintCalls_.startHardTut; }
-    // Booster tutorials offered after lost waves. Placeholders: counted.
+    int gridTUTCoolDown = 30;   // seconds before the locked-slot hint may show again
+    int trashTUTCoolDown = 40;  // seconds before the trash hint may show again
+    // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
+    void ShowTrashTut(engine::Vec3 pos, PlantController* plant);
+    // The plant went into the trash during the trash step: the step ends as done.
+    void TrashTutDone();
+    bool CheckPassiveTutGrid();
+    void StopPassiveTutGrid();
+    bool CheckPassiveTutTrash();
+    void StartTrashPassiveTUT();
+    void StopTrashPassiveTUT();
+    void DecreaseGridTUTCoolDown() { if (gridTUTCoolDown > 0) --gridTUTCoolDown; }
+    void DecreaseTrashTUTCoolDown() { if (trashTUTCoolDown > 0) --trashTUTCoolDown; }
+    void Start() override;
+
+    // ---- feature tutorials. Placeholders until those chains are built: each call is counted.
     void ShowAngryTut() { ++hintCalls_.showAngryTut; }
     void ShowFastGenTut() { ++hintCalls_.showFastGenTut; }
     void ShowFairyTut() { ++hintCalls_.showFairyTut; }
-    // Offered by the booster popups. The double-gold chain is never entered; the auto-merge
-    // steps arrive with the tutorials.
+    // Offered by the booster popups. The double-gold chain is never entered.
     void ShowDoubleRichTut() {}
     void ShowAutoMergeTut() {}
-    // Shows the trash step for `plant` on its slot at `pos`, unless another step shows.
-    void ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
-        ++hintCalls_.showTrashTut;
-        (void)pos;
-        (void)plant;
-    }
-    bool CheckPassiveTutGrid() { ++hintCalls_.checkPassiveTutGrid; return false; }
-    bool CheckPassiveTutTrash() { ++hintCalls_.checkPassiveTutTrash; return false; }
     struct HintCalls {
-        int startHardTut = 0, showFairyTut = 0, showTrashTut = 0, checkPassiveTutGrid = 0, checkPassiveTutTrash = 0;
-        int showAngryTut = 0, showFastGenTut = 0;
+        int showFairyTut = 0, showAngryTut = 0, showFastGenTut = 0;
     };
     const HintCalls& HintCallCounts() const { return hintCalls_; }
-
-    // ---- board hooks of the trash step, the first-play steps and the hints. Placeholders until
-    // the tutorials are built: each call is counted.
-    std::string currentTUTID;  // id of the current first-play step ("HardTut3"...)
-    // The plant went into the trash during the trash step: the step ends as done.
-    void TrashTutDone() {
-        ++boardCalls_.trashTutDone;
-        ShowingTrashTut = false;
-    }
-    void HardTut3Done() { ++boardCalls_.hardTut3Done; }
     // The free skill draw ended (skill tutorial). Placeholder: counted.
     void ChangeSkillTut3() { ++changeSkillTut3Calls_; }
     int ChangeSkillTut3Calls() const { return changeSkillTut3Calls_; }
-    void HardTut5Done() { ++boardCalls_.hardTut5Done; }
-    void StopPassiveTutGrid() { ++boardCalls_.stopPassiveTutGrid; }
-    void StopTrashPassiveTUT() { ++boardCalls_.stopTrashPassiveTUT; }
-    struct BoardCalls {
-        int trashTutDone = 0, hardTut3Done = 0, hardTut5Done = 0, stopPassiveTutGrid = 0, stopTrashPassiveTUT = 0;
-    };
-    const BoardCalls& BoardCallCounts() const { return boardCalls_; }
 
 private:
     engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
+    engine::RoutineHandle transition_;
     HintCalls hintCalls_;
-    BoardCalls boardCalls_;
+    std::string NAME_TUS;  // "TRASH_TUT" from the trash step's start until it is done
+    bool IsTUTTrash = false;  // the trash hint shows
+    engine::RoutineHandle trashHint_;
+    engine::Subscription busSub_;
+    engine::Routine ICoolDown();
+    engine::Routine ITrashHint();
+    void DropTrashStep();
     int changeSkillTut3Calls_ = 0;
 
-public:
+    void SetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
+    engine::Routine ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
+    engine::Routine ITUTDelay(double seconds, std::function<void()> action);
+    void DestroyCurrent();
+    void PlaceOn(engine::Object& copy, const engine::Object& target);
+    void ClickAddPlant(int index);
+    TutorialItem* Step(size_t index) const;
+    void ShowStep(size_t index, std::function<void()> onClick);
+    void HardTut1Click();
+    void HardTut2Click();
+    void HardTut4Click();
+    void HardTut6Click();
+    void HardTut7Click();
 };

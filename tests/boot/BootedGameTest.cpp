@@ -67,6 +67,7 @@
 #include "support/NotificationKit.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
+#include "support/TutorialKit.h"
 #include "support/EventQueueKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/AdsBreakCanvas.h"
@@ -305,6 +306,8 @@ TEST_F(BootedGame, EveryTemplateIsThereWithWhatItsCopiesUse) {
 }
 
 TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
+    tutorial_kit::PlayFirstPlay(eng);  // the heads-up display answers once the first play is over
+    ASSERT_TRUE(DataManager::Instance()->DoneHardTut());
     auto* gpc = GameplayController::Instance();
     ASSERT_EQ(gpc->GridPlants.size(), 12u);
     for (auto* slot : gpc->GridPlants) {
@@ -332,7 +335,12 @@ TEST_F(BootedGame, TheScriptedPlayerBuysAndMergesThroughTheScreen) {
     auto* gpc = GameplayController::Instance();
     auto* player = gpc->GetObject().AddComponent<AutoPlay>();
     const std::string goldShown = Hub().TxtGold->GetText();
-    eng.RunFor(60, 1.0 / 60);
+    eng.RunFor(120, 1.0 / 60);  // the first play's steps, then play
+    // The first play went through the screen: its buy steps tapped, the merge and the move dragged.
+    EXPECT_TRUE(DataManager::Instance()->DoneHardTut());
+    EXPECT_GE(player->TutorialTaps(), 4);
+    for (const char* id : {"HardTut1", "HardTut2", "HardTut6", "HardTut7"})
+        EXPECT_TRUE(Log::Contains(std::string("[AutoPlay] taps the tutorial step ") + id)) << id;
     EXPECT_GT(player->Bought(), 0);
     EXPECT_EQ(player->Bought(), player->Taps());  // taps only when the gold allows, and each buys
     EXPECT_GT(player->Merged(), 0);
@@ -530,6 +538,8 @@ TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
 }
 
 TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {
+    tutorial_kit::PlayFirstPlay(eng);  // the heads-up display answers once the first play is over
+    ASSERT_TRUE(DataManager::Instance()->DoneHardTut());
     UIController& u = Hub();
     DataManager* dm = DataManager::Instance();
     dm->GD().CurrentStage = 7;  // every booster button shows and answers

@@ -111,9 +111,6 @@ struct DataManagerFixture : ::testing::Test {
     }
 
     GameData& gd() { return dm->GD(); }
-    // Every slot of this board is locked, so each plant the match is asked for finds no room and
-    // asks the tutorial for its full-board hint: that count is the number of plants asked for.
-    int PlantsAskedFor() const { return tut->HintCallCounts().checkPassiveTutGrid; }
     double Now() const { return Extensions::NowStamp(); }
 };
 
@@ -614,7 +611,7 @@ TEST_F(DataManagerFixture, ResumeSettlesTheTimeAwayOnTheWallClock) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
-    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (the board stays full)
     gd().TimeUnlockSlot = 4000;
     eng.Tick(1.0 / 60);  // the start-up resume: not a return from the background
     EXPECT_TRUE(dm->FirstLoad);
@@ -636,7 +633,7 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsTheRunningTimers) {
     auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
     factory->LoadDataGame();
     gd().DoneHardTut = true;
-    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (see PlantsAskedFor)
+    gd().SlotUnlockedCount = 0;  // a new save opens slots: lock them again (the board stays full)
     res->AdsConfig.MaxFreeGemAds = 99;
     gd().TimeUnlockSlot = 100;
     gd().TimeWatchFreeGem = 50;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Prefs.h"
+#include "tutorial/UnLockSlotTutorial.h"
+
 #include "engine/Time.h"
 #include "gameplay/CombatTemplates.h"
 #include "gameplay/EnemyController.h"
@@ -97,6 +100,7 @@ TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     // booster is the matter here.
     m.ui->ClaimWinPanel = nullptr;
     m.ui->ClaimLosePanel = nullptr;
+    engine::Prefs::SetInt(UnLockSlotTutorial::CompleteKey, 1);  // so would the slot tutorial of stage 3
     m.res->BoosterConfig.AutoSpawnPlant = 10;
     m.gpc->StartFastGen(false);
     EXPECT_EQ(fastPanel->sec, 120);

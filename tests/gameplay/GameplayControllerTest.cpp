@@ -95,7 +95,9 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
     eng.RunFor(0.5);
     ASSERT_EQ(eventkit::LevelLogs().size(), 1u);  // one second of game time after the interface
     EXPECT_EQ(eventkit::LevelLogs()[0].currentLevel, 4);
-    EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 0);
+    EXPECT_FALSE(m.tut->isFirstTut);  // no first-play tutorial for a returning player
+    EXPECT_FALSE(m.tut->lockUI->ActiveSelf());
+    EXPECT_FALSE(m.tut->CurrentTut);
 }
 
 TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
@@ -104,10 +106,19 @@ TEST_F(MatchTest, FirstPlayStartsEmptyWithTheTutorialWhateverTheSaveHolds) {
     ASSERT_TRUE(m.StartMatch());
     eng.RunFor(2);
     EXPECT_EQ(m.Levels(), std::vector<int>(GameData::GridSize, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().startHardTut, 1);
-    EXPECT_EQ(m.gpc->WaveNumber(), 0);  // no stage until the tutorial starts one
-    EXPECT_EQ(view.Count("ShowStageTimeline"), 0);
+    // The tutorial's opening wait: the screen is locked, the stage runs, the plants hold fire.
+    EXPECT_TRUE(m.tut->isFirstTut);
+    EXPECT_TRUE(m.tut->lockUI->ActiveSelf());
+    EXPECT_FALSE(m.tut->CurrentTut);
+    EXPECT_GT(m.gpc->WaveNumber(), 0);
+    EXPECT_FALSE(m.gpc->isPlantCanAttack);
     EXPECT_EQ(eventkit::LevelLogs().size(), 1u);
+    eng.RunFor(5.1);  // seven seconds of real time after the start: the first step
+    EXPECT_FALSE(m.tut->isFirstTut);
+    EXPECT_FALSE(m.tut->lockUI->ActiveSelf());
+    ASSERT_TRUE(m.tut->CurrentTut);
+    EXPECT_EQ(m.tut->CurrentTut->ID, "HardTut1");
+    EXPECT_TRUE(m.gpc->HoldEnemies);
 }
 
 TEST(MatchRestartTest, ASavedBoardWithPotsAndAGoldenPotComesBackAsPlants) {
@@ -273,8 +284,15 @@ TEST_F(MatchTest, AFullBoardRefusesAndOffersTheBoardHints) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(m.gpc->AddPlant(PlantShowUpType::Straight, i, false, PlantShowUpType::None, -1));
     EXPECT_EQ(m.gpc->GetFreeGridPlant(), nullptr);
     EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Drone, 0, false, PlantShowUpType::None, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 1);
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutTrash, 1);
+    // Slot 6 still locked belongs to the slot tutorial and the trash hint waits out its first 40 s:
+    // no hint, no step.
+    EXPECT_FALSE(m.tut->CurrentTut);
+    EXPECT_FALSE(m.tut->ShowingTrashTut);
+    for (auto* slot : m.gpc->GridPlants) {
+        if (auto* focus = slot->GoFocus.Get()) {
+            EXPECT_FALSE(focus->ActiveSelf()) << slot->ID;
+        }
+    }
     EXPECT_EQ(m.Levels(), (std::vector<int>{0, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1}));
 }
 
@@ -286,12 +304,13 @@ TEST_F(MatchTest, AFullBoardWithoutAMergeStartsTheTrashStepOnTheLowestPlant) {
 
     // The lowest plant (level 0, slot 4) is the one to throw away; the others cannot be touched.
     EXPECT_FALSE(m.gpc->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1));
-    EXPECT_EQ(m.tut->HintCallCounts().showTrashTut, 1);
+    ASSERT_TRUE(m.tut->CurrentTut);
+    EXPECT_EQ(m.tut->CurrentTut->ID, "TrashTut");
+    EXPECT_TRUE(m.tut->ShowingTrashTut);
+    EXPECT_TRUE(m.tut->TutContent->ActiveSelf());
     EXPECT_EQ(m.tut->CurrentTrashTutPlant.Get(), m.At(4));
     EXPECT_TRUE(m.At(4)->CanTouch);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(m.At(i)->CanTouch) << i;
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutGrid, 0);  // no passive hint over the step
-    EXPECT_EQ(m.tut->HintCallCounts().checkPassiveTutTrash, 0);
     EXPECT_EQ(m.Levels(), (std::vector<int>{4, 3, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
 }
 

@@ -317,7 +317,9 @@ TEST_F(PlantFixture, OtherTutorialStepsResetEveryDrop) {
     eng.RunFor(0.5);  // not a double tap
     b.Drag(0, 1);
     EXPECT_EQ(b.Levels()[1], 4);
-    EXPECT_EQ(b.tut->BoardCallCounts().hardTut3Done, 1);
+    eng.RunFor(0.1);  // the merge ends the step: the claim step follows
+    ASSERT_TRUE(b.tut->CurrentTut);
+    EXPECT_EQ(b.tut->CurrentTut->ID, "HardTut4");
 }
 
 TEST_F(PlantFixture, TheFirstPlayMergeStepLetsMovesAndSwapsThrough) {

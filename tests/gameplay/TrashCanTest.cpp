@@ -96,7 +96,9 @@ TEST_F(TrashFixture, TheTrashStepEndsWithTheThrow) {
     EXPECT_TRUE(b.can->IsShown());  // kept out for the step
     ToTrash(0);
     EXPECT_EQ(b.At(0), nullptr);
-    EXPECT_EQ(b.tut->BoardCallCounts().trashTutDone, 1);
+    EXPECT_TRUE(b.dm->GD().DoneTrashTut);  // the step is done and gone
+    EXPECT_FALSE(b.tut->ShowingTrashTut);
+    EXPECT_FALSE(b.tut->TutContent->ActiveSelf());
     EXPECT_TRUE(other->CanTouch);
 }
 

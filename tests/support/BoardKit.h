@@ -21,6 +21,7 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
 #include "gameplay/TrashCan.h"
+#include "engine/Image.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialItem.h"
 #include "ui/ClockProcess.h"
@@ -178,6 +179,8 @@ struct Board {
         item->ID = id;
         tut->CurrentTut = item;
         tut->TutContent->SetActive(true);
+        // The board's side of a step: the layer's shadow lets the board take the drags.
+        if (auto* shadow = tut->ImgShadow.Get()) shadow->SetRaycastTarget(false);
     }
 };
 

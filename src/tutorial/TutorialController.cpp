@@ -1,0 +1,437 @@
+#include "tutorial/TutorialController.h"
+
+#include <utility>
+
+#include "ads/AdsController.h"
+#include "analytics/FunnelTrackingController.h"
+#include "analytics/RovaTracking.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gameplay/EnemyController.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/GridPlantController.h"
+#include "gameplay/PlantController.h"
+#include "gameplay/TrashCan.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "foundation/MessageManager.h"
+#include "foundation/QelMessageType.h"
+#include "localization/Localization.h"
+#include "ui/InteractableButton.h"
+#include "ui/PanelUIController.h"
+#include "ui/ScaleButton.h"
+#include "ui/UIController.h"
+#include "ui/popups/ClaimUnlockPlantPanel.h"
+
+namespace {
+
+constexpr const char* kTag = "[TutorialController] ";
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+FunnelTrackingController* Funnel() {
+    auto* t = RovaTracking::Instance();
+    return t ? t->funnelTrackingController.Get() : nullptr;
+}
+
+void FunnelStep(int priority, const std::string& name) {
+    if (auto* f = Funnel()) {
+        f->TrackFunnelEvent(priority, name);
+        f->TrackFunnelEvent2(priority, name);
+    }
+}
+
+
+// Text keys hold the two characters '\' 'n' where a line breaks.
+std::string WithLineBreaks(std::string s) {
+    for (size_t at = s.find("\\n"); at != std::string::npos; at = s.find("\\n", at + 1)) s.replace(at, 2, "\n");
+    return s;
+}
+
+// The buy button's own inner button: it takes no taps while a first-play step shows.
+void LockBuyButtonInner(UIController& ui) {
+    if (ScaleButton* buy = ui.BtnAddPlant.Get())
+        if (engine::Button* inner = buy->Btn.Get()) inner->SetInteractable(false);
+}
+
+}  // namespace
+
+void TutorialController::Awake() {
+    SceneSingleton::Awake();
+    showingSub_.Clear();
+    showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
+        if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
+    }));
+}
+
+void TutorialController::OnDestroy() {
+    showingSub_.Clear();
+    busSub_.Reset();
+    SceneSingleton::OnDestroy();
+}
+
+// ---------------------------------------------------------------- step engine
+
+void TutorialController::PlaceOn(engine::Object& copy, const engine::Object& target) {
+    copy.SetPosition(target.Position());
+    if (auto* hand = RTHand.Get()) hand->SetPosition(target.Position() + engine::Vec3{0, -0.5f, 0});
+}
+
+TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<void()> onClick) {
+    if (!tut) {
+        engine::Log::Warning(std::string(kTag) + "a step without its template: nothing shown");
+        return nullptr;
+    }
+    auto* ui = UIController::Instance();
+    const std::string& id = tut->ID;
+    if (ui) {
+        const bool keep = (Contains(id, "Hard") && ui->ClaimUnlockPlantPanel && ui->ClaimUnlockPlantPanel->IsOpen);
+        if (!keep)
+            for (auto* p : std::vector<PanelUIController*>(ui->Panels))
+                if (p && p->IsOpen) p->OnClose();
+    }
+    if (TutContent) TutContent->SetActive(true);
+    engine::Object* holder = TutHolder ? TutHolder.Get() : TutContent;
+    engine::Object* obj = engine::Engine::Get().Instantiate(tut->GetObject(), holder);
+    obj->SetActive(true);
+    auto* step = obj->GetComponent<TutorialItem>();
+    CurrentTut = step;
+    engine::Button* button = step->BtnClick ? step->BtnClick.Get() : obj->GetComponent<engine::Button>();
+    if (button && onClick) button->OnClick().Add(std::move(onClick));
+
+    if (auto* img = ImgShadow.Get()) img->SetRaycastTarget(true);
+    if (auto* hand = RTHand.Get()) hand->SetActive(true);
+    auto passThrough = [&] {
+        if (auto* img = ImgShadow.Get()) img->SetRaycastTarget(false);
+        if (button) button->SetEnabled(false);
+        if (auto* img = obj->GetComponent<engine::Image>()) img->SetRaycastTarget(false);
+    };
+
+    if (id == "HardTut3") {
+        passThrough();
+        if (auto* hand = RTHand.Get()) hand->SetActive(false);
+        currentTUTID = "HardTut3";
+        if (auto* gpc = GameplayController::Instance()) gpc->ShowHand();
+    } else if (id == "HardTut4") {
+        if (ui) {
+            ui->CancelShowHand();
+            if (auto* claim = ui->ClaimUnlockPlantPanel.Get()) {
+                claim->GetObject().SetActive(true);
+                claim->StopAutoClaim();
+                if (ScaleButton* btn = claim->BtnClaim.Get()) PlaceOn(*obj, btn->GetObject());
+            }
+        }
+        FunnelStep(5, "ftue_5_unlock2");
+    } else if (id == "HardTut5") {
+        passThrough();
+        if (auto* hand = RTHand.Get()) hand->SetActive(false);
+        auto* gpc = GameplayController::Instance();
+        if (ui && gpc && gpc->GridPlants.size() > 3) {
+            GridPlantController* from = nullptr;
+            for (auto* slot : gpc->GridPlants)
+                if (slot && slot->CurrentPlant()) {
+                    from = slot;
+                    break;
+                }
+            if (from) ui->ShowHand(from, gpc->GridPlants[3]);
+        }
+    } else if (id == "TrashTut") {
+        passThrough();
+        if (auto* hand = RTHand.Get()) hand->SetActive(false);
+        if (ui) ui->DisableAllButtons();
+        ShowingTrashTut = true;
+        if (auto* can = TrashCan::Instance()) {
+            const engine::Vec2 at = engine::Canvas::WorldToScreenPoint(nullptr, can->GetObject().Position());
+            if (auto* cam = engine::Camera::Main()) {
+                const engine::Vec3 s = cam->WorldToScreenPoint(can->GetObject().Position());
+                obj->SetPosition({s.x, s.y, 0});
+            } else {
+                obj->SetPosition({at.x, at.y, 0});
+            }
+        }
+    } else if (Contains(id, "HardTut")) {
+        // The buys: the step covers the buy button.
+        if (ui && ui->BtnAddPlant) PlaceOn(*obj, ui->BtnAddPlant->GetObject());
+    }
+
+    if (Contains(id, "HardTut") && ui) {
+        ui->DisableAllButtons();
+        LockBuyButtonInner(*ui);
+    }
+    for (const char* part : {"Angry", "AutoMerge", "DoubleRich", "FastGen", "Lab", "Skill", "Fairy"})
+        if (Contains(id, part)) {
+            SetTimeScale(0);
+            break;
+        }
+    if (auto* txt = TxtTutText.Get())
+        txt->SetText(step->TextTut.empty() ? std::string{} : WithLineBreaks(Localization::Translate(step->TextTut)));
+    return step;
+}
+
+void TutorialController::DestroyCurrent() {
+    if (auto* step = CurrentTut.Get()) engine::Engine::Get().Destroy(&step->GetObject());
+}
+
+void TutorialController::SetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end) {
+    RestartCoroutine(transition_, ISetupNextTut(ignoreTimeScale, std::move(begin), std::move(end)));
+}
+
+engine::Routine TutorialController::ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin,
+                                                 std::function<void()> end) {
+    if (begin) begin();
+    if (NAME_TUS == "TRASH_TUT" && CurrentTut) DropTrashStep();
+    if (ignoreTimeScale) co_await engine::WaitRealSeconds(StepGapSeconds);
+    else co_await engine::WaitGameSeconds(StepGapSeconds);
+    if (end) end();
+}
+
+engine::Routine TutorialController::ITUTDelay(double seconds, std::function<void()> action) {
+    if (auto* lock = lockUI.Get()) lock->SetActive(true);
+    co_await engine::WaitRealSeconds(seconds);
+    if (auto* lock = lockUI.Get()) lock->SetActive(false);
+    if (action) action();
+}
+
+void TutorialController::StopAllEnemy() {
+    if (auto* gpc = GameplayController::Instance())
+        for (auto* e : gpc->CurrentEnemySpawned)
+            if (e) e->StopMove();
+}
+
+void TutorialController::ResumeAllEnemy() {
+    if (auto* gpc = GameplayController::Instance())
+        for (auto* e : gpc->CurrentEnemySpawned)
+            if (e) e->ResumeMove();
+}
+
+// ---------------------------------------------------------------- first play
+
+TutorialItem* TutorialController::Step(size_t index) const {
+    return index < Tutorials.size() ? Tutorials[index].Get() : nullptr;
+}
+
+void TutorialController::ShowStep(size_t index, std::function<void()> onClick) {
+    HardTutSetup(Step(index), std::move(onClick));
+}
+
+void TutorialController::ClickAddPlant(int index) {
+    if (auto* ui = UIController::Instance()) ui->OnAddPlant(index);
+    if (auto* b = btnBuyPlant.Get()) b->OnClick();
+}
+
+void TutorialController::StartHardTut() {
+    auto* ui = UIController::Instance();
+    auto* buyLock = ui && ui->BtnAddPlant ? ui->BtnAddPlant->GetObject().GetComponent<InteractableButton>() : nullptr;
+    engine::Handle<InteractableButton> lock(buyLock);
+    SetupNextTut(
+        true,
+        [this, lock] {
+            DestroyCurrent();
+            if (auto* l = lock.Get()) l->SetInteractable(false);
+            isFirstTut = true;
+        },
+        [this, lock] {
+            if (auto* gpc = GameplayController::Instance()) {
+                gpc->FirstStart();
+                gpc->isPlantCanAttack = false;
+            }
+            StartCoroutine(ITUTDelay(FirstWaitSeconds, [this, lock] {
+                StopAllEnemy();
+                // Enemies the waves bring while the steps show stand still too.
+                if (auto* gpc = GameplayController::Instance()) gpc->HoldEnemies = true;
+                if (auto* l = lock.Get()) l->SetInteractable(true);
+                ShowStep(0, [this] { HardTut1Click(); });
+                isFirstTut = false;
+            }));
+        });
+}
+
+void TutorialController::HardTut1Click() {
+    SetupNextTut(true, [this] {
+        ClickAddPlant(1);
+        DestroyCurrent();
+    }, [this] { ShowStep(1, [this] { HardTut2Click(); }); });
+}
+
+void TutorialController::HardTut2Click() {
+    SetupNextTut(true, [this] {
+        ClickAddPlant(2);
+        DestroyCurrent();
+    }, [this] {
+        ShowStep(2, nullptr);
+        isInHardTUT = true;
+    });
+}
+
+void TutorialController::HardTut3Done() {
+    currentTUTID.clear();
+    SetupNextTut(true, [this] { DestroyCurrent(); }, [this] { ShowStep(3, [this] { HardTut4Click(); }); });
+}
+
+void TutorialController::HardTut4Click() {
+    SetupNextTut(true, [this] { DestroyCurrent(); }, [this] {
+        if (auto* ui = UIController::Instance())
+            if (auto* claim = ui->ClaimUnlockPlantPanel.Get()) claim->OnClaimBtn();
+        if (auto* b = btnUnlock.Get()) b->OnClick();
+        ShowStep(4, nullptr);
+    });
+}
+
+void TutorialController::HardTut5Done() {
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    FunnelStep(6, "ftue_6_move");
+    SetupNextTut(true, [this] { DestroyCurrent(); }, [this] {
+        ShowStep(5, [this] { HardTut6Click(); });
+        isInHardTUT = false;
+    });
+}
+
+void TutorialController::HardTut6Click() {
+    SetupNextTut(true, [this] {
+        ClickAddPlant(-1);
+        DestroyCurrent();
+    }, [this] { ShowStep(6, [this] { HardTut7Click(); }); });
+}
+
+void TutorialController::HardTut7Click() {
+    ClickAddPlant(-1);
+    if (auto* gpc = GameplayController::Instance()) gpc->HoldEnemies = false;
+    ResumeAllEnemy();
+    if (auto* gpc = GameplayController::Instance()) gpc->isPlantCanAttack = true;
+    DestroyCurrent();
+    if (auto* d = DataManager::Instance()) d->SetDoneHardTut(true);
+    if (TutContent) TutContent->SetActive(false);
+    if (auto* ads = AdsController::Instance()) ads->ShowBanner();
+    if (auto* ui = UIController::Instance()) {
+        ui->OpenNative();
+        ui->EnableAllButtons();
+    }
+}
+
+// ---------------------------------------------------------------- trash step and board hints
+
+void TutorialController::Start() {
+    if (auto* bus = MessageManager::Instance())
+        busSub_ = bus->Subscribe(QelMessageType::OnDisabeTut, [this](const Message&) {
+            if (NAME_TUS == "TRASH_TUT" && CurrentTut) DropTrashStep();
+        });
+    StartCoroutine(ICoolDown());
+}
+
+engine::Routine TutorialController::ICoolDown() {
+    for (;;) {
+        co_await engine::WaitGameSeconds(1);
+        DecreaseGridTUTCoolDown();
+        DecreaseTrashTUTCoolDown();
+    }
+}
+
+// The trash step taken away without being done (a popup opened, another chain began).
+void TutorialController::DropTrashStep() {
+    DestroyCurrent();
+    CurrentTut.Reset();
+    if (TutContent) TutContent->SetActive(false);
+    ShowingTrashTut = false;
+    if (auto* ui = UIController::Instance()) ui->EnableAllButtons();
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+}
+
+void TutorialController::ShowTrashTut(engine::Vec3 pos, PlantController* plant) {
+    if (auto* ui = UIController::Instance()) ui->HideNative();
+    if (CurrentTut) return;
+    NAME_TUS = "TRASH_TUT";
+    if (auto* can = TrashCan::Instance()) can->TurnOnTrash(false);
+    TutorialItem* step = HardTutSetup(TrashTut.Get(), nullptr);
+    if (step)
+        if (auto* hole = step->TfHoleExtend.Get()) hole->SetPosition(pos + engine::Vec3{0, 1, 0});
+    if (plant)
+        if (auto* focus = plant->focusImg.Get()) focus->SetActive(true);
+}
+
+void TutorialController::TrashTutDone() {
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    DestroyCurrent();
+    CurrentTut.Reset();
+    if (auto* d = DataManager::Instance()) d->GD().DoneTrashTut = true;
+    if (TutContent) TutContent->SetActive(false);
+    ShowingTrashTut = false;
+    if (auto* ui = UIController::Instance()) ui->EnableAllButtons();
+    NAME_TUS.clear();
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+}
+
+bool TutorialController::CheckPassiveTutGrid() {
+    auto* gpc = GameplayController::Instance();
+    auto* d = DataManager::Instance();
+    if (!gpc || !d) return false;
+    if (gpc->GridPlants.size() > 5 && gpc->GridPlants[5] && gpc->GridPlants[5]->Locked) return false;
+    if (gpc->CanMergePlant() || gridTUTCoolDown > 0 || d->TimeUnlockSlot() >= 0) return false;
+    for (auto* slot : gpc->GridPlants)
+        if (slot && slot->Locked) {
+            slot->StartSuggetion();
+            gridTUTCoolDown = 60;
+            return true;
+        }
+    return false;
+}
+
+void TutorialController::StopPassiveTutGrid() {
+    if (auto* gpc = GameplayController::Instance())
+        for (auto* slot : gpc->GridPlants)
+            if (slot && slot->Locked) slot->StopSuggetion();
+}
+
+bool TutorialController::CheckPassiveTutTrash() {
+    auto* gpc = GameplayController::Instance();
+    auto* d = DataManager::Instance();
+    if (!gpc || !d) return false;
+    if (gpc->CanMergePlant() || trashTUTCoolDown > 0 || !d->GD().DoneTrashTut || !gpc->HasWorserPlant()) return false;
+    StartTrashPassiveTUT();
+    return true;
+}
+
+void TutorialController::StartTrashPassiveTUT() {
+    trashTUTCoolDown = 30;
+    RestartCoroutine(trashHint_, ITrashHint());
+    IsTUTTrash = true;
+}
+
+engine::Routine TutorialController::ITrashHint() {
+    auto* gpc = GameplayController::Instance();
+    if (auto* can = TrashCan::Instance()) can->TurnOnTrash(true);
+    GridPlantController* lowest = nullptr;
+    if (gpc)
+        for (auto* slot : gpc->GridPlants) {
+            PlantController* p = slot ? slot->CurrentPlant() : nullptr;
+            if (!p || p->IsPot) continue;
+            if (!lowest || p->Level < lowest->CurrentPlant()->Level) lowest = slot;  // the leftmost of equals
+        }
+    engine::Handle<PlantController> plant(lowest ? lowest->CurrentPlant() : nullptr);
+    if (lowest && gpc)
+        if (auto* ui = UIController::Instance()) ui->ShowHand(lowest, gpc->TrashGridPlant.Get());
+    if (auto* p = plant.Get())
+        if (auto* focus = p->focusImg.Get()) focus->SetActive(true);
+    co_await engine::WaitGameSeconds(3);
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+    if (auto* g = GameplayController::Instance()) g->CancelShowHandTrashTut();
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* p = plant.Get())
+        if (auto* focus = p->focusImg.Get()) focus->SetActive(false);
+    IsTUTTrash = false;
+}
+
+void TutorialController::StopTrashPassiveTUT() {
+    if (!IsTUTTrash) return;
+    IsTUTTrash = false;
+    if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
+    if (auto* g = GameplayController::Instance()) g->CancelShowHandTrashTut();
+    StopOneCoroutine(trashHint_);
+    if (auto* ui = UIController::Instance()) ui->CancelShowHand();
+    if (auto* g = GameplayController::Instance())
+        for (auto* slot : g->GridPlants)
+            if (PlantController* p = slot ? slot->CurrentPlant() : nullptr)
+                if (auto* focus = p->focusImg.Get()) focus->SetActive(false);
+}
