@@ -320,10 +320,13 @@ TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
     auto* can = TrashCan::Instance();
     ASSERT_TRUE(can->SkeTrash && can->Col);
     for (const char* anim : {"start", "none", "click", "end"}) EXPECT_TRUE(can->SkeTrash->HasAnimation(anim)) << anim;
-    // A finger on the quick-buy button's point lands on the hub's button.
+    // A finger on the quick-buy button lands on the hub's button: at its built point, or raised
+    // with the bottom bar once the banner shows after the first play.
     const UIController& u = Hub();
-    EXPECT_EQ(engine::Input::ObjectUnderPointer(HudBuilder::QuickBuyPoint()), &u.BtnAddPlant->GetObject());
-    EXPECT_EQ(SceneWidgets::ScreenCentre(u.BtnAddPlant->GetObject()), HudBuilder::QuickBuyPoint());
+    const engine::Vec2 at = SceneWidgets::ScreenCentre(u.BtnAddPlant->GetObject());
+    EXPECT_EQ(engine::Input::ObjectUnderPointer(at), &u.BtnAddPlant->GetObject());
+    EXPECT_FLOAT_EQ(at.x, HudBuilder::QuickBuyPoint().x);
+    EXPECT_GE(at.y, HudBuilder::QuickBuyPoint().y);
 }
 
 TEST_F(BootedGame, AMinuteOfPlayLogsNothingTheSceneShouldHaveBrought) {
