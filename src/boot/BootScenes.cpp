@@ -10,6 +10,8 @@
 // consent and app-open loading panel
 #include "ads/AdsLoading.h"
 #include "ads/AdmobAdsController.h"
+#include "ads/BannerGoogleAdmob.h"
+#include "ads/NativeConfig.h"
 #include "ads/GDPRController.h"
 #include "analytics/AdjustController.h"
 #include "analytics/FunnelTrackingController.h"
@@ -36,6 +38,10 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "sdk/NuboAdsController.h"
+#include "sdk/NuboAdsIcon.h"
+#include "sdk/NuboInterstitialAds.h"
+#include "sdk/NuboVideoAds.h"
 #include "ui/ScaleButton.h"
 #include "engine/CanvasScaler.h"
 #include "engine/Engine.h"
@@ -113,6 +119,15 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
         // The stand-alone app-open controller keeps an ad ready; foreground shows stay with
         // OpenAdsController until something allows this one (loadAtStartGame).
         auto* admob = eng.CreateObject("AdmobAds", adsObj)->AddComponent<AdmobAdsController>();
+        // The banner and native stubs ride along with it, as the ad objects carry them.
+        admob->GetObject().AddComponent<BannerGoogleAdmob>();
+        admob->GetObject().AddComponent<NativeConfig>();
+        // The other in-house ad network's pieces: empty, kept on one object of their own.
+        Object* nubo = eng.CreateObject("NuboAds", adsObj);
+        nubo->AddComponent<Rova::Ads::NuboAdsController>();
+        nubo->AddComponent<Rova::Ads::NuboAdsIcon>();
+        nubo->AddComponent<Rova::Ads::NuboInterstitialAds>();
+        nubo->AddComponent<Rova::Ads::NuboVideoAds>();
         admob->adUnitIdAndroid = "garden-app-open";
         admob->maxLoadAdFail = 3;
     }

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/BannerGoogleAdmob.h"
+#include "ads/NativeConfig.h"
 #include "ads/UserClassifyData.h"
+#include "sdk/NuboAdsController.h"
+#include "sdk/NuboAdsIcon.h"
+#include "sdk/NuboInterstitialAds.h"
+#include "sdk/NuboVideoAds.h"
 #include "ads/AdsButtonController.h"
 #include "ads/AdsController.h"
 #include "engine/DataFolder.h"
@@ -362,6 +368,12 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
     };
     const Piece pieces[] = {
         {"UserClassifyData", eng.FindObjectsOfType<UserClassifyData>(true).size()},
+        {"BannerGoogleAdmob", eng.FindObjectsOfType<BannerGoogleAdmob>(true).size()},
+        {"NativeConfig", eng.FindObjectsOfType<NativeConfig>(true).size()},
+        {"NuboAdsController", eng.FindObjectsOfType<Rova::Ads::NuboAdsController>(true).size()},
+        {"NuboAdsIcon", eng.FindObjectsOfType<Rova::Ads::NuboAdsIcon>(true).size()},
+        {"NuboInterstitialAds", eng.FindObjectsOfType<Rova::Ads::NuboInterstitialAds>(true).size()},
+        {"NuboVideoAds", eng.FindObjectsOfType<Rova::Ads::NuboVideoAds>(true).size()},
         {"NotificationController", eng.FindObjectsOfType<NotificationController>(true).size()},
         {"PushNotificationController", eng.FindObjectsOfType<PushNotificationController>(true).size()},
         {"AndroidPermissionController", eng.FindObjectsOfType<AndroidPermissionController>(true).size()},
