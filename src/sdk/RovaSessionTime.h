@@ -2,13 +2,13 @@
 #include <string>
 
 #include "engine/DateTime.h"
-#include "sdk/RovaDuration.h"
+#include "sdk/AnnouncedPauseClock.h"
 
 namespace Rova::Analytics {
 
 // One session of use: from the core's first frame or a resume to the next pause or quit.
 // A pause announced beforehand (a full-screen ad) counts too, in real time, with the next report.
-class RovaSessionTime : public Core::RovaDuration {
+class RovaSessionTime : public AnnouncedPauseClock {
 public:
     static inline const std::string key = "session_time";
 
@@ -22,12 +22,6 @@ public:
     static void ConsumeFirstSessionTime();
 
     void OnLoadGame() override;
-    void OnAppPause(bool pause) override;
-    void ResetState() override;
-    void MarkAppPause();
-    void StartPause();
-    void CaculaTimePause();
-    virtual engine::DateTime GetCurrentTime() const;
 
     using Core::RovaDuration::GetDuration;
     using Core::RovaDuration::Start;
@@ -35,11 +29,6 @@ public:
 private:
     RovaSessionTime();
 
-    bool isApplicationPaused = false;
-    bool isMarkApplicationPause = false;
-    engine::DateTime Zero;
-    engine::DateTime timeStartPause;
-    int totalPauseTime = 0;
 };
 
 }  // namespace Rova::Analytics
