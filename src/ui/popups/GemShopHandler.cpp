@@ -37,19 +37,8 @@ void GemShopHandler::Check(bool isStart) {
 }
 
 void GemShopHandler::OnWatch() {
-    auto* track = RovaTracking::Instance();
-    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::click, "GetGemShop");
-    engine::Handle<GemShopHandler> self(this);
-    if (auto* ads = AdsController::Instance())
-        ads->ShowRewardVideo(
-            [self] {
-                if (self) self->OnWatchDone();
-            },
-            nullptr);
-    else
-        engine::Log::Warning("[GemShopHandler] no ad controller; no video");
+    PlayVideo("GetGemShop");
     isDoneWithAds = true;
-    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::view, "GetGemShop");
 }
 
 void GemShopHandler::OnWatchDone() {

@@ -18,6 +18,6 @@ public:
     // Gems for a video; also the missions' free-gem action.
     void OnWatch();
     // The payout of a claim, free or by video.
-    void OnWatchDone();
+    void OnWatchDone() override;
     void ShowDisable();
 };

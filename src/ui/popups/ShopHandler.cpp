@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsController.h"
+#include "analytics/RovaTracking.h"
 #include "data/DataFactory.h"
+#include "data/DataManager.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -89,4 +92,20 @@ engine::Routine ShopHandler::ICountDown() {
     auto* ui = UIController::Instance();
     const ShopPanel* shop = ui ? ui->ShopPanel.Get() : nullptr;
     Check(!(shop && shop->IsOpen));
+}
+
+void ShopHandler::PlayVideo(const char* where) {
+    const int stage = DataManager::Instance() ? DataManager::Instance()->CurrentStage() + 1 : 1;
+    auto* track = RovaTracking::Instance();
+    if (track) track->AdViewVideoAd(stage, Rova::Models::AdActionType::click, where);
+    engine::Handle<ShopHandler> self(this);
+    if (auto* ads = AdsController::Instance())
+        ads->ShowRewardVideo(
+            [self] {
+                if (self) self->OnWatchDone();
+            },
+            nullptr);
+    else
+        engine::Log::Warning(std::string("[ShopHandler] no ad controller; no video for ") + where);
+    if (track) track->AdViewVideoAd(stage, Rova::Models::AdActionType::view, where);
 }

@@ -32,8 +32,12 @@ public:
     static std::string CountDownText(double seconds);
 
     void OnEnable() override;
+    // Pays the tab's video claim.
+    virtual void OnWatchDone() {}
 
 protected:
+    // The video claim both tabs share: logged as `where`, paid through OnWatchDone.
+    void PlayVideo(const char* where);
     // The refresh both tabs share, for daily counter `count` and offer kind `kind`.
     void CheckCounter(int count, TypeReward kind, bool isStart);
     engine::Routine ICountDown();

@@ -32,19 +32,8 @@ void WaterShopHandler::Check(bool isStart) {
 }
 
 void WaterShopHandler::OnWatch() {
-    auto* track = RovaTracking::Instance();
-    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::click, "GetWaterShop");
-    engine::Handle<WaterShopHandler> self(this);
-    if (auto* ads = AdsController::Instance())
-        ads->ShowRewardVideo(
-            [self] {
-                if (self) self->OnWatchDone();
-            },
-            nullptr);
-    else
-        engine::Log::Warning("[WaterShopHandler] no ad controller; no video");
+    PlayVideo("GetWaterShop");
     isUnlockWithAds = true;
-    if (track) track->AdViewVideoAd(StageNumber(), AdActionType::view, "GetWaterShop");
 }
 
 void WaterShopHandler::OnWatchDone() {

@@ -25,7 +25,7 @@ public:
     void OnEnable() override;
     void Check(bool isStart) override;
     void OnWatch();
-    void OnWatchDone();
+    void OnWatchDone() override;
     // The day's free water.
     void OnFree();
     // Water for gems at rate `index` (0..2); too few gems opens the gem tab.
