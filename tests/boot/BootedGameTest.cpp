@@ -18,6 +18,7 @@
 #include "engine/DataFolder.h"
 #include "engine/FileUtil.h"
 #include "services/LocalAttribution.h"
+#include "support/BootKit.h"
 #include "support/AdsKit.h"
 #include "notifications/AndroidPermissionController.h"
 #include "notifications/NotificationController.h"
@@ -140,16 +141,7 @@ struct BootedGame : ::testing::Test {
     engine::Engine eng;
 
     void SetUp() override {
-        Services::SetRemoteConfig(std::make_shared<services::LocalRemoteConfig>());
-        Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
-        Log::Clear();
-        BootScenes::Start(eng);
-        ASSERT_TRUE(eng.RunUntil([] { return Log::Contains("loading scenes removed: the game is running"); }, 40,
-                                 1.0 / 60));
-        ASSERT_TRUE(eng.RunUntil([] {
-            auto* g = GameplayController::Instance();
-            return g && g->UILoaded;
-        }, 5, 1.0 / 60));
+        ASSERT_TRUE(bootkit::BootToGame(eng));
     }
     void TearDown() override { Services::Reset(); }
 

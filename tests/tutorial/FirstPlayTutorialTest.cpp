@@ -18,6 +18,7 @@
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/BootKit.h"
 #include "support/EventQueueKit.h"
 #include "support/TempDataFolder.h"
 #include "support/TutorialKit.h"
@@ -44,16 +45,7 @@ struct FirstPlay : ::testing::Test {
     engine::Engine eng;
 
     void SetUp() override {
-        Services::SetRemoteConfig(std::make_shared<services::LocalRemoteConfig>());
-        Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
-        Log::Clear();
-        BootScenes::Start(eng);
-        ASSERT_TRUE(eng.RunUntil([] { return Log::Contains("loading scenes removed: the game is running"); }, 40,
-                                 1.0 / 60));
-        ASSERT_TRUE(eng.RunUntil([] {
-            auto* g = GameplayController::Instance();
-            return g && g->UILoaded;
-        }, 5, 1.0 / 60));
+        ASSERT_TRUE(bootkit::BootToGame(eng));
         tc = TutorialController::Instance();
         gpc = GameplayController::Instance();
         dm = DataManager::Instance();
