@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
+#include "sdk/GameHostRequest.h"
 #include "sdk/JsonHelper.h"
 
 namespace Rova::Events {
@@ -90,6 +92,20 @@ public:
             return {};
         }
         return Extension::JsonHelper::ArrayFromJson<T>(*text).value_or(std::vector<T>{});
+    }
+
+    // The finished events of one ranking kind (`kind` is its query part), read and turned into
+    // players for `onComplete`.
+    template <class Raw, class Out>
+    static void GetFinishEvents(const char* kind, std::function<void(const std::vector<Out>&)> onComplete,
+                                GameHostRequest::ErrorCallback errorCallback) {
+        auto onText = [onComplete = std::move(onComplete)](const std::string& text) {
+            std::vector<Out> events;
+            for (const auto& raw : ReadArray<Raw>(text, "finished ranking events")) events.push_back(Finished<Out>(raw));
+            if (onComplete) onComplete(events);
+        };
+        GameHostRequest::Send(std::string("/api/sdk/ranking/finishes?") + kind, "GET", std::nullopt, std::move(onText),
+                              std::move(errorCallback));
     }
 
 private:

@@ -48,14 +48,8 @@ void RovaEventTimeline::GetActiveEventsData(double ratingPoint, std::function<vo
 
 void RovaEventTimeline::GetFinishEvents(std::function<void(const std::vector<EventFinishedData>&)> onComplete,
                                         ErrorCallback errorCallback) {
-    auto onText = [onComplete = std::move(onComplete)](const std::string& text) {
-        std::vector<EventFinishedData> events;
-        for (const auto& raw : RankingRows::ReadArray<EventFinishedRawData>(text, "finished ranking events"))
-            events.push_back(RankingRows::Finished<EventFinishedData>(raw));
-        if (onComplete) onComplete(events);
-    };
-    GameHostRequest::Send(std::string("/api/sdk/ranking/finishes?") + kKind, "GET", std::nullopt, std::move(onText),
-                          std::move(errorCallback));
+    RankingRows::GetFinishEvents<EventFinishedRawData, EventFinishedData>(kKind, std::move(onComplete),
+                                                                         std::move(errorCallback));
 }
 
 void RovaEventTimeline::UpdateScoreAndGetLeaderBoard(const std::string& eventId, int32_t score,
