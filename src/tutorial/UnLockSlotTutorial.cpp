@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/TweenManager.h"
 #include "gameplay/GameplayController.h"
@@ -55,6 +56,7 @@ void UnLockSlotTutorial::OnOpen() {
     };
     engine::Camera* cam = engine::Camera::Main();
     if (!cam) {
+        engine::Log::Warning("[UnLockSlotTutorial] no main camera to scroll back; shown where the board is");
         show();
         return;
     }
