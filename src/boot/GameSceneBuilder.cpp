@@ -1,6 +1,7 @@
 #include "boot/GameSceneBuilder.h"
 
 #include "tutorial/TUTElement.h"
+#include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialItem.h"
 #include "tutorial/UnLockSlotTutorial.h"
 #include "audio/SoundController.h"
@@ -20,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/RectTransform.h"
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
@@ -32,6 +34,18 @@ using engine::Engine;
 using engine::Object;
 
 namespace {
+
+// A tap on the lock layer during the opening wait shows a short "please wait" notice.
+void BuildTapNotice(Object* lock) {
+    using W = ::SceneWidgets;
+    auto* canvas = lock->AddComponent<TutorialCanvas>();
+    Object* notice = W::Widget("AnounceTxt", lock, {0, 0}, {900, 160});
+    notice->AddComponent<engine::Text>()->SetRaycastTarget(false);
+    canvas->anounceTxt = notice;
+    notice->SetActive(false);
+    engine::Handle<TutorialCanvas> self(canvas);
+    lock->AddComponent<engine::Button>()->OnClick().Add([self] { if (self) self->OnClick(); });
+}
 
 // The tutorial layer over the popups: shadow, step copies, hand and text; the lock of the opening
 // wait above it; and the step templates, hidden, that the step engine copies.
@@ -55,6 +69,8 @@ void BuildTutorialLayer(TutorialController& tut, UIController& ui, Object* canva
     tut.lockUI = lock;
     lock->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
     lock->SetActive(false);
+    BuildTapNotice(lock);
+    tut.BottomBarRestY = HudBuilder::BottomBarAt.y;
 
     tut.btnBuyPlant = ui.BtnAddPlant.Get();
     Object* templates = W::Obj("TutTemplates", content, false);

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialController.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ads/AdsController.h"
@@ -80,6 +81,70 @@ void TutorialController::PlaceOn(engine::Object& copy, const engine::Object& tar
     if (auto* hand = RTHand.Get()) hand->SetPosition(target.Position() + engine::Vec3{0, -0.5f, 0});
 }
 
+// ---- the step's layout and the bottom-bar lift
+
+namespace {
+
+bool AnyPopupOpen(const UIController* ui) {
+    if (ui)
+        for (const PanelUIController* p : ui->Panels)
+            if (p && p->IsOpen) return true;
+    return false;
+}
+
+void LiftLocal(engine::Object* o, float dy) {
+    if (!o) return;
+    engine::Vec3 p = o->LocalPosition();
+    p.y += dy;
+    o->SetLocalPosition(p);
+}
+
+// The copy's rectangle moves by its anchored position; without one, by its local position.
+void LiftAnchored(engine::Object& o, float dy) {
+    if (auto* rt = o.GetComponent<engine::RectTransform>())
+        rt->SetAnchoredPosition(rt->AnchoredPosition() + engine::Vec2{0, dy});
+    else
+        LiftLocal(&o, dy);
+}
+
+}  // namespace
+
+float TutorialController::LayOutStep(engine::Object& copy, const TutorialItem& step) {
+    const auto* own = copy.GetComponent<engine::RectTransform>();
+    auto layOut = [own](engine::Object* o, engine::Vec2 at, const engine::Vec2* size) {
+        auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rt) return;
+        if (own) {
+            rt->SetAnchors(own->AnchorMin(), own->AnchorMax());
+            rt->SetPivot(own->Pivot());
+        }
+        if (size) rt->SetSizeDelta(*size);
+        rt->SetAnchoredPosition(at);
+    };
+    layOut(RTHand.Get(), step.PosHand, nullptr);
+    layOut(RTText.Get(), step.PosText, &step.SizeShadowText);
+
+    auto* ui = UIController::Instance();
+    const engine::RectTransform* bar = ui ? ui->RtBottomUI.Get() : nullptr;
+    if (!bar) return 0;
+    const float lift = bar->AnchoredPosition().y - BottomBarRestY;
+    // Over an open popup the step stays where it was put: the popup does not follow the bar.
+    if (std::abs(lift) < 0.01f || AnyPopupOpen(ui)) return 0;
+    LiftAnchored(copy, lift);
+    LiftLocal(RTHand.Get(), lift);
+    LiftLocal(RTText.Get(), lift);
+    return lift;
+}
+
+void TutorialController::KeepPopupStepInPlace(engine::Object& copy, const std::string& id, float lifted) {
+    // The lab's popups are placed by their own steps.
+    if (lifted == 0 || Contains(id, "Lab") || Contains(id, "Skill")) return;
+    if (!AnyPopupOpen(UIController::Instance())) return;
+    LiftAnchored(copy, -lifted);
+    LiftLocal(RTHand.Get(), -lifted);
+    LiftLocal(RTText.Get(), -lifted);
+}
+
 TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<void()> onClick) {
     if (!tut) {
         engine::Log::Warning(std::string(kTag) + "a step without its template: nothing shown");
@@ -101,6 +166,7 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
     CurrentTut = step;
     engine::Button* button = step->BtnClick ? step->BtnClick.Get() : obj->GetComponent<engine::Button>();
     if (button && onClick) button->OnClick().Add(std::move(onClick));
+    const float barLift = LayOutStep(*obj, *step);
 
     if (auto* img = ImgShadow.Get()) img->SetRaycastTarget(true);
     if (auto* hand = RTHand.Get()) hand->SetActive(true);
@@ -157,6 +223,7 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
         if (ui && ui->BtnAddPlant) PlaceOn(*obj, ui->BtnAddPlant->GetObject());
     }
 
+    KeepPopupStepInPlace(*obj, id, barLift);
     if (Contains(id, "HardTut") && ui) {
         ui->DisableAllButtons();
         LockBuyButtonInner(*ui);

@@ -44,6 +44,9 @@ public:
     // Seconds of real time the first play keeps the screen locked before its first step.
     static constexpr double FirstWaitSeconds = 7.0;
     static constexpr double StepGapSeconds = 0.01;
+    // Anchored y of UIController::RtBottomUI with no banner under it (set with the scene). The
+    // banner lifts the bar; steps shown over the board follow it by the same amount.
+    float BottomBarRestY = -50;
 
     void Awake() override;
     void OnDestroy() override;  // also ends the bus subscription
@@ -113,6 +116,10 @@ private:
     engine::Routine ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
     engine::Routine ITUTDelay(double seconds, std::function<void()> action);
     void DestroyCurrent();
+    // Hand and text box laid out from the step; the bottom-bar lift applied. Returns the lift added.
+    float LayOutStep(engine::Object& copy, const TutorialItem& step);
+    // A step that ends up over a popup takes the lift back: popups do not move with the bar.
+    void KeepPopupStepInPlace(engine::Object& copy, const std::string& id, float lifted);
     void PlaceOn(engine::Object& copy, const engine::Object& target);
     void ClickAddPlant(int index);
     TutorialItem* Step(size_t index) const;

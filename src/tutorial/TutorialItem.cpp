@@ -4,6 +4,29 @@
 #include "engine/Color.h"
 #include "engine/Image.h"
 #include "tutorial/TutorialController.h"
+#include "ads/NativeAdsController.h"
+#include "ui/UIController.h"
+
+namespace {
+
+void HeadsUpNativeTouches(bool on) {
+    auto* ui = UIController::Instance();
+    if (auto* ad = ui ? ui->nativeAd.Get() : nullptr) ad->SetCollider(on);
+}
+
+}  // namespace
+
+void TutorialItem::OnEnable() { HeadsUpNativeTouches(false); }
+
+void TutorialItem::OnDisable() {
+    // The next step may already show while this one goes.
+    auto* tc = TutorialController::Instance();
+    TutorialItem* shown = tc ? tc->CurrentTut.Get() : nullptr;
+    if (shown && shown != this && shown->IsActiveAndEnabled()) return;
+    HeadsUpNativeTouches(true);
+}
+
+void TutorialItem::OnDestroy() { OnDisable(); }
 
 void TutorialItem::Start() {
     auto* tc = TutorialController::Instance();

@@ -21,6 +21,10 @@ public:
     bool onUseBgTut = false;        // dim the background
     engine::Handle<engine::Object> TfHoleExtend;  // a second opening (the trash step's plant)
 
+    // While a step shows, the heads-up native ad takes no touches (it could sit under the hole).
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void Start() override;
     void OnPointerDown(const engine::PointerEventData&) override {}
     void RemapReferences(const engine::CloneMap& map) override;

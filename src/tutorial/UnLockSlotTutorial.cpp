@@ -3,7 +3,9 @@
 #include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/TweenManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "ui/PanelUIController.h"
@@ -49,15 +51,21 @@ bool UnLockSlotTutorial::CheckTutorial() const {
 
 void UnLockSlotTutorial::OnOpen() {
     engine::Handle<UnLockSlotTutorial> self(this);
-    engine::Engine::Get().DelayCall(0.1, [self] {
-        if (!self) return;
-        if (auto* cam = engine::Camera::Main()) {
-            engine::Vec3 p = cam->GetObject().Position();
-            p.x = 0;
-            cam->GetObject().SetPosition(p);
-        }
-        self->GetObject().SetActive(true);
-    }, engine::TimeKind::Real, &GetObject());
+    auto show = [self] {
+        if (self) self->GetObject().SetActive(true);
+    };
+    engine::Camera* cam = engine::Camera::Main();
+    if (!cam) {
+        engine::Log::Warning("[UnLockSlotTutorial] no main camera to scroll back; shown where the board is");
+        show();
+        return;
+    }
+    // The board scrolls back to its start first: slot 5 must be on screen under its opening.
+    // Real time, since the game may already stand still.
+    engine::Object& camObj = cam->GetObject();
+    engine::Vec3 to = camObj.Position();
+    to.x = 0;
+    engine::TweenManager::Current().Move(&camObj, to, CameraMoveSeconds).SetRealTime().OnComplete(show);
 }
 
 void UnLockSlotTutorial::OnEnable() {

@@ -7,6 +7,7 @@ class UnLockSlotTutorial : public StateMachineByKor {
 public:
     static constexpr const char* CompleteKey = "CompleteTUTBuySlot";
     static constexpr int TutorialSlot = 5;
+    static constexpr double CameraMoveSeconds = 0.1;
 
     bool CheckTutorial() const;
     void OnOpen();

@@ -24,6 +24,7 @@
 #include "notifications/NotificationController.h"
 #include "notifications/PushNotificationController.h"
 #include "tutorial/TutorialItem.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/ActiveGameObject.h"
 #include "ui/CheatZoneController.h"
 #include "ui/DelayObjOnEnable.h"
@@ -381,6 +382,7 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
         {"ShopPlantItem", eng.FindObjectsOfType<ShopPlantItem>(true).size()},
         {"GemShopHandler", eng.FindObjectsOfType<GemShopHandler>(true).size()},
         {"WaterShopHandler", eng.FindObjectsOfType<WaterShopHandler>(true).size()},
+        {"TutorialCanvas", eng.FindObjectsOfType<TutorialCanvas>(true).size()},
     };
     for (const auto& p : pieces) EXPECT_GE(p.count, 1u) << p.name;
     EXPECT_EQ(eng.FindObjectsOfType<ToggleButton>(true).size(), 3u);  // sound, music, vibration
