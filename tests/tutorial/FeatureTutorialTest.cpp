@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/LabResearchState.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "gameplay/CombatTemplates.h"
+#include "gameplay/EnemyController.h"
+#include "support/CombatKit.h"
+#include "support/EventQueueKit.h"
+#include "support/MatchKit.h"
+#include "support/TempDataFolder.h"
+#include "support/TutorialKit.h"
+#include "tutorial/TutorialController.h"
+#include "ui/UpdateTimeScale.h"
+#include "ui/popups/AngryPanel.h"
+#include "ui/popups/AutoMergePanel.h"
+#include "ui/popups/DronePanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
+
+using engine::Engine;
+using match_kit::Match;
+
+namespace {
+
+// A game scene past the first play, with enemies: every stage has four waves of one ordinary
+// enemy and the mini-boss, a spawn every 2 s, a 3 s walk, 100 HP. The scripted player shoots
+// every enemy half a second after it appears while `killing` is set.
+struct FeatureTutorials : ::testing::Test {
+    eventkit::Scope events;
+    TempDataFolder folder;
+    Engine eng;
+    Match m{eng};
+    bool killing = false;
+
+    void SetUp() override {
+        combat_kit::RegisterSkeletons();
+        auto* res = m.res;
+        res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
+        res->StageDatas.assign(10, StageData{{1, 1, 1, 1}});
+        for (auto* table : {&res->EnemyDatas, &res->EnemyMBDatas, &res->EnemyBDatas}) {
+            table->clear();
+            for (int level = 0; level < 3; ++level) table->push_back({100, 0.2f, 10.0 * level + 10});
+        }
+        res->EnemyDatabase.TimeSpawn = {2, 2, 2};
+        res->EnemySpeedStage2Multiplier = 1;
+        res->EnemySpeedMultiplier = 1;
+        // The lab line: research 0 asks for 10 water and plant level 5 (4 counted from 0).
+        auto& lab = res->LabResearchDatabase;
+        lab.Manual.conditionLevel = {5, 7, 9};
+        lab.Manual.waterNeed = {10, 20};
+        lab.Manual.timeNeed = {5, 90};
+        lab.Auto.conditionLevel = {2, 3, 4};
+        lab.Auto.waterNeed = {15, 23};
+        lab.Auto.timeNeed = {10, 15};
+        lab.TimeReduce = {5, 10};
+        m.gd().Gem = 0;
+    }
+    void TearDown() override { UpdateTimeScale::canUpdate = true; }
+
+    TutorialController& tut() { return *m.tut; }
+    void Play(int stage) {
+        m.gd().CurrentStage = stage;
+        ASSERT_TRUE(m.StartMatch());
+        ASSERT_TRUE(eng.RunUntil([this] { return m.gpc->WaveNumber() > 0; }, 2));
+    }
+    // Runs frames until `done` (or `limit` seconds of real time); the scripted player shoots.
+    bool RunUntil(const std::function<bool()>& done, double limit) {
+        const double end = eng.RealTime() + limit;
+        while (eng.RealTime() < end) {
+            if (done()) return true;
+            eng.Tick(1.0 / 60);
+            if (!killing) continue;
+            for (auto* e : std::vector<EnemyController*>(m.gpc->CurrentEnemySpawned))
+                if (e && e->IsAlive() && e->TMove && e->TMove.Elapsed() >= 0.5) e->DealDamage(1000, false);
+        }
+        return done();
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    static std::vector<std::string> Funnels() {
+        std::vector<std::string> out;
+        for (auto& e : eventkit::Queued("funnel_log"))
+            out.push_back(eventkit::Param(e, "funnelName") + " " + eventkit::Param(e, "actionName") + " " +
+                          eventkit::Param(e, "priority"));
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------- every chain
+
+struct Chain {
+    const char* name;
+    std::function<void(Match&)> shape;   // the save record before the chain
+    std::function<void(Match&)> start;   // what starts it
+    std::vector<std::string> steps;      // the ids shown, in order
+    std::function<bool(Match&)> done;    // what the save record says after it
+    std::function<bool(Match&)> taken;   // the free offer was taken
+    std::vector<std::string> funnels;    // what the funnels were sent
+    bool closeLab;                       // the last popup stays open until the player closes it
+};
+
+void ReachLab(Match& m) {
+    m.gd().LabResearch = {};
+    m.gd().LabResearch.Water = 10;
+    m.gd().HighestPlantLevel = 4;
+}
+
+const std::vector<Chain>& Chains() {
+    static const std::vector<Chain> chains = {
+        {"angry", [](Match&) {}, [](Match& m) { m.tut->ShowAngryTut(); }, {"AngryTut1", "AngryTut2"},
+         [](Match& m) {
+             return m.gd().DoneAngryTut && m.gd().DoneAngryTutStage == 3 && engine::Prefs::GetInt("DoneAngryTUT") == 1;
+         },
+         [](Match& m) { return m.dm->TimeAngry() > 0 && m.gpc->isBoostAngryActive; },
+         {"Tutotial ftue_11_angryboost 11", "FTUE2 ftue_10_boost_angry 10"}, false},
+        {"fast generation", [](Match& m) { m.gd().DoneAngryTut = true; }, [](Match& m) { m.tut->ShowFastGenTut(); },
+         {"FastGenTut1", "FastGenTut2"}, [](Match& m) { return m.gd().DoneFastGenTut; },
+         [](Match& m) { return m.dm->TimeFastGen() > 0; },
+         {"Tutotial ftue_20_fastgive 20", "FTUE2 ftue_21_booster_fastGenerate 21"}, false},
+        {"auto-merge", [](Match& m) { m.gd().DoneFastGenTut = m.gd().ShowAutoMergeTut = true; },
+         [](Match& m) { m.tut->ShowAutoMergeTut(); }, {"AutoMergeTut1", "AutoMergeTut2"},
+         [](Match& m) { return m.gd().DoneAutoMergeTut; }, [](Match& m) { return m.dm->TimeAutoMerge() > 0; },
+         {"Tutotial ftue_21_automerge 21", "FTUE2 ftue_22_booster_autoMerge 22"}, false},
+        {"drone", [](Match& m) { m.gd().DoneFairyTut = false; }, [](Match& m) { m.tut->ShowFairyTut(); },
+         {"FairyTut1", "FairyTut2"}, [](Match& m) { return m.gd().DoneFairyTut && UpdateTimeScale::canUpdate; },
+         [](Match& m) { return !m.ui->DronePanel->IsOpen && (m.dm->Gem() > 0 || m.dm->DronePlantBought() > 0); },
+         {"Tutotial ftue_13_fairybonus 13", "FTUE2 ftue_16_fairybonus 16"}, false},
+        {"lab", ReachLab, [](Match& m) { m.tut->ShowLabTut(); }, {"LabTut1", "LabTut2", "LabTut3"},
+         [](Match& m) { return m.gd().DoneLabTut && m.gd().isClickFreeLap; },
+         [](Match& m) {
+             const auto& line = m.gd().LabResearch.Manual;  // finished at once, levelled on the next tick
+             return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
+         },
+         {"Tutotial ftue_18_lab 18", "FTUE2 ftue_25_lab 25"}, true},
+        {"automatic lab",
+         [](Match& m) {
+             m.gd().LabResearch = {};
+             m.gd().LabResearch.Water = 15;
+             m.gd().LabResearch.Manual.Level = 1;  // the automatic line asks for one manual level
+             m.gd().HighestPlantLevel = 6;
+             m.gd().CurrentStage = 5;
+         },
+         [](Match& m) { m.tut->CheckShowLabAutotut(); }, {"LabAutoTut1", "LabAutoTut2", "LabAutoTut3"},
+         [](Match& m) { return m.gd().DoneLabAutoTut && m.gd().isClickFreeLap; },
+         [](Match& m) {
+             const auto& line = m.gd().LabResearch.Auto;
+             return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
+         },
+         {}, true},
+    };
+    return chains;
+}
+
+struct EveryChain : FeatureTutorials, ::testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+TEST_P(EveryChain, ShowsItsStepsInOrderHoldsGameTimeTakesTheFreeOfferAndStoresItsEndOnce) {
+    const Chain& c = Chains()[GetParam()];
+    SCOPED_TRACE(c.name);
+    Play(3);
+    c.shape(m);
+    Run(0.1);
+    eventkit::Clear();
+    c.start(m);
+    EXPECT_EQ(tutorial_kit::StepId(), "");  // one step gap of game time first
+    Run(0.05);
+    ASSERT_EQ(tutorial_kit::StepId(), c.steps.front());
+    EXPECT_TRUE(tut().TutContent->ActiveSelf());
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+
+    std::vector<std::string> played;
+    EXPECT_FALSE(c.done(m));
+    const double gameTime = eng.GameTime();
+    double lastStepAt = -1;
+    for (size_t i = 0; i < c.steps.size() && tut().CurrentTut; ++i) {
+        EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0) << tutorial_kit::StepId();
+        lastStepAt = eng.GameTime();
+        // The shadow takes every tap but the step's own button, once the step stands on its target.
+        eng.RunFor(TutorialController::PopupPlaceSeconds + 0.05, 1.0 / 60);
+        const engine::Object& step = tut().CurrentTut->GetObject();
+        EXPECT_EQ(engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(step)), &step);
+        played.push_back(tutorial_kit::TapFeatureStep(eng));
+        eng.RunFor(0.05, 1.0 / 60);
+    }
+    EXPECT_EQ(played, c.steps);
+    EXPECT_DOUBLE_EQ(lastStepAt, gameTime);  // the steps held the match
+    EXPECT_FALSE(tut().CurrentTut);
+    EXPECT_FALSE(tut().TutContent->ActiveSelf());
+    EXPECT_TRUE(c.done(m));
+    EXPECT_TRUE(c.taken(m));
+    EXPECT_EQ(Funnels(), c.funnels);
+    if (c.closeLab) {
+        ASSERT_TRUE(m.ui->LabResearchPanel->IsOpen);
+        eng.RunFor(1, 1.0 / 60);
+        EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);  // the lab popup holds game time until closed
+        engine::Input::Tap(SceneWidgets::ScreenCentre(*m.ui->LabResearchPanel->boxPanel->FindChild("btnClose")));
+        eng.RunFrames(2, 1.0 / 60);
+    }
+    EXPECT_FALSE(m.ui->IsAnyPopupOpen());
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+
+    // Started again (the callers check the flags first), nothing is sent twice.
+    const size_t sent = eventkit::Queued("funnel_log").size();
+    c.start(m);
+    Run(0.05);
+    if (tut().CurrentTut) tutorial_kit::PlayFeatureChain(eng);
+    EXPECT_EQ(eventkit::Queued("funnel_log").size(), sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, EveryChain, ::testing::Range<size_t>(0, 6),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             std::string n = Chains()[i.param].name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
