@@ -326,7 +326,9 @@ void AutoPlay::TapProgress() {
                 return;
             }
         }
-    if (ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
+    // The lab waits for its tutorial, which a research of the player's own would skip.
+    const GameData& gd = dm->GD();
+    if ((gd.DoneLabTut || gd.isClickFreeLap) && ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
         ui->BtnLab->GetObject().ActiveInHierarchy()) {
         engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
         ++labTaps_;

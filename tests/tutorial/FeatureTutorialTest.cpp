@@ -23,6 +23,7 @@
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/LabResearchUIElement.h"
+#include "ui/popups/ClaimWinPanel.h"
 
 using engine::Engine;
 using match_kit::Match;
@@ -223,3 +224,155 @@ INSTANTIATE_TEST_SUITE_P(Chains, EveryChain, ::testing::Range<size_t>(0, 6),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+// ---------------------------------------------------------------- what starts them
+
+TEST_F(FeatureTutorials, LosingTheThirdWaveStartsTheAngryTutorialWhenTheReplayReachesThatWave) {
+    m.res->UnlockButtonConfig.AngryUnlockStage = 2;
+    m.gd().DoneAngryTut = false;
+    Play(3);
+    killing = true;
+    ASSERT_TRUE(RunUntil([this] { return m.gpc->CurrentWave == 2; }, 40));
+    killing = false;  // the third wave walks through
+    ASSERT_TRUE(RunUntil([this] { return m.gd().AngryTutWave == 2; }, 20));
+    EXPECT_EQ(m.gd().AngryTutStage, 3);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+
+    // The stage starts again from its first wave; the tutorial waits for the third.
+    killing = true;
+    bool replayed = false;
+    ASSERT_TRUE(RunUntil([this, &replayed] {
+        replayed = replayed || m.gpc->CurrentWave == 0;
+        return bool(tut().CurrentTut);
+    }, 60));
+    EXPECT_TRUE(replayed);
+    EXPECT_EQ(m.gpc->CurrentWave, 2);
+    EXPECT_EQ(m.gd().CurrentStage, 3);
+    EXPECT_EQ(tutorial_kit::StepId(), "AngryTut1");
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"AngryTut1", "AngryTut2"}));
+    EXPECT_TRUE(m.gd().DoneAngryTut);
+    EXPECT_EQ(m.gd().DoneAngryTutStage, 3);
+}
+
+namespace {
+struct FastGenCase {
+    int angryDoneAt;  // stage at which the angry tutorial ended
+    int stage;        // stage lost
+    bool shown;
+};
+struct FastGenAfterLoss : FeatureTutorials, ::testing::WithParamInterface<FastGenCase> {};
+}  // namespace
+
+// Fast generation opens at stage 3 here: its tutorial comes from stage 4 on, at a later stage
+// than the angry tutorial's.
+TEST_P(FastGenAfterLoss, TheFirstLossOfALaterStageFromTheStageAfterTheUnlockStartsTheFastGenerationTutorial) {
+    const FastGenCase c = GetParam();
+    m.res->UnlockButtonConfig.FastGiftUnlockStage = 3;
+    m.gd().DoneAngryTut = true;
+    m.gd().DoneAngryTutStage = c.angryDoneAt;
+    Play(c.stage);
+    ASSERT_TRUE(RunUntil([this] { return m.gd().TrackingLoseCount == 1; }, 20));  // the first wave walks through
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    RunUntil([this] { return bool(tut().CurrentTut); }, 3);  // the restart comes 1.5 s later
+    EXPECT_EQ(tutorial_kit::StepId(), c.shown ? "FastGenTut1" : "");
+    if (!c.shown) return;
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"FastGenTut1", "FastGenTut2"}));
+    EXPECT_TRUE(m.gd().DoneFastGenTut);
+    EXPECT_GT(m.dm->TimeFastGen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, FastGenAfterLoss,
+                         ::testing::Values(FastGenCase{2, 3, false}, FastGenCase{2, 4, true}, FastGenCase{4, 4, false},
+                                           FastGenCase{3, 5, true}));
+
+TEST_F(FeatureTutorials, TheAutoMergeTutorialFollowsTheFastGenerationPurchaseOnly) {
+    m.gd().DoneAngryTut = true;
+    Play(4);
+    Run(3);  // no purchase, no tutorial
+    EXPECT_FALSE(m.gd().ShowAutoMergeTut);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+
+    tut().ShowFastGenTut();
+    Run(0.05);
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"FastGenTut1", "FastGenTut2"}));
+    // The tutorial's free purchase was the first: one second of game time later the auto-merge
+    // tutorial shows.
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    Run(0.9);
+    EXPECT_TRUE(m.gd().ShowAutoMergeTut);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    Run(0.2);
+    ASSERT_EQ(tutorial_kit::StepId(), "AutoMergeTut1");
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"AutoMergeTut1", "AutoMergeTut2"}));
+    EXPECT_TRUE(m.gd().DoneAutoMergeTut);
+    EXPECT_GT(m.dm->TimeAutoMerge(), 0);
+
+    // Later purchases do not bring it back.
+    m.gd().Gem = 10;
+    m.ui->FastGenPanel->OnOpenNotFree();
+    m.ui->FastGenPanel->OnBuy();
+    m.ui->FastGenPanel->OnClose();
+    Run(2);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+}
+
+namespace {
+struct LabCase {
+    const char* what;
+    bool usedFreeResearch;
+    bool done;
+    int highestPlant;  // counted from 0
+    std::string step;
+};
+struct LabAfterWin : FeatureTutorials, ::testing::WithParamInterface<LabCase> {};
+}  // namespace
+
+// Stage 7 is won, so the lab's stage (8) is reached with the water for research 0 (10); its
+// plant level 5 is reached unless the case says otherwise.
+TEST_P(LabAfterWin, TheWinOfTheLabStageStartsTheLabTutorialUnlessTheFreeResearchWasUsed) {
+    const LabCase c = GetParam();
+    SCOPED_TRACE(c.what);
+    m.res->featureUnlockConfig.LabUnlockStage = 8;
+    m.gd().DoneAngryTut = m.gd().DoneFastGenTut = true;
+    m.gd().DoneSkillTut = true;
+    m.gd().LabResearch = {};
+    m.gd().LabResearch.Water = 10;
+    m.gd().HighestPlantLevel = c.highestPlant;
+    m.gd().isClickFreeLap = c.usedFreeResearch;
+    m.gd().DoneLabTut = c.done;
+    Play(7);
+    killing = true;
+    ClaimWinPanel* win = m.ui->ClaimWinPanel.Get();
+    ASSERT_TRUE(RunUntil([win] { return win->IsOpen; }, 60));
+    killing = false;
+    EXPECT_EQ(m.gd().CurrentStage, 8);
+    win->ClaimDone();
+    RunUntil([this] { return bool(tut().CurrentTut); }, 3);
+    EXPECT_EQ(tutorial_kit::StepId(), c.step);
+    if (c.step.empty()) return;
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"LabTut1", "LabTut2", "LabTut3"}));
+    EXPECT_TRUE(m.gd().DoneLabTut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, LabAfterWin,
+                         ::testing::Values(LabCase{"due", false, false, 4, "LabTut1"},
+                                           LabCase{"free research used", true, false, 4, ""},
+                                           LabCase{"done", false, true, 4, ""},
+                                           LabCase{"plant level not reached", false, false, 3, ""}));
+
+TEST_F(FeatureTutorials, AfterTheFreeResearchNeitherLabStarterShowsAStep) {
+    Play(5);
+    ReachLab(m);
+    m.gd().LabResearch.Water = 100;
+    m.gd().LabResearch.Manual.Level = 1;
+    m.gd().HighestPlantLevel = 8;
+    m.gd().isClickFreeLap = true;
+    tut().ShowLabTut();
+    tut().CheckShowLabAutotut();
+    Run(0.5);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    EXPECT_FALSE(tut().TutContent->ActiveSelf());
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+}
