@@ -106,7 +106,13 @@ struct Chain {
     std::function<bool(Match&)> taken;   // the free offer was taken
     std::vector<std::string> funnels;    // what the funnels were sent
     bool closeLab;                       // the last popup stays open until the player closes it
+    std::function<bool(Match&)> overPopup;  // from the second step on: the popup it points into
 };
+
+template <class P>
+bool FreeForm(P* p) {
+    return p && p->IsOpen && p->Free->ActiveSelf() && !p->NotFree->ActiveSelf();
+}
 
 void ReachLab(Match& m) {
     m.gd().LabResearch = {};
@@ -121,26 +127,34 @@ const std::vector<Chain>& Chains() {
              return m.gd().DoneAngryTut && m.gd().DoneAngryTutStage == 3 && engine::Prefs::GetInt("DoneAngryTUT") == 1;
          },
          [](Match& m) { return m.dm->TimeAngry() > 0 && m.gpc->isBoostAngryActive; },
-         {"Tutotial ftue_11_angryboost 11", "FTUE2 ftue_10_boost_angry 10"}, false},
+         {"Tutotial ftue_11_angryboost 11", "FTUE2 ftue_10_boost_angry 10"}, false,
+         [](Match& m) { return FreeForm(m.ui->AngryPanel.Get()); }},
         {"fast generation", [](Match& m) { m.gd().DoneAngryTut = true; }, [](Match& m) { m.tut->ShowFastGenTut(); },
          {"FastGenTut1", "FastGenTut2"}, [](Match& m) { return m.gd().DoneFastGenTut; },
          [](Match& m) { return m.dm->TimeFastGen() > 0; },
-         {"Tutotial ftue_20_fastgive 20", "FTUE2 ftue_21_booster_fastGenerate 21"}, false},
+         {"Tutotial ftue_20_fastgive 20", "FTUE2 ftue_21_booster_fastGenerate 21"}, false,
+         [](Match& m) {
+             FastGenPanel* p = m.ui->FastGenPanel.Get();
+             return p->IsOpen && p->free && p->BtnFree->GetObject().ActiveSelf() && !p->NotFree->ActiveSelf();
+         }},
         {"auto-merge", [](Match& m) { m.gd().DoneFastGenTut = m.gd().ShowAutoMergeTut = true; },
          [](Match& m) { m.tut->ShowAutoMergeTut(); }, {"AutoMergeTut1", "AutoMergeTut2"},
          [](Match& m) { return m.gd().DoneAutoMergeTut; }, [](Match& m) { return m.dm->TimeAutoMerge() > 0; },
-         {"Tutotial ftue_21_automerge 21", "FTUE2 ftue_22_booster_autoMerge 22"}, false},
+         {"Tutotial ftue_21_automerge 21", "FTUE2 ftue_22_booster_autoMerge 22"}, false,
+         [](Match& m) { return FreeForm(m.ui->AutoMergePanel.Get()); }},
         {"drone", [](Match& m) { m.gd().DoneFairyTut = false; }, [](Match& m) { m.tut->ShowFairyTut(); },
          {"FairyTut1", "FairyTut2"}, [](Match& m) { return m.gd().DoneFairyTut && UpdateTimeScale::canUpdate; },
          [](Match& m) { return !m.ui->DronePanel->IsOpen && (m.dm->Gem() > 0 || m.dm->DronePlantBought() > 0); },
-         {"Tutotial ftue_13_fairybonus 13", "FTUE2 ftue_16_fairybonus 16"}, false},
+         {"Tutotial ftue_13_fairybonus 13", "FTUE2 ftue_16_fairybonus 16"}, false,
+         [](Match& m) { return m.ui->DronePanel->IsOpen && m.ui->DronePanel->btnFree->GetObject().ActiveSelf(); }},
         {"lab", ReachLab, [](Match& m) { m.tut->ShowLabTut(); }, {"LabTut1", "LabTut2", "LabTut3"},
          [](Match& m) { return m.gd().DoneLabTut && m.gd().isClickFreeLap; },
          [](Match& m) {
              const auto& line = m.gd().LabResearch.Manual;  // finished at once, levelled on the next tick
              return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
          },
-         {"Tutotial ftue_18_lab 18", "FTUE2 ftue_25_lab 25"}, true},
+         {"Tutotial ftue_18_lab 18", "FTUE2 ftue_25_lab 25"}, true,
+         [](Match& m) { return m.ui->LabResearchPanel->IsOpen; }},
         {"automatic lab",
          [](Match& m) {
              m.gd().LabResearch = {};
@@ -155,7 +169,7 @@ const std::vector<Chain>& Chains() {
              const auto& line = m.gd().LabResearch.Auto;
              return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
          },
-         {}, true},
+         {}, true, [](Match& m) { return m.ui->LabResearchPanel->IsOpen; }},
     };
     return chains;
 }
@@ -189,6 +203,9 @@ TEST_P(EveryChain, ShowsItsStepsInOrderHoldsGameTimeTakesTheFreeOfferAndStoresIt
         eng.RunFor(TutorialController::PopupPlaceSeconds + 0.05, 1.0 / 60);
         const engine::Object& step = tut().CurrentTut->GetObject();
         EXPECT_EQ(engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(step)), &step);
+        if (i > 0) {
+            EXPECT_TRUE(c.overPopup(m)) << tutorial_kit::StepId();
+        }
         played.push_back(tutorial_kit::TapFeatureStep(eng));
         eng.RunFor(0.05, 1.0 / 60);
     }
