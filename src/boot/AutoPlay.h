@@ -15,10 +15,10 @@ class TutorialItem;
 // Every 10 s it logs what the gold counter shows. While a stage-result or reward popup is open it
 // taps that popup's way on (a free prize card, the claim or continue button, the skip button)
 // every half second of real time, since game time stands still meanwhile; so it taps the steps of
-// the feature tutorials. Every 20 s of game
-// time without angry time left it taps the angry booster button; a booster popup is bought with
-// gems when they suffice, else closed; a golden pot's offer is claimed and the drone's prize
-// taken free, for gems, or let go.
+// the feature tutorials. Every 20 s of game time without angry time left (once the angry
+// tutorial is done) it taps the angry booster button; a booster popup is bought with gems when
+// they suffice, else closed; a golden pot's offer is claimed and the drone's prize taken free,
+// for gems, or let go.
 class AutoPlay : public ComponentCore {
 public:
     static constexpr double StepSeconds = 0.5;

@@ -116,6 +116,8 @@ void TutorialController::Awake() {
 }
 
 void TutorialController::OnDestroy() {
+    // A drone tutorial cut short with the scene must not leave the popups' time keeper off.
+    UpdateTimeScale::canUpdate = true;
     showingSub_.Clear();
     busSub_.Reset();
     SceneSingleton::OnDestroy();

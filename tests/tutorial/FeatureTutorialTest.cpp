@@ -393,3 +393,25 @@ TEST_F(FeatureTutorials, AfterTheFreeResearchNeitherLabStarterShowsAStep) {
     EXPECT_FALSE(tut().TutContent->ActiveSelf());
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
 }
+
+TEST_F(FeatureTutorials, TheDoubleGoldAndSkillTutorialsShowNothing) {
+    m.gd().DoneAngryTut = m.gd().DoneFastGenTut = true;
+    Play(6);
+    killing = true;
+    // The first angry purchase offers the double-gold tutorial 5 s of game time later.
+    m.gd().Gem = 10;
+    ASSERT_EQ(m.gd().FirstTimeUseAngry, -1);
+    m.ui->AngryPanel->OnOpen(false);
+    m.ui->AngryPanel->OnBuy();
+    m.ui->AngryPanel->OnClose();
+    EXPECT_EQ(m.gd().FirstTimeUseAngry, 6);
+    Run(5.5);
+    tut().ShowSkillTut();
+    tut().ChangeSkillTut3();
+    tut().DoneSkillTut();
+    Run(0.5);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    EXPECT_FALSE(tut().TutContent->ActiveSelf());
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+    EXPECT_FALSE(m.gd().DoneDoubleRichTut);
+}
