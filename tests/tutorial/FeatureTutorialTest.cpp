@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -107,7 +108,21 @@ struct Chain {
     std::vector<std::string> funnels;    // what the funnels were sent
     bool closeLab;                       // the last popup stays open until the player closes it
     std::function<bool(Match&)> overPopup;  // from the second step on: the popup it points into
+    // What each step stands on: the copy is placed on it (a free form's button half a unit
+    // above it, the drone's step one unit above).
+    std::vector<std::function<const engine::Object*(Match&)>> on;
 };
+
+using On = std::function<const engine::Object*(Match&)>;
+On Hud(engine::Handle<ScaleButton> UIController::*b) {
+    return [b](Match& m) { return &(m.ui->*b)->GetObject(); };
+}
+On LabButton(bool manual, engine::Handle<ScaleButton> LabResearchUIElement::*b) {
+    return [manual, b](Match& m) {
+        LabResearchPanel* lab = m.ui->LabResearchPanel;
+        return &((manual ? lab->labManual : lab->labAuto).Get()->*b)->GetObject();
+    };
+}
 
 template <class P>
 bool FreeForm(P* p) {
@@ -128,7 +143,8 @@ const std::vector<Chain>& Chains() {
          },
          [](Match& m) { return m.dm->TimeAngry() > 0 && m.gpc->isBoostAngryActive; },
          {"Tutotial ftue_11_angryboost 11", "FTUE2 ftue_10_boost_angry 10"}, false,
-         [](Match& m) { return FreeForm(m.ui->AngryPanel.Get()); }},
+         [](Match& m) { return FreeForm(m.ui->AngryPanel.Get()); },
+         {Hud(&UIController::BtnAngry), [](Match& m) -> const engine::Object* { return m.ui->AngryPanel->Free.Get(); }}},
         {"fast generation", [](Match& m) { m.gd().DoneAngryTut = true; }, [](Match& m) { m.tut->ShowFastGenTut(); },
          {"FastGenTut1", "FastGenTut2"}, [](Match& m) { return m.gd().DoneFastGenTut; },
          [](Match& m) { return m.dm->TimeFastGen() > 0; },
@@ -136,17 +152,22 @@ const std::vector<Chain>& Chains() {
          [](Match& m) {
              FastGenPanel* p = m.ui->FastGenPanel.Get();
              return p->IsOpen && p->free && p->BtnFree->GetObject().ActiveSelf() && !p->NotFree->ActiveSelf();
-         }},
+         },
+         {Hud(&UIController::BtnFastGen), [](Match& m) { return &m.ui->FastGenPanel->BtnFree->GetObject(); }}},
         {"auto-merge", [](Match& m) { m.gd().DoneFastGenTut = m.gd().ShowAutoMergeTut = true; },
          [](Match& m) { m.tut->ShowAutoMergeTut(); }, {"AutoMergeTut1", "AutoMergeTut2"},
          [](Match& m) { return m.gd().DoneAutoMergeTut; }, [](Match& m) { return m.dm->TimeAutoMerge() > 0; },
          {"Tutotial ftue_21_automerge 21", "FTUE2 ftue_22_booster_autoMerge 22"}, false,
-         [](Match& m) { return FreeForm(m.ui->AutoMergePanel.Get()); }},
+         [](Match& m) { return FreeForm(m.ui->AutoMergePanel.Get()); },
+         {Hud(&UIController::BtnAutoMerge),
+          [](Match& m) -> const engine::Object* { return m.ui->AutoMergePanel->Free.Get(); }}},
         {"drone", [](Match& m) { m.gd().DoneFairyTut = false; }, [](Match& m) { m.tut->ShowFairyTut(); },
          {"FairyTut1", "FairyTut2"}, [](Match& m) { return m.gd().DoneFairyTut && UpdateTimeScale::canUpdate; },
          [](Match& m) { return !m.ui->DronePanel->IsOpen && (m.dm->Gem() > 0 || m.dm->DronePlantBought() > 0); },
          {"Tutotial ftue_13_fairybonus 13", "FTUE2 ftue_16_fairybonus 16"}, false,
-         [](Match& m) { return m.ui->DronePanel->IsOpen && m.ui->DronePanel->btnFree->GetObject().ActiveSelf(); }},
+         [](Match& m) { return m.ui->DronePanel->IsOpen && m.ui->DronePanel->btnFree->GetObject().ActiveSelf(); },
+         {[](Match& m) -> const engine::Object* { return m.ui->TfDrone.Get(); },
+          [](Match& m) { return &m.ui->DronePanel->btnFree->GetObject(); }}},
         {"lab", ReachLab, [](Match& m) { m.tut->ShowLabTut(); }, {"LabTut1", "LabTut2", "LabTut3"},
          [](Match& m) { return m.gd().DoneLabTut && m.gd().isClickFreeLap; },
          [](Match& m) {
@@ -154,7 +175,9 @@ const std::vector<Chain>& Chains() {
              return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
          },
          {"Tutotial ftue_18_lab 18", "FTUE2 ftue_25_lab 25"}, true,
-         [](Match& m) { return m.ui->LabResearchPanel->IsOpen; }},
+         [](Match& m) { return m.ui->LabResearchPanel->IsOpen; },
+         {Hud(&UIController::BtnLab), LabButton(true, &LabResearchUIElement::btnResearch),
+          LabButton(true, &LabResearchUIElement::btnSkipFree)}},
         {"automatic lab",
          [](Match& m) {
              m.gd().LabResearch = {};
@@ -169,7 +192,9 @@ const std::vector<Chain>& Chains() {
              const auto& line = m.gd().LabResearch.Auto;
              return m.gd().LabResearch.Water == 0 && (line.State == LabResearchState::Leveling || line.Level == 1);
          },
-         {}, true, [](Match& m) { return m.ui->LabResearchPanel->IsOpen; }},
+         {}, true, [](Match& m) { return m.ui->LabResearchPanel->IsOpen; },
+         {Hud(&UIController::BtnLab), LabButton(false, &LabResearchUIElement::btnResearch),
+          LabButton(false, &LabResearchUIElement::btnSkipFree)}},
     };
     return chains;
 }
@@ -205,6 +230,14 @@ TEST_P(EveryChain, ShowsItsStepsInOrderHoldsGameTimeTakesTheFreeOfferAndStoresIt
         EXPECT_EQ(engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(step)), &step);
         if (i > 0) {
             EXPECT_TRUE(c.overPopup(m)) << tutorial_kit::StepId();
+        }
+        if (i < c.on.size()) {
+            const engine::Object* target = c.on[i](m);
+            ASSERT_NE(target, nullptr);
+            const engine::Vec3 d = step.Position() - target->Position();
+            EXPECT_NEAR(d.x, 0, 1e-3) << tutorial_kit::StepId();
+            EXPECT_TRUE(std::abs(d.y) < 1e-3 || std::abs(d.y - 0.5f) < 1e-3 || std::abs(d.y - 1) < 1e-3)
+                << tutorial_kit::StepId() << " " << d.y;
         }
         played.push_back(tutorial_kit::TapFeatureStep(eng));
         eng.RunFor(0.05, 1.0 / 60);
