@@ -448,3 +448,19 @@ TEST_F(FeatureTutorials, TheDoubleGoldAndSkillTutorialsShowNothing) {
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     EXPECT_FALSE(m.gd().DoneDoubleRichTut);
 }
+
+TEST_F(FeatureTutorials, ASecondStarterWithinTheStepGapShowsItsOwnChainAndTheFirstStaysDue) {
+    m.gd().DoneAngryTut = false;
+    Play(3);
+    tut().ShowAngryTut();
+    tut().ShowFastGenTut();
+    Run(0.05);
+    EXPECT_EQ(tutorial_kit::StepId(), "FastGenTut1");
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"FastGenTut1", "FastGenTut2"}));
+    EXPECT_FALSE(m.gd().DoneAngryTut);
+    EXPECT_FALSE(engine::Prefs::HasKey("ftue_11_angryboost"));
+    Run(0.5);
+    tut().ShowAngryTut();  // its trigger fires again
+    Run(0.05);
+    EXPECT_EQ(tutorial_kit::StepId(), "AngryTut1");
+}
