@@ -68,6 +68,7 @@ void AutoPlay::Start() {
 engine::Routine AutoPlay::IPopups() {
     for (;;) {
         co_await engine::WaitRealSeconds(PopupTapSeconds);
+        if (PlayFeatureStep()) continue;
         if (!PlaySlotTutorial()) TapPopup();
     }
 }
@@ -273,8 +274,9 @@ void AutoPlay::Step() {
         ++taps_;
         if (dm->Gold() < before) ++bought_;
     }
-    // Now and then the angry booster: a stored charge at once, else its popup.
-    if (ScaleButton* angry = ui->BtnAngry.Get(); angry && ++boosterWait_ >= BoosterEverySteps &&
+    // Now and then the angry booster: a stored charge at once, else its popup. Not before its
+    // tutorial has shown it, which a purchase would skip.
+    if (ScaleButton* angry = ui->BtnAngry.Get(); angry && dm->GD().DoneAngryTut && ++boosterWait_ >= BoosterEverySteps &&
                                                  angry->GetObject().ActiveInHierarchy() && dm->TimeAngry() <= 0) {
         boosterWait_ = 0;
         engine::Input::Tap(SceneWidgets::ScreenCentre(angry->GetObject()));
@@ -324,7 +326,9 @@ void AutoPlay::TapProgress() {
                 return;
             }
         }
-    if (ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
+    // The lab waits for its tutorial, which a research of the player's own would skip.
+    const GameData& gd = dm->GD();
+    if ((gd.DoneLabTut || gd.isClickFreeLap) && ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
         ui->BtnLab->GetObject().ActiveInHierarchy()) {
         engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
         ++labTaps_;
@@ -372,4 +376,23 @@ bool AutoPlay::PlaySlotTutorial() {
             return true;
         }
     return true;  // between its steps
+}
+
+bool AutoPlay::PlayFeatureStep() {
+    auto* tc = TutorialController::Instance();
+    TutorialItem* step = tc ? tc->CurrentTut.Get() : nullptr;
+    if (!step || step->ID.find("Hard") != std::string::npos || step->ID == "TrashTut") {
+        seenStep_.Reset();
+        return false;
+    }
+    // A step seen for the first time may still be moving onto its popup: tapped on the next look.
+    if (seenStep_.Get() != step || !step->GetObject().ActiveInHierarchy() || engine::Input::IsPointerPressed()) {
+        seenStep_ = step;
+        return true;
+    }
+    engine::Log::Info("[AutoPlay] taps the tutorial step " + step->ID);
+    engine::Input::Tap(SceneWidgets::ScreenCentre(step->GetObject()));
+    ++featureTaps_;
+    seenStep_.Reset();
+    return true;
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/Vec2.h"
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
 
 class PlantController;
+class TutorialItem;
 
 // A scripted player for unattended runs (garden --autoplay) that plays as a finger would: it ends
 // the first play, then every half second of game time taps the quick-buy button when the gold
@@ -12,10 +14,11 @@ class PlantController;
 // lowest plant onto the trash can), all through the engine's pointer input.
 // Every 10 s it logs what the gold counter shows. While a stage-result or reward popup is open it
 // taps that popup's way on (a free prize card, the claim or continue button, the skip button)
-// every half second of real time, since game time stands still meanwhile. Every 20 s of game
-// time without angry time left it taps the angry booster button; a booster popup is bought with
-// gems when they suffice, else closed; a golden pot's offer is claimed and the drone's prize
-// taken free, for gems, or let go.
+// every half second of real time, since game time stands still meanwhile; so it taps the steps of
+// the feature tutorials. Every 20 s of game time without angry time left (once the angry
+// tutorial is done) it taps the angry booster button; a booster popup is bought with gems when
+// they suffice, else closed; a golden pot's offer is claimed and the drone's prize taken free,
+// for gems, or let go.
 class AutoPlay : public ComponentCore {
 public:
     static constexpr double StepSeconds = 0.5;
@@ -43,6 +46,7 @@ public:
     int SlotTaps() const { return slotTaps_; }
     int LabTaps() const { return labTaps_; }
     int TutorialTaps() const { return tutorialTaps_; }  // taps on first-play steps
+    int FeatureTutorialTaps() const { return featureTaps_; }  // taps on the feature tutorials' steps
 
     // Screen point of a world position, through the main camera (1:1 without one).
     static engine::Vec2 ScreenOf(engine::Vec3 world);
@@ -55,6 +59,10 @@ private:
     bool PickMerge(engine::Vec2& from, engine::Vec2& to) const;
     void PlayTutorialStep();
     bool PlaySlotTutorial();  // on real time: the slot tutorial holds the game
+    // On real time too: a feature tutorial's step holds game time until it is tapped.
+    bool PlayFeatureStep();
+    engine::Handle<TutorialItem> seenStep_;
+    int featureTaps_ = 0;
     int tutorialTaps_ = 0;
     // The lowest plant and the trash can; false without either.
     bool PickTrash(engine::Vec2& from, engine::Vec2& to) const;

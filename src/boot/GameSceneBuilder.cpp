@@ -29,6 +29,12 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/UIAdsScreen.h"
+#include "ui/popups/AngryPanel.h"
+#include "ui/popups/AutoMergePanel.h"
+#include "ui/popups/DoubleRichPanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
 
 using engine::Engine;
 using engine::Object;
@@ -91,6 +97,35 @@ void BuildTutorialLayer(TutorialController& tut, UIController& ui, Object* canva
                      step("HardTut5", "TUT_MOVE", {1, 1}),  step("HardTut6", "TUT_BUY", buy),
                      step("HardTut7", "TUT_BUY", buy)};
     tut.TrashTut = step("TrashTut", "TUT_TRASH", {1, 1});
+
+    // The feature tutorials: a heads-up button, then the free offer of the popup it opens.
+    const engine::Vec2 hudButton{200, 200}, popupButton{220, 100};
+    tut.AngryTuts = {step("AngryTut1", "TUT_ANGRY_1", hudButton), step("AngryTut2", "TUT_ANGRY_2", popupButton)};
+    tut.FastGenTuts = {step("FastGenTut1", "TUT_FASTGEN_1", hudButton),
+                       step("FastGenTut2", "TUT_FASTGEN_2", popupButton)};
+    tut.AutoMergeTuts = {step("AutoMergeTut1", "TUT_AUTOMERGE_1", hudButton),
+                         step("AutoMergeTut2", "TUT_AUTOMERGE_2", popupButton)};
+    tut.DoubleRichTuts = {step("DoubleRichTut1", "TUT_DOUBLERICH_1", hudButton),
+                          step("DoubleRichTut2", "TUT_DOUBLERICH_2", popupButton)};
+    tut.FairyTuts = {step("FairyTut1", "TUT_FAIRY_1", hudButton), step("FairyTut2", "TUT_FAIRY_2", popupButton)};
+    tut.LabTuts = {step("LabTut1", "TUT_LAB_1", hudButton), step("LabTut2", "TUT_LAB_2", popupButton),
+                   step("LabTut3", "TUT_LAB_3", {200, 90})};
+    tut.LabAutoTuts = {step("LabAutoTut1", "TUT_LABAUTO_1", hudButton), step("LabAutoTut2", "TUT_LABAUTO_2", popupButton),
+                       step("LabAutoTut3", "TUT_LABAUTO_3", {200, 90})};
+    // Press animations of the buttons the steps stand for.
+    tut.btnAngry = ui.BtnAngry.Get();
+    tut.btnXCoin = ui.btnXCoin.Get();
+    tut.btnFG = ui.BtnFastGen.Get();
+    tut.btnAutoM = ui.BtnAutoMerge.Get();
+    tut.btnLab = ui.BtnLab.Get();
+    if (ui.AngryPanel) tut.btnAngryFree = ui.AngryPanel->BtnAngryFree.Get();
+    if (ui.DoubleRichPanel) tut.btnXCoinFree = ui.DoubleRichPanel->BtnDoubleRichFree.Get();
+    if (ui.FastGenPanel) tut.btnFGFree = ui.FastGenPanel->BtnFree.Get();
+    if (ui.AutoMergePanel) tut.btnAutoMFree = ui.AutoMergePanel->BtnAutoMergeFree.Get();
+    if (ui.LabResearchPanel && ui.LabResearchPanel->labManual) {
+        tut.btnLabRS = ui.LabResearchPanel->labManual->btnResearch.Get();
+        tut.btnLabFree = ui.LabResearchPanel->labManual->btnSkipFree.Get();
+    }
 
     // The slot-unlock tutorial: a dark layer with openings; element 0 over the slot, element 1
     // over the popup's gold and gem buttons.

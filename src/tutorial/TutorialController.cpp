@@ -26,6 +26,16 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/ClaimUnlockPlantPanel.h"
+#include "data/GamePlayResource.h"
+#include "engine/Prefs.h"
+#include "foundation/Extensions.h"
+#include "ui/UpdateTimeScale.h"
+#include "ui/popups/AngryPanel.h"
+#include "ui/popups/AutoMergePanel.h"
+#include "ui/popups/DronePanel.h"
+#include "ui/popups/FastGenPanel.h"
+#include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/LabResearchUIElement.h"
 
 namespace {
 
@@ -43,6 +53,44 @@ void FunnelStep(int priority, const std::string& name) {
         f->TrackFunnelEvent(priority, name);
         f->TrackFunnelEvent2(priority, name);
     }
+}
+
+// A feature tutorial's end counts in both funnels, each under its own step.
+void FunnelSteps(int priority, const std::string& name, int priority2, const std::string& name2) {
+    if (auto* f = Funnel()) {
+        f->TrackFunnelEvent(priority, name);
+        f->TrackFunnelEvent2(priority2, name2);
+    }
+}
+
+TutorialItem* Entry(const TutorialController::Steps& steps, size_t index) {
+    return index < steps.size() ? steps[index].Get() : nullptr;
+}
+
+// A press played from code: the look and sound of a tap, nothing more.
+void Press(const engine::Handle<ScaleButton>& b) {
+    if (ScaleButton* s = b.Get()) s->OnClick();
+}
+
+// Runs what a tap on `b` would run.
+void RunClick(ScaleButton* b) {
+    if (!b) return;
+    engine::Button* inner = b->Btn ? b->Btn.Get() : b->GetObject().GetComponent<engine::Button>();
+    if (inner) inner->OnClick().Invoke();
+}
+
+LabResearchUIElement* LabCard(bool manual) {
+    auto* ui = UIController::Instance();
+    LabResearchPanel* lab = ui ? ui->LabResearchPanel : nullptr;
+    if (!lab) return nullptr;
+    return manual ? lab->labManual.Get() : lab->labAuto.Get();
+}
+
+// The line's next research is within reach: enough water, and the plant level it asks for
+// (`reached` is the level compared). False past the last level.
+bool LabResearchDue(const LabResearchSingleDatabase& t, int level, int water, int reached) {
+    if (level < 0 || size_t(level) >= t.waterNeed.size() || size_t(level) >= t.conditionLevel.size()) return false;
+    return water >= t.waterNeed[size_t(level)] && reached >= t.conditionLevel[size_t(level)] - 1;
 }
 
 
@@ -69,6 +117,8 @@ void TutorialController::Awake() {
 }
 
 void TutorialController::OnDestroy() {
+    // A drone tutorial cut short with the scene must not leave the popups' time keeper off.
+    UpdateTimeScale::canUpdate = true;
     showingSub_.Clear();
     busSub_.Reset();
     SceneSingleton::OnDestroy();
@@ -153,7 +203,8 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
     auto* ui = UIController::Instance();
     const std::string& id = tut->ID;
     if (ui) {
-        const bool keep = (Contains(id, "Hard") && ui->ClaimUnlockPlantPanel && ui->ClaimUnlockPlantPanel->IsOpen);
+        const bool keep = (Contains(id, "Hard") && ui->ClaimUnlockPlantPanel && ui->ClaimUnlockPlantPanel->IsOpen) ||
+                          (Contains(id, "Lab") && ui->LabResearchPanel && ui->LabResearchPanel->IsOpen);
         if (!keep)
             for (auto* p : std::vector<PanelUIController*>(ui->Panels))
                 if (p && p->IsOpen) p->OnClose();
@@ -163,6 +214,11 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
     engine::Object* obj = engine::Engine::Get().Instantiate(tut->GetObject(), holder);
     obj->SetActive(true);
     auto* step = obj->GetComponent<TutorialItem>();
+    // Lab steps wait out of sight until their placement puts them on the card or the button.
+    if (Contains(id, "Lab")) {
+        obj->SetPosition(Extensions::VecDis);
+        if (auto* hand = RTHand.Get()) hand->SetPosition(Extensions::VecDis);
+    }
     CurrentTut = step;
     engine::Button* button = step->BtnClick ? step->BtnClick.Get() : obj->GetComponent<engine::Button>();
     if (button && onClick) button->OnClick().Add(std::move(onClick));
@@ -221,6 +277,54 @@ TutorialItem* TutorialController::HardTutSetup(TutorialItem* tut, std::function<
     } else if (Contains(id, "HardTut")) {
         // The buys: the step covers the buy button.
         if (ui && ui->BtnAddPlant) PlaceOn(*obj, ui->BtnAddPlant->GetObject());
+    } else if (id == "AngryTut1") {
+        if (ui && ui->BtnAngry) PlaceOn(*obj, ui->BtnAngry->GetObject());
+    } else if (id == "AngryTut2") {
+        if (AngryPanel* p = ui ? ui->AngryPanel.Get() : nullptr) {
+            p->OnOpen(true);
+            PlaceLater(FreeFormPlaceSeconds, *obj, p->Free.Get(), {0, 0.5f, 0}, {1, 0, 0});
+        }
+    } else if (id == "FastGenTut1") {
+        if (ui && ui->BtnFastGen) PlaceOn(*obj, ui->BtnFastGen->GetObject());
+    } else if (id == "FastGenTut2") {
+        if (FastGenPanel* p = ui ? ui->FastGenPanel.Get() : nullptr) {
+            p->OnOpenFree();
+            PlaceLater(FreeFormPlaceSeconds, *obj, p->BtnFree ? &p->BtnFree->GetObject() : nullptr, {0, 0.5f, 0},
+                       {1, 0, 0});
+        }
+    } else if (id == "AutoMergeTut1") {
+        if (ui && ui->BtnAutoMerge) PlaceOn(*obj, ui->BtnAutoMerge->GetObject());
+    } else if (id == "AutoMergeTut2") {
+        if (AutoMergePanel* p = ui ? ui->AutoMergePanel.Get() : nullptr) {
+            p->OnOpen(true);
+            PlaceLater(FreeFormPlaceSeconds, *obj, p->Free.Get(), {0, 0.5f, 0}, {1, 0, 0});
+        }
+    } else if (id == "LabTut1" || id == "LabAutoTut1") {
+        if (ui && ui->BtnLab) PlaceOn(*obj, ui->BtnLab->GetObject());
+    } else if (id == "LabTut2") {
+        if (ui && ui->LabResearchPanel) ui->LabResearchPanel->OnOpen();
+        LabResearchUIElement* card = LabCard(true);
+        PlaceLater(PopupPlaceSeconds, *obj, card && card->btnResearch ? &card->btnResearch->GetObject() : nullptr,
+                   {0, 0, 0}, {0, -0.5f, 0});
+    } else if (id == "LabTut3" || id == "LabAutoTut3") {
+        LabResearchUIElement* card = LabCard(id == "LabTut3");
+        if (card && card->btnSkipFree) PlaceOn(*obj, card->btnSkipFree->GetObject());
+    } else if (id == "LabAutoTut2") {
+        if (ui && ui->LabResearchPanel) ui->LabResearchPanel->OnOpen();
+        LabResearchUIElement* card = LabCard(false);
+        if (card && card->btnResearch) PlaceOn(*obj, card->btnResearch->GetObject());
+    } else if (id == "FairyTut1") {
+        if (ui && ui->TfDrone) {
+            const engine::Vec3 d = ui->TfDrone->Position();
+            obj->SetPosition({d.x, d.y + 1, 0});
+            if (auto* hand = RTHand.Get()) hand->SetPosition({d.x, d.y - 0.5f, 0});
+        }
+    } else if (id == "FairyTut2") {
+        if (DronePanel* p = ui ? ui->DronePanel.Get() : nullptr) {
+            p->OnOpen();
+            PlaceLater(PopupPlaceSeconds, *obj, p->btnFree ? &p->btnFree->GetObject() : nullptr, {0, 0, 0},
+                       {0, -0.5f, 0});
+        }
     }
 
     KeepPopupStepInPlace(*obj, id, barLift);
@@ -501,4 +605,224 @@ void TutorialController::StopTrashPassiveTUT() {
         for (auto* slot : g->GridPlants)
             if (PlantController* p = slot ? slot->CurrentPlant() : nullptr)
                 if (auto* focus = p->focusImg.Get()) focus->SetActive(false);
+}
+
+// ---------------------------------------------------------------- feature tutorials
+
+void TutorialController::PlaceLater(double seconds, engine::Object& copy, const engine::Object* target,
+                                    engine::Vec3 buttonOffset, engine::Vec3 handOffset) {
+    if (!target) {
+        engine::Log::Warning(std::string(kTag) + "the step's target is missing: it stays where it was made");
+        return;
+    }
+    engine::Handle<TutorialItem> step(copy.GetComponent<TutorialItem>());
+    engine::Handle<engine::Object> to(const_cast<engine::Object*>(target));
+    engine::Engine::Get().DelayCall(
+        seconds,
+        [this, step, to, buttonOffset, handOffset] {
+            TutorialItem* s = step.Get();
+            if (!s || !to || CurrentTut.Get() != s) return;
+            engine::Object& button = s->BtnClick ? s->BtnClick->GetObject() : s->GetObject();
+            const engine::Vec3 at = to->Position();
+            button.SetPosition(at + buttonOffset);
+            if (auto* hand = RTHand.Get()) hand->SetPosition(at + handOffset);
+        },
+        engine::TimeKind::Real, &copy);
+}
+
+// The last step of a chain goes: its copy and the tutorial layer, before the free offer is
+// taken, so the popup that the offer closes gives game time back.
+void TutorialController::EndFeatureStep() {
+    DestroyCurrent();
+    CurrentTut.Reset();
+    if (TutContent) TutContent->SetActive(false);
+}
+
+void TutorialController::ShowAngryTut() {
+    engine::Log::Info("ShowAngryTut");
+    if (auto* ui = UIController::Instance(); ui && ui->BtnAngry) ui->BtnAngry->GetObject().SetActive(true);
+    SetupNextTut(false, [this] { DestroyCurrent(); },
+                 [this] { HardTutSetup(Entry(AngryTuts, 0), [this] { AngryTut1Click(); }); });
+}
+
+void TutorialController::AngryTut1Click() {
+    SetupNextTut(true, [this] {
+        Press(btnAngry);
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(AngryTuts, 1), [this] { AngryTut2Click(); }); });
+}
+
+void TutorialController::AngryTut2Click() {
+    Press(btnAngryFree);
+    EndFeatureStep();
+    auto* ui = UIController::Instance();
+    if (AngryPanel* p = ui ? ui->AngryPanel.Get() : nullptr) RunClick(p->BtnAngryFree.Get());
+    if (auto* d = DataManager::Instance()) {
+        d->GD().DoneAngryTut = true;
+        d->GD().DoneAngryTutStage = d->CurrentStage();
+    }
+    FunnelSteps(11, "ftue_11_angryboost", 10, "ftue_10_boost_angry");
+    engine::Prefs::SetInt("DoneAngryTUT", 1);
+    if (ui) {
+        ui->CheckBtnFastGen();
+        ui->CheckBtnAutoMerge();
+    }
+}
+
+void TutorialController::ShowFastGenTut() {
+    SetupNextTut(false, [this] { DestroyCurrent(); }, [this] {
+        if (auto* ui = UIController::Instance()) ui->ShowBtnFastGift();
+        HardTutSetup(Entry(FastGenTuts, 0), [this] { FastGenTut1Click(); });
+    });
+}
+
+void TutorialController::FastGenTut1Click() {
+    SetupNextTut(true, [this] {
+        Press(btnFG);
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(FastGenTuts, 1), [this] { FastGenTut2Click(); }); });
+}
+
+void TutorialController::FastGenTut2Click() {
+    EndFeatureStep();
+    auto* ui = UIController::Instance();
+    if (FastGenPanel* p = ui ? ui->FastGenPanel.Get() : nullptr) RunClick(p->BtnFree.Get());
+    if (auto* d = DataManager::Instance()) d->GD().DoneFastGenTut = true;
+    FunnelSteps(20, "ftue_20_fastgive", 21, "ftue_21_booster_fastGenerate");
+}
+
+void TutorialController::ShowAutoMergeTut() {
+    SetupNextTut(false, [this] { DestroyCurrent(); }, [this] {
+        auto* d = DataManager::Instance();
+        if (d && d->GD().DoneAutoMergeTut) return;
+        HardTutSetup(Entry(AutoMergeTuts, 0), [this] { AutoMergeTut1Click(); });
+    });
+}
+
+void TutorialController::AutoMergeTut1Click() {
+    SetupNextTut(true, [this] {
+        Press(btnAutoM);
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(AutoMergeTuts, 1), [this] { AutoMergeTut2Click(); }); });
+}
+
+void TutorialController::AutoMergeTut2Click() {
+    Press(btnAutoMFree);
+    EndFeatureStep();
+    auto* ui = UIController::Instance();
+    if (AutoMergePanel* p = ui ? ui->AutoMergePanel.Get() : nullptr) RunClick(p->BtnAutoMergeFree.Get());
+    if (auto* d = DataManager::Instance()) d->GD().DoneAutoMergeTut = true;
+    FunnelSteps(21, "ftue_21_automerge", 22, "ftue_22_booster_autoMerge");
+}
+
+void TutorialController::DoubleRichTut1Click() {
+    SetupNextTut(true, [this] {
+        Press(btnXCoin);
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(DoubleRichTuts, 1), [this] { DoubleRichTut2Click(); }); });
+}
+
+void TutorialController::DoubleRichTut2Click() {
+    Press(btnXCoinFree);
+    EndFeatureStep();
+    if (auto* d = DataManager::Instance()) {
+        d->GD().DoneDoubleRichTut = true;
+        d->GD().DoneDoubleRichTutStage = d->CurrentStage();
+    }
+}
+
+void TutorialController::ShowFairyTut() {
+    if (auto* ui = UIController::Instance()) ui->StopDrone();
+    UpdateTimeScale::canUpdate = false;  // the popup layer must not give game time back meanwhile
+    SetupNextTut(false, [this] { DestroyCurrent(); },
+                 [this] { HardTutSetup(Entry(FairyTuts, 0), [this] { FairyTut1Click(); }); });
+}
+
+void TutorialController::FairyTut1Click() {
+    SetupNextTut(true, [this] { DestroyCurrent(); },
+                 [this] { HardTutSetup(Entry(FairyTuts, 1), [this] { FairyTut2Click(); }); });
+}
+
+void TutorialController::FairyTut2Click() {
+    EndFeatureStep();
+    auto* ui = UIController::Instance();
+    if (DronePanel* p = ui ? ui->DronePanel.Get() : nullptr) {
+        RunClick(p->btnFree.Get());
+        Press(p->btnFree);
+    }
+    if (auto* d = DataManager::Instance()) d->GD().DoneFairyTut = true;
+    UpdateTimeScale::canUpdate = true;
+    FunnelSteps(13, "ftue_13_fairybonus", 16, "ftue_16_fairybonus");
+}
+
+void TutorialController::ShowLabTut() {
+    SetupNextTut(false, [this] {
+        DestroyCurrent();
+        if (auto* ui = UIController::Instance(); ui && ui->LabResearchPanel && ui->LabResearchPanel->IsOpen)
+            ui->LabResearchPanel->OnClose();
+    }, [this] {
+        auto* d = DataManager::Instance();
+        if (d && (d->GD().isClickFreeLap || d->GD().DoneLabTut)) return;
+        HardTutSetup(Entry(LabTuts, 0), [this] { LabTut1Click(); });
+    });
+}
+
+void TutorialController::LabTut1Click() {
+    SetupNextTut(true, [this] {
+        Press(btnLab);
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(LabTuts, 1), [this] { LabTut2Click(); }); });
+}
+
+void TutorialController::LabTut2Click() {
+    Press(btnLabRS);
+    SetupNextTut(true, [this] {
+        if (LabResearchUIElement* card = LabCard(true)) RunClick(card->btnResearch.Get());
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(LabTuts, 2), [this] { LabTut3Click(); }); });
+}
+
+void TutorialController::LabTut3Click() {
+    Press(btnLabFree);
+    EndFeatureStep();
+    if (LabResearchUIElement* card = LabCard(true)) RunClick(card->btnSkipFree.Get());
+    if (auto* d = DataManager::Instance()) d->GD().DoneLabTut = true;
+    FunnelSteps(18, "ftue_18_lab", 25, "ftue_25_lab");
+}
+
+void TutorialController::ShowLabAutoTut() {
+    SetupNextTut(false, [this] { DestroyCurrent(); }, [this] {
+        auto* d = DataManager::Instance();
+        if (d && (d->GD().isClickFreeLap || d->GD().DoneLabAutoTut)) return;
+        HardTutSetup(Entry(LabAutoTuts, 0), [this] { LabAutoTut1Click(); });
+    });
+}
+
+void TutorialController::CheckShowLabAutotut() {
+    auto* d = DataManager::Instance();
+    auto* res = GamePlayResource::Instance();
+    if (!d || !res) return;
+    const GameData& gd = d->GD();
+    if (gd.isClickFreeLap || gd.DoneLabAutoTut) return;
+    if (LabResearchDue(res->LabResearchDatabase.Auto, gd.LabResearch.Auto.Level, d->Water(), d->ShopLevelPlant()) &&
+        d->CurrentStage() > 4)
+        ShowLabAutoTut();
+}
+
+void TutorialController::LabAutoTut1Click() {
+    SetupNextTut(true, [this] { DestroyCurrent(); },
+                 [this] { HardTutSetup(Entry(LabAutoTuts, 1), [this] { LabAutoTut2Click(); }); });
+}
+
+void TutorialController::LabAutoTut2Click() {
+    SetupNextTut(true, [this] {
+        if (LabResearchUIElement* card = LabCard(false)) RunClick(card->btnResearch.Get());
+        DestroyCurrent();
+    }, [this] { HardTutSetup(Entry(LabAutoTuts, 2), [this] { LabAutoTut3Click(); }); });
+}
+
+void TutorialController::LabAutoTut3Click() {
+    EndFeatureStep();
+    if (LabResearchUIElement* card = LabCard(false)) RunClick(card->btnSkipFree.Get());
+    if (auto* d = DataManager::Instance()) d->GD().DoneLabAutoTut = true;
 }

@@ -29,6 +29,11 @@ public:
     // ---- the layer (built with the game scene)
     engine::Handle<engine::Object> lockUI;  // takes every tap during the opening wait
     engine::Handle<ScaleButton> btnBuyPlant, btnUnlock;  // press animations played by the steps
+    engine::Handle<ScaleButton> btnAngry, btnAngryFree;    // angry booster: heads-up button, free take
+    engine::Handle<ScaleButton> btnXCoin, btnXCoinFree;    // double gold
+    engine::Handle<ScaleButton> btnFG, btnFGFree;          // fast generation (only btnFG is pressed)
+    engine::Handle<ScaleButton> btnAutoM, btnAutoMFree;    // automatic merge
+    engine::Handle<ScaleButton> btnLab, btnLabRS, btnLabFree;  // lab: heads-up button, research, free skip
     engine::Handle<engine::Object> RTHand;  // the pointing hand
     engine::Handle<engine::Object> RTText;  // the text box
     engine::Handle<engine::Text> TxtTutText;
@@ -38,6 +43,10 @@ public:
     engine::Handle<engine::Image> blackMask;   // background dimming
     std::vector<engine::Handle<TutorialItem>> Tutorials;  // first-play steps 1 to 7
     engine::Handle<TutorialItem> TrashTut;
+    using Steps = std::vector<engine::Handle<TutorialItem>>;
+    Steps AngryTuts, FastGenTuts, DoubleRichTuts, AutoMergeTuts, FairyTuts;  // two steps each
+    Steps LabTuts, LabAutoTuts;  // three steps each
+    Steps SkillTuts;             // no step of the skill tutorial is shown
     engine::Handle<TutorialItem> CurrentTut;  // the step copy now showing; empty once destroyed
     engine::Handle<UnLockSlotTutorial> unLockSlotTutorial;  // the slot purchase, taught once
 
@@ -47,6 +56,9 @@ public:
     // Anchored y of UIController::RtBottomUI with no banner under it (set with the scene). The
     // banner lifts the bar; steps shown over the board follow it by the same amount.
     float BottomBarRestY = -50;
+    // Real time a step over a popup it opened waits for the popup's layout before it moves on.
+    static constexpr double FreeFormPlaceSeconds = 0.1;  // the booster popups' free forms
+    static constexpr double PopupPlaceSeconds = 0.2;     // the lab and the drone popups
 
     void Awake() override;
     void OnDestroy() override;  // also ends the bus subscription
@@ -84,25 +96,26 @@ public:
     void DecreaseTrashTUTCoolDown() { if (trashTUTCoolDown > 0) --trashTUTCoolDown; }
     void Start() override;
 
-    // ---- feature tutorials. Placeholders until those chains are built: each call is counted.
-    void ShowAngryTut() { ++hintCalls_.showAngryTut; }
-    void ShowFastGenTut() { ++hintCalls_.showFastGenTut; }
-    void ShowFairyTut() { ++hintCalls_.showFairyTut; }
-    // Offered by the booster popups. The double-gold chain is never entered.
+    // ---- feature tutorials: each points at the feature's button, opens its popup in the free
+    // form and takes the free offer for the player. Every starter waits one step gap of game
+    // time, so a chain begun under a popup shows when game time runs again.
+    void ShowAngryTut();
+    void ShowFastGenTut();
+    void ShowAutoMergeTut();
+    void ShowFairyTut();
+    void ShowLabTut();
+    void ShowLabAutoTut();
+    // The automatic lab line's tutorial when its research is within reach (a control may call it).
+    void CheckShowLabAutotut();
+    // The double-gold and skill chains are never entered.
     void ShowDoubleRichTut() {}
-    void ShowAutoMergeTut() {}
-    struct HintCalls {
-        int showFairyTut = 0, showAngryTut = 0, showFastGenTut = 0;
-    };
-    const HintCalls& HintCallCounts() const { return hintCalls_; }
-    // The free skill draw ended (skill tutorial). Placeholder: counted.
-    void ChangeSkillTut3() { ++changeSkillTut3Calls_; }
-    int ChangeSkillTut3Calls() const { return changeSkillTut3Calls_; }
+    void ShowSkillTut() {}
+    void ChangeSkillTut3() {}  // the free skill draw ended
+    void DoneSkillTut() {}
 
 private:
     engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     engine::RoutineHandle transition_;
-    HintCalls hintCalls_;
     std::string NAME_TUS;  // "TRASH_TUT" from the trash step's start until it is done
     bool IsTUTTrash = false;  // the trash hint shows
     engine::RoutineHandle trashHint_;
@@ -110,7 +123,6 @@ private:
     engine::Routine ICoolDown();
     engine::Routine ITrashHint();
     void DropTrashStep();
-    int changeSkillTut3Calls_ = 0;
 
     void SetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
     engine::Routine ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
@@ -129,4 +141,32 @@ private:
     void HardTut4Click();
     void HardTut6Click();
     void HardTut7Click();
+
+    // Feature chains. Handlers that lead on are transitions on real time; the last of a chain
+    // ends it and stores what it taught.
+    void EndFeatureStep();
+    void AngryTut1Click();
+    void AngryTut2Click();
+    void FastGenTut1Click();
+    void FastGenTut2Click();
+    void AutoMergeTut1Click();
+    void AutoMergeTut2Click();
+    void DoubleRichTut1Click();
+    void DoubleRichTut2Click();
+    void FairyTut1Click();
+    void FairyTut2Click();
+    void LabTut1Click();
+    void LabTut2Click();
+    void LabTut3Click();
+    void LabAutoTut1Click();
+    void LabAutoTut2Click();
+    void LabAutoTut3Click();
+    void SkillTut1Click() {}
+    void SkillTut2Click() {}
+    void SkillTut3Click() {}
+    void SkillTut4Click() {}
+    bool onSkillTut3 = false;
+    // Puts the copy's button (and the hand beside it) on `target` after `seconds` of real time.
+    void PlaceLater(double seconds, engine::Object& copy, const engine::Object* target, engine::Vec3 buttonOffset,
+                    engine::Vec3 handOffset);
 };

@@ -304,6 +304,44 @@ TEST_F(BootedGame, EveryTemplateIsThereWithWhatItsCopiesUse) {
     EXPECT_NE(res.PfTextGold->GetComponent<TextGold>(), nullptr);
 }
 
+TEST_F(BootedGame, TheFeatureTutorialsHaveTheirStepsAndPressTheButtonsTheyStandFor) {
+    const TutorialController& tut = *TutorialController::Instance();
+    const UIController& ui = *UIController::Instance();
+    auto ids = [](const TutorialController::Steps& steps) {
+        std::vector<std::string> out;
+        for (const auto& s : steps) out.push_back(s ? s->ID : "<none>");
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ids(tut.AngryTuts), (V{"AngryTut1", "AngryTut2"}));
+    EXPECT_EQ(ids(tut.FastGenTuts), (V{"FastGenTut1", "FastGenTut2"}));
+    EXPECT_EQ(ids(tut.AutoMergeTuts), (V{"AutoMergeTut1", "AutoMergeTut2"}));
+    EXPECT_EQ(ids(tut.DoubleRichTuts), (V{"DoubleRichTut1", "DoubleRichTut2"}));
+    EXPECT_EQ(ids(tut.FairyTuts), (V{"FairyTut1", "FairyTut2"}));
+    EXPECT_EQ(ids(tut.LabTuts), (V{"LabTut1", "LabTut2", "LabTut3"}));
+    EXPECT_EQ(ids(tut.LabAutoTuts), (V{"LabAutoTut1", "LabAutoTut2", "LabAutoTut3"}));
+    EXPECT_TRUE(tut.SkillTuts.empty());
+    for (const auto* steps : {&tut.AngryTuts, &tut.FastGenTuts, &tut.AutoMergeTuts, &tut.DoubleRichTuts, &tut.FairyTuts,
+                              &tut.LabTuts, &tut.LabAutoTuts})
+        for (const auto& s : *steps) {
+            ASSERT_TRUE(s);
+            EXPECT_TRUE(s->BtnClick) << s->ID;
+            EXPECT_FALSE(s->GetObject().ActiveInHierarchy()) << s->ID;  // templates stay hidden
+            EXPECT_EQ(s->TextTut.rfind("TUT_", 0), 0u) << s->ID;
+        }
+    EXPECT_EQ(tut.btnAngry.Get(), ui.BtnAngry.Get());
+    EXPECT_EQ(tut.btnAngryFree.Get(), ui.AngryPanel->BtnAngryFree.Get());
+    EXPECT_EQ(tut.btnXCoin.Get(), ui.btnXCoin.Get());
+    EXPECT_EQ(tut.btnXCoinFree.Get(), ui.DoubleRichPanel->BtnDoubleRichFree.Get());
+    EXPECT_EQ(tut.btnFG.Get(), ui.BtnFastGen.Get());
+    EXPECT_EQ(tut.btnFGFree.Get(), ui.FastGenPanel->BtnFree.Get());
+    EXPECT_EQ(tut.btnAutoM.Get(), ui.BtnAutoMerge.Get());
+    EXPECT_EQ(tut.btnAutoMFree.Get(), ui.AutoMergePanel->BtnAutoMergeFree.Get());
+    EXPECT_EQ(tut.btnLab.Get(), ui.BtnLab.Get());
+    EXPECT_EQ(tut.btnLabRS.Get(), ui.LabResearchPanel->labManual->btnResearch.Get());
+    EXPECT_EQ(tut.btnLabFree.Get(), ui.LabResearchPanel->labManual->btnSkipFree.Get());
+}
+
 TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
     tutorial_kit::PlayFirstPlay(eng);  // the heads-up display answers once the first play is over
     ASSERT_TRUE(DataManager::Instance()->DoneHardTut());

@@ -9,6 +9,8 @@
 #include "foundation/ToolHelper.h"
 #include "localization/Localization.h"
 #include "support/MatchKit.h"
+#include "support/TutorialKit.h"
+#include "ui/popups/DronePanel.h"
 #include "support/RecordingMatchView.h"
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
@@ -509,13 +511,18 @@ TEST_F(MatchTest, DroneTutorialStageShowsTheDroneAtOnceAndTheTutorialThreeSecond
     EXPECT_FALSE(bird->interactable());  // the tutorial taps it for the player
     EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());  // flying
     eng.RunFor(2.9);
-    EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 0);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
     eng.RunFor(0.2);
-    EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 1);
+    EXPECT_EQ(tutorial_kit::StepId(), "FairyTut1");  // on the drone, game time held
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"FairyTut1", "FairyTut2"}));
+    EXPECT_TRUE(m.gd().DoneFairyTut);
+    EXPECT_FALSE(m.ui->DronePanel->IsOpen);
+    EXPECT_FALSE(m.ui->TfDrone->ActiveSelf());  // taken: the drone is gone
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     m.gpc->ResetShowDrone();
     eng.RunFor(4);
-    EXPECT_EQ(m.tut->HintCallCounts().showFairyTut, 1);  // once per scene
-    EXPECT_TRUE(m.ui->TfDrone->ActiveSelf());
+    EXPECT_EQ(tutorial_kit::StepId(), "");  // once per scene
     EXPECT_LT(m.ui->TimeShowBirdValue(), 4.5f);  // a new flight began after the reset
 }
 

@@ -14,6 +14,7 @@
 #include "localization/Localization.h"
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
+#include "support/TutorialKit.h"
 #include "support/RecordingMatchView.h"
 #include "support/EventQueueKit.h"
 #include "support/AnalyticsKit.h"
@@ -388,8 +389,12 @@ TEST_F(StageFlow, LostWavesCountTowardsTheBoosterHintAndRecordTheAngryTutorialsW
     EXPECT_EQ(m.gd().CountLoseShowBtn, 1);
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
 
-    Run(1.6);  // the stage restarts at the recorded wave: the angry tutorial is offered
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    Run(1.6);  // the stage restarts at the recorded wave: the angry tutorial shows
+    EXPECT_EQ(tutorial_kit::StepId(), "AngryTut1");
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    EXPECT_EQ(tutorial_kit::PlayFeatureChain(eng), (std::vector<std::string>{"AngryTut1", "AngryTut2"}));
+    EXPECT_TRUE(m.gd().DoneAngryTut);
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     m.gpc->isBoostAngryActive = false;  // the next loss without a booster starts the hint
     Run(1.5 + 3.1);
     EXPECT_TRUE(m.ui->ShowingBtn);  // a booster button breathes
@@ -487,16 +492,20 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
 
     Run(3.1);
     ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 0);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
     TapOn(eng, win->btnLoseIt->GetObject());
     EXPECT_FALSE(win->IsOpen);
     EXPECT_DOUBLE_EQ(m.dm->Gold(), gold + coin);  // the coin is not paid a second time
     EXPECT_EQ(m.dm->Water(), water);             // no water before the sixth stage
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
-    Run(2.1);  // two seconds of game time: the chain
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
-    Run(2);  // (before the next stage's first enemy reaches the end, which has its own hint)
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);  // once per win
+    Run(1.9);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
+    Run(0.2);  // two seconds of game time: the chain
+    ASSERT_EQ(tutorial_kit::StepId(), "AngryTut1");
+    const TutorialItem* shown = m.tut->CurrentTut.Get();
+    EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
+    Run(2);
+    EXPECT_EQ(m.tut->CurrentTut.Get(), shown);  // once per win: the same step still shows
 }
 
 TEST_F(StageResults, AKeyBoxThatPaidBeforeDoesNotPayAgainAndTheCardsComeAtOnce) {
@@ -518,6 +527,8 @@ TEST_F(StageResults, TheSixthAndSeventhStagesShowTheWaterTheyPay) {
         int stage;       // 0-based stage played
         int shown;       // water row
     };
+    // Lost waves between the stages would start the booster tutorials.
+    m.gd().DoneAngryTut = m.gd().DoneFastGenTut = true;
     m.res->winReward.WaterReward = 7;
     const int stageWater = m.res->GetStageWaterReward(5);
     for (const Case& c : {Case{5, stageWater / 2}, Case{6, 7}}) {
@@ -620,9 +631,9 @@ TEST_F(StageResults, TheLastStageOfAChapterPaysTheChestThenUnlocksTheNextChapter
     EXPECT_FALSE(m.gpc->unlockNewChap);
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     EXPECT_FALSE(m.ui->GOPopUps->ActiveSelf());
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 0);
+    EXPECT_EQ(tutorial_kit::StepId(), "");
     Run(2.1);
-    EXPECT_EQ(m.tut->HintCallCounts().showAngryTut, 1);
+    EXPECT_EQ(tutorial_kit::StepId(), "AngryTut1");
     EXPECT_EQ(m.dm->Gem(), gems + 20);
     engine::Prefs::DeleteKey("ClaimRewardChapterState_0_1");
 }
@@ -645,6 +656,8 @@ TEST_F(StageResults, LosingABossStageStepsBackToTheStageBeforeIt) {
 }
 
 TEST_F(StageResults, OnTheSixthStageTheFirstCardIsThePlantAndAFullBoardKeepsItForTheDrone) {
+    // Lost waves between the stages would start the booster tutorials.
+    m.gd().DoneAngryTut = m.gd().DoneFastGenTut = true;
     m.res->winReward.WinPrizes = {WinPrize(WinPrizeType::Gem, 3), WinPrize(WinPrizeType::Gold, 1),
                                   WinPrize(WinPrizeType::Water, 0)};
     struct Case {
@@ -693,6 +706,7 @@ void RateAfterWin(StageResults& t, const RatePrompt& c) {
     t.m.gd().CanShowRate = c.canShowRate;
     t.m.gd().Rated = c.rated;
     t.m.gd().ShowRateCount = 0;
+    t.m.gd().DoneAngryTut = true;  // the win reaches the angry stage: its tutorial would close the prompt
     auto* rate = t.m.ui->RatePanel.Get();
     t.Play(1);
     t.WinStage();

@@ -76,4 +76,36 @@ inline std::vector<std::string> PlayFirstPlay(engine::Engine& eng, double limitS
     return played;
 }
 
+// ---- feature tutorials (a step over a heads-up button, then the free offer of its popup)
+
+inline std::string StepId() {
+    auto* tc = TutorialController::Instance();
+    return tc && tc->CurrentTut ? tc->CurrentTut->ID : std::string{};
+}
+
+// Taps the step now showing once it has settled where it points (steps over a popup move there
+// after a short real-time wait); its id, "" when none shows.
+inline std::string TapFeatureStep(engine::Engine& eng) {
+    eng.RunFor(TutorialController::PopupPlaceSeconds + 0.05, 1.0 / 60);
+    auto* tc = TutorialController::Instance();
+    TutorialItem* step = tc ? tc->CurrentTut.Get() : nullptr;
+    if (!step) return {};
+    const std::string id = step->ID;
+    engine::Input::Tap(SceneWidgets::ScreenCentre(step->GetObject()));
+    eng.RunFrames(1, 1.0 / 60);
+    return id;
+}
+
+// Plays the chain that shows from its current step to its end, tapping each step; the ids
+// tapped, in order. Each next step comes on real time, while game time stands still.
+inline std::vector<std::string> PlayFeatureChain(engine::Engine& eng, int maxSteps = 5) {
+    std::vector<std::string> played;
+    auto* tc = TutorialController::Instance();
+    for (int i = 0; i < maxSteps && tc && tc->CurrentTut; ++i) {
+        played.push_back(TapFeatureStep(eng));
+        eng.RunFor(0.05, 1.0 / 60);  // the next step comes after the step gap
+    }
+    return played;
+}
+
 }  // namespace tutorial_kit

@@ -113,7 +113,9 @@ TEST_F(SkillMatch, TheFirstDrawIsFreeLandsOnTheFirstSkillAndReportsASpendOfZero)
     EXPECT_EQ(m.gd().indexUnlockSkill, 1);
     EXPECT_EQ(m.gd().Gem, 5);
     EXPECT_EQ(m.gpc->ListPercentUnlock.size(), 80u);
-    EXPECT_EQ(m.tut->ChangeSkillTut3Calls(), 1);
+    // The draw's end is offered to the skill tutorial, which shows nothing.
+    EXPECT_FALSE(m.tut->CurrentTut);
+    EXPECT_FALSE(m.tut->TutContent->ActiveSelf());
     ASSERT_EQ(eventkit::ResourceEvents().size(), sent + 1);
     const auto e = eventkit::ResourceEvents().back();
     EXPECT_EQ(e.flow, "spend");

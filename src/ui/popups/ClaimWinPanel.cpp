@@ -524,10 +524,20 @@ void ClaimWinPanel::RunChain() {
     auto* tut = TutorialController::Instance();
     if (!tut) return;
     const auto& unlock = res->featureUnlockConfig;
+    const LabResearchSingleDatabase& manual = res->LabResearchDatabase.Manual;
+    const int labLevel = gd.LabResearch.Manual.Level;
+    const bool labDue = labLevel >= 0 && size_t(labLevel) < manual.waterNeed.size() &&
+                        size_t(labLevel) < manual.conditionLevel.size() &&
+                        dm->Water() >= manual.waterNeed[size_t(labLevel)] &&
+                        dm->HighestPlantLevel() >= manual.conditionLevel[size_t(labLevel)] - 1;
     if (stage == unlock.AngryUnlockStage && !gd.DoneAngryTut)
         tut->ShowAngryTut();
     else if (stage == unlock.AutoGenUnlockStage && !gd.DoneFastGenTut)
         tut->ShowFastGenTut();
+    else if (!gd.DoneLabTut && stage >= unlock.LabUnlockStage && labDue)
+        tut->ShowLabTut();
+    else if (stage + 1 >= res->UnlockButtonConfig.SkillUnlockStage && !gd.DoneSkillTut)
+        tut->ShowSkillTut();
 }
 
 // ---------------------------------------------------------------- chapter keys
