@@ -24,13 +24,27 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+// The rarer parts of a wait, and a routine's failure. They live outside the routine's frame, so
+// that a routine waiting frames or seconds fits one cache line and a frame full of them stays
+// cheap; taken from a pool the first time a routine needs them and returned with its frame.
+struct WaitExtras {
+    std::exception_ptr error;
+    std::function<bool()> predicate;  // Until / While
+    std::shared_ptr<AsyncOperation> operation;
+};
+
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double until = 0;                 // clock value for GameTime / RealTime
-    uint64_t mark = 0;                // frame or fixed-step count at suspension
-    std::function<bool()> predicate;  // Until / While
-    RoutineHandle other;              // Routine
-    std::shared_ptr<AsyncOperation> operation;
+    union {
+        double until = 0;  // clock value for GameTime / RealTime
+        uint64_t mark;     // fixed-step count at suspension (FixedStep), the other routine (Routine)
+    };
+    WaitExtras* extras = nullptr;
+    WaitExtras& Extras();  // takes them from the pool on first use
+    RoutineHandle Other() const {
+        return {uint32_t(mark), uint32_t(mark >> 32)};
+    }
+    void SetOther(RoutineHandle h) { mark = uint64_t(h.slot) | uint64_t(h.generation) << 32; }
 };
 
 // Return type of a resumable routine: `Routine IDoThing() { co_await WaitGameSeconds(1); }`.
@@ -38,13 +52,17 @@ struct WaitState {
 class Routine {
 public:
     struct promise_type {
-        std::exception_ptr error;  // first, with the wait's kind: what each resume reads
         WaitState wait;
+        promise_type() = default;
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+        ~promise_type();
+        bool Failed() const { return wait.extras && wait.extras->error; }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { error = std::current_exception(); }
+        void unhandled_exception() { wait.Extras().error = std::current_exception(); }
         // Frames come from a recycling pool: short routines (a bullet's flight, a popup's
         // countdown) start all the time and must not touch the heap once play is running.
         static void* operator new(std::size_t size);
@@ -94,7 +112,7 @@ uint64_t CurrentFixedCount();
 
 // Resume on the next frame.
 struct NextFrame : detail::WaitAwaiter<NextFrame> {
-    void Fill(WaitState& w) { w.kind = WaitKind::NextFrame; w.mark = detail::CurrentFrame(); }
+    void Fill(WaitState& w) { w.kind = WaitKind::NextFrame; }
 };
 // Resume once `seconds` of game time have passed (stands still while the time scale is 0).
 struct WaitGameSeconds : detail::WaitAwaiter<WaitGameSeconds> {
@@ -115,7 +133,7 @@ struct WaitUntil : detail::WaitAwaiter<WaitUntil> {
     explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
         detail::CheckPredicateTemporary<F>();
     }
-    void Fill(WaitState& w) { w.kind = WaitKind::Until; w.predicate = std::move(predicate); w.mark = detail::CurrentFrame(); }
+    void Fill(WaitState& w) { w.kind = WaitKind::Until; w.Extras().predicate = std::move(predicate); }
 };
 // Resume on the first frame the predicate no longer holds.
 struct WaitWhile : detail::WaitAwaiter<WaitWhile> {
@@ -124,7 +142,7 @@ struct WaitWhile : detail::WaitAwaiter<WaitWhile> {
     explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {
         detail::CheckPredicateTemporary<F>();
     }
-    void Fill(WaitState& w) { w.kind = WaitKind::While; w.predicate = std::move(predicate); w.mark = detail::CurrentFrame(); }
+    void Fill(WaitState& w) { w.kind = WaitKind::While; w.Extras().predicate = std::move(predicate); }
 };
 // Resume after the next fixed step.
 struct NextFixedStep : detail::WaitAwaiter<NextFixedStep> {
@@ -135,7 +153,7 @@ struct WaitRoutine : detail::WaitAwaiter<WaitRoutine> {
     RoutineHandle other;
     explicit WaitRoutine(RoutineHandle h) : other(h) {}
     bool await_ready() const noexcept { return !other.IsRunning(); }
-    void Fill(WaitState& w) { w.kind = WaitKind::Routine; w.other = other; w.mark = detail::CurrentFrame(); }
+    void Fill(WaitState& w) { w.kind = WaitKind::Routine; w.SetOther(other); }
 };
 
 // Something that finishes later (a scene load, a web request); routines can wait on it.
@@ -149,7 +167,7 @@ struct WaitOperation : detail::WaitAwaiter<WaitOperation> {
     std::shared_ptr<AsyncOperation> op;
     explicit WaitOperation(std::shared_ptr<AsyncOperation> o) : op(std::move(o)) {}
     bool await_ready() const noexcept { return !op || op->IsDone(); }
-    void Fill(WaitState& w) { w.kind = WaitKind::Operation; w.operation = op; w.mark = detail::CurrentFrame(); }
+    void Fill(WaitState& w) { w.kind = WaitKind::Operation; w.Extras().operation = op; }
 };
 
 // A reusable wait of a fixed length, for loops that wait the same time every pass.

@@ -1,4 +1,5 @@
-// Recycles coroutine frames of routines by size class. Main thread only, like the routines.
+// Recycles coroutine frames of routines by size class, and the extras of their waits. Main
+// thread only, like the routines.
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -16,11 +17,32 @@ constexpr bool kPooling = true;
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are recycled
 
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// New frames of one size class are cut one after another from shared blocks, so routines
+// started together lie together in memory and a frame that resumes them all reads it in order.
 struct FreeLists {
     std::vector<void*> lists[kClasses];
+    char* next[kClasses] = {};
+    char* end[kClasses] = {};
+    std::vector<void*> blocks;
+    std::vector<WaitExtras*> extras;
     ~FreeLists() {
-        for (auto& l : lists)
-            for (void* p : l) std::free(p);
+        for (WaitExtras* x : extras) delete x;
+        for (void* b : blocks) std::free(b);
+    }
+    void* Cut(std::size_t c) {
+        const std::size_t bytes = c * kGranule;
+        if (std::size_t(end[c] - next[c]) < bytes) {
+            void* b = std::aligned_alloc(kGranule, kBlockBytes);
+            if (!b) return nullptr;
+            blocks.push_back(b);
+            next[c] = static_cast<char*>(b);
+            end[c] = next[c] + kBlockBytes;
+        }
+        void* p = next[c];
+        next[c] += bytes;
+        return p;
     }
 };
 FreeLists& Lists() {
@@ -39,7 +61,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
             list.pop_back();
             return p;
         }
-        if (void* p = std::malloc(c * kGranule)) return p;
+        if (void* p = Lists().Cut(c)) return p;
         throw std::bad_alloc();
     }
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -58,6 +80,36 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
         }
     }
     std::free(p);
+}
+
+WaitExtras& WaitState::Extras() {
+    if (!extras) {
+        auto& pool = Lists().extras;
+        if (kPooling && !pool.empty()) {
+            extras = pool.back();
+            pool.pop_back();
+        } else {
+            extras = new WaitExtras();
+        }
+    }
+    return *extras;
+}
+
+Routine::promise_type::~promise_type() {
+    WaitExtras* x = wait.extras;
+    if (!x) return;
+    wait.extras = nullptr;
+    if (kPooling) {
+        x->predicate = nullptr;
+        x->operation.reset();
+        x->error = nullptr;
+        try {
+            Lists().extras.push_back(x);
+            return;
+        } catch (...) {
+        }
+    }
+    delete x;
 }
 
 }  // namespace engine

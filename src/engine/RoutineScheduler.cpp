@@ -23,7 +23,6 @@ void FillTimeWait(WaitState& w, WaitKind kind, double seconds) {
     double now = !e ? 0 : kind == WaitKind::GameTime ? e->GameTime() : e->RealTime();
     w.kind = kind;
     w.until = now + seconds;
-    w.mark = CurrentFrame();
 }
 }  // namespace detail
 
@@ -44,10 +43,11 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     } else {
         index = uint32_t(slots_.size());
         slots_.emplace_back();
+        links_.emplace_back();
     }
     Slot& s = slots_[index];
     s.h = h;
-    s.owner = owner;
+    links_[index].owner = owner;
     s.active = true;
     s.running = false;
     s.stopRequested = false;
@@ -74,8 +74,9 @@ void RoutineScheduler::StopIndex(uint32_t index) {
         // It is on the stack right now: end it when it next waits, and let go of its owner,
         // which may be on its way out.
         s.stopRequested = true;
-        if (s.owner) std::erase(s.owner->routines_, index);
-        s.owner = nullptr;
+        Component*& owner = links_[index].owner;
+        if (owner) std::erase(owner->routines_, index);
+        owner = nullptr;
         return;
     }
     Finish(index);
@@ -85,7 +86,8 @@ void RoutineScheduler::StopAll() {
     for (uint32_t i = 0; i < slots_.size(); ++i) StopIndex(i);
 }
 
-bool RoutineScheduler::Ready(Slot& s) const {
+bool RoutineScheduler::Ready(uint32_t index) const {
+    const Slot& s = slots_[index];
     const Engine& e = Engine::Get();
     switch (s.kind) {
         case WaitKind::None:
@@ -93,18 +95,18 @@ bool RoutineScheduler::Ready(Slot& s) const {
         case WaitKind::GameTime: return e.GameTime() + 1e-6 >= s.until;
         case WaitKind::RealTime: return e.RealTime() + 1e-6 >= s.until;
         case WaitKind::Until: {
-            auto& w = s.h.promise().wait;
-            return !w.predicate || w.predicate();
+            const WaitExtras* x = s.h.promise().wait.extras;
+            return !x || !x->predicate || x->predicate();
         }
         case WaitKind::While: {
-            auto& w = s.h.promise().wait;
-            return !w.predicate || !w.predicate();
+            const WaitExtras* x = s.h.promise().wait.extras;
+            return !x || !x->predicate || !x->predicate();
         }
-        case WaitKind::FixedStep: return e.FixedStepCount() > s.mark;
-        case WaitKind::Routine: return !IsRunning(s.other);
+        case WaitKind::FixedStep: return e.FixedStepCount() > links_[index].mark;
+        case WaitKind::Routine: return !IsRunning(links_[index].other);
         case WaitKind::Operation: {
-            auto& w = s.h.promise().wait;
-            return !w.operation || w.operation->IsDone();
+            const WaitExtras* x = s.h.promise().wait.extras;
+            return !x || !x->operation || x->operation->IsDone();
         }
     }
     return true;
@@ -115,8 +117,8 @@ void RoutineScheduler::Park(uint32_t index) {
     const WaitState& w = s.h.promise().wait;
     s.kind = w.kind;
     if (s.kind == WaitKind::GameTime || s.kind == WaitKind::RealTime) s.until = w.until;
-    else if (s.kind == WaitKind::FixedStep) s.mark = w.mark;
-    else if (s.kind == WaitKind::Routine) s.other = w.other;
+    else if (s.kind == WaitKind::FixedStep) links_[index].mark = w.mark;
+    else if (s.kind == WaitKind::Routine) links_[index].other = w.Other();
 }
 
 void RoutineScheduler::Step(uint64_t frame) {
@@ -134,7 +136,7 @@ void RoutineScheduler::Step(uint64_t frame) {
             case WaitKind::RealTime: ready = real >= s.until; break;
             default:
                 try {
-                    ready = Ready(s);
+                    ready = Ready(i);
                 } catch (const std::exception& ex) {
                     Log::Exception(std::string("Routine wait failed: ") + ex.what());
                     Finish(i);
@@ -151,21 +153,24 @@ void RoutineScheduler::Resume(uint32_t index, uint64_t frame) {
     before.running = true;
     before.lastStepFrame = frame;
     auto& w = h.promise().wait;
-    if (before.kind == WaitKind::Until || before.kind == WaitKind::While) w.predicate = nullptr;
-    else if (before.kind == WaitKind::Operation) w.operation.reset();
+    if (before.kind > WaitKind::RealTime && w.extras) {
+        if (before.kind == WaitKind::Until || before.kind == WaitKind::While) w.extras->predicate = nullptr;
+        else if (before.kind == WaitKind::Operation) w.extras->operation.reset();
+    }
     w.kind = WaitKind::None;
     h.resume();
     Slot& s = slots_[index];  // the vector may have grown meanwhile
     s.running = false;
-    if (h.promise().error) {
+    if (h.promise().Failed()) [[unlikely]] {
         std::string what = "unknown error";
         try {
-            std::rethrow_exception(h.promise().error);
+            std::rethrow_exception(h.promise().wait.extras->error);
         } catch (const std::exception& ex) {
             what = ex.what();
         } catch (...) {
         }
-        std::string owner = s.owner && s.owner->ObjectPtr() ? s.owner->Name() : std::string("?");
+        Component* o = links_[index].owner;
+        std::string owner = o && o->ObjectPtr() ? o->Name() : std::string("?");
         Log::Exception("Exception in routine on '" + owner + "': " + what);
         Finish(index);
         return;
@@ -178,10 +183,10 @@ void RoutineScheduler::Finish(uint32_t index) {
     Slot& s = slots_[index];
     if (!s.active) return;
     auto h = s.h;
-    Component* owner = s.owner;
+    Component* owner = links_[index].owner;
     s.active = false;
     s.h = {};
-    s.owner = nullptr;
+    links_[index].owner = nullptr;
     s.stopRequested = false;
     s.kind = WaitKind::None;
     if (++s.generation == 0) s.generation = 1;

@@ -23,28 +23,33 @@ public:
 
 private:
     // What a suspended routine waits for is copied here when it suspends, so a frame reads the
-    // slots in order, one cache line each, and touches a routine's own frame only to resume it
-    // (or to ask its predicate or operation).
-    struct alignas(64) Slot {
-        // What a frame reads first, together; a slot fills one cache line.
+    // slots in order, two to a cache line, and touches a routine's own frame only to resume it
+    // (or to ask its predicate or operation). Walking them all in order beats keeping the time
+    // waits in a deadline queue: with many routines waking each frame the queue's bookkeeping
+    // and the jumps between slots cost more than the slots it skips.
+    struct alignas(32) Slot {
         Routine::Handle h{};
         uint64_t lastStepFrame = 0;
         double until = 0;
+        uint32_t generation = 1;
         WaitKind kind = WaitKind::None;
         bool active = false;
         bool running = false;
         bool stopRequested = false;
-        uint32_t generation = 1;
+    };
+    // The rest of a slot, read only by starts and stops and by the rarer waits.
+    struct SlotLinks {
         Component* owner = nullptr;
         uint64_t mark = 0;
         RoutineHandle other;
     };
-    bool Ready(Slot& s) const;
+    bool Ready(uint32_t index) const;
     void Resume(uint32_t index, uint64_t frame);
     void Finish(uint32_t index);
     void Park(uint32_t index);  // copies the wait the routine just suspended on
 
     std::vector<Slot> slots_;
+    std::vector<SlotLinks> links_;
     std::vector<uint32_t> free_;
     size_t running_ = 0;
 };

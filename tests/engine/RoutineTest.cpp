@@ -154,3 +154,85 @@ TEST(Routines, NamedPredicateKeepsItsCapturesAlive) {
     EXPECT_EQ(uses, 2);  // the local and the named predicate's copy
     EXPECT_EQ(flag.use_count(), 1);
 }
+
+namespace {
+struct FlagOperation : AsyncOperation {
+    bool done = false;
+    bool IsDone() const override { return done; }
+};
+struct Waiter : Component {
+    std::vector<std::string> steps;
+    Routine OnFlag(std::shared_ptr<bool> flag, std::string name) {
+        auto ready = [flag] { return *flag; };
+        co_await WaitUntil(ready);
+        steps.push_back(name);
+    }
+    Routine OnOperation(std::shared_ptr<AsyncOperation> op) {
+        co_await WaitOperation(op);
+        steps.push_back("operation");
+    }
+    Routine Follow(RoutineHandle other) {
+        co_await WaitRoutine(other);
+        steps.push_back("followed");
+    }
+    Routine Fails() {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    }
+};
+}  // namespace
+
+// A wait's predicate, operation and a routine's failure are kept beside the routine and reused
+// by later routines: nothing of one may show in the next.
+TEST(Routines, WaitPartsAreReleasedAndNotCarriedOver) {
+    Engine eng;
+    auto* w = eng.CreateObject("w")->AddComponent<Waiter>();
+    Log::Clear();
+    w->StartCoroutine(w->Fails());
+    eng.RunFrames(2);
+    EXPECT_TRUE(Log::Contains("boom"));
+
+    // Stopped while waiting: the predicate's captures go at once.
+    auto first = std::make_shared<bool>(false);
+    RoutineHandle h = w->StartCoroutine(w->OnFlag(first, "first"));
+    eng.RunFrames(1);
+    w->StopCoroutine(h);
+    EXPECT_EQ(first.use_count(), 1);
+
+    Log::Clear();
+    auto second = std::make_shared<bool>(false);
+    w->StartCoroutine(w->OnFlag(second, "second"));
+    eng.RunFrames(2);
+    EXPECT_TRUE(w->steps.empty());
+    *second = true;
+    eng.RunFrames(1);
+    EXPECT_EQ(w->steps, std::vector<std::string>{"second"});
+    EXPECT_FALSE(Log::Contains("Exception in routine"));
+    EXPECT_EQ(second.use_count(), 1);
+
+    auto op = std::make_shared<FlagOperation>();
+    w->StartCoroutine(w->OnOperation(op));
+    eng.RunFrames(2);
+    EXPECT_EQ(w->steps.size(), 1u);
+    op->done = true;
+    eng.RunFrames(1);
+    EXPECT_EQ(w->steps.back(), "operation");
+    EXPECT_EQ(op.use_count(), 1);
+    EXPECT_EQ(w->RunningCoroutineCount(), 0u);
+}
+
+TEST(Routines, WaitingOnAReusedSlotFollowsTheRightRoutine) {
+    Engine eng;
+    auto* w = eng.CreateObject("w")->AddComponent<Waiter>();
+    // Wear the first slot so that the followed routine's slot and generation differ.
+    for (int i = 0; i < 3; ++i) w->StopCoroutine(w->StartCoroutine(w->OnFlag(std::make_shared<bool>(false), "x")));
+    auto flag = std::make_shared<bool>(false);
+    RoutineHandle followed = w->StartCoroutine(w->OnFlag(flag, "followed routine"));
+    ASSERT_NE(followed.slot, followed.generation);
+    w->StartCoroutine(w->Follow(followed));
+    eng.RunFrames(3);
+    EXPECT_TRUE(w->steps.empty());
+    *flag = true;
+    eng.RunFrames(1);  // the followed one resumes first (lower slot), its follower in the same frame
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"followed routine", "followed"}));
+}
