@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
-
 template <class Fn>
 void Guarded(const char* what, Component* c, Fn&& fn) {
     try {
@@ -34,7 +32,7 @@ void CallHandle::Kill() const {
 
 Engine::Engine()
     : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), scenes_(std::make_unique<SceneManager>(*this)) {
-    g_current = this;
+    current_ = this;
 }
 
 Engine::~Engine() {
@@ -45,17 +43,13 @@ Engine::~Engine() {
     calls_.clear();
     hooks_.clear();
     scenes_.reset();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Engine& Engine::Get() {
-    if (!g_current) {
-        Log::Error("No engine is running");
-        std::terminate();
-    }
-    return *g_current;
+void Engine::NoEngine() {
+    Log::Error("No engine is running");
+    std::terminate();
 }
-Engine* Engine::TryGet() { return g_current; }
 
 // ---------------------------------------------------------------- objects
 

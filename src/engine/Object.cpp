@@ -183,10 +183,7 @@ void Object::RefreshWorld() const {
 
 void Object::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
-void Object::SetRotation(float degrees) {
-    localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f);
-    MarkWorldDirty();
-}
+void Object::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.f)); }
 
 void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     Component* raw = c.get();

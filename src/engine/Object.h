@@ -60,7 +60,11 @@ public:
         MarkWorldDirty();
     }
     float LocalRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; MarkWorldDirty(); }
+    void SetLocalRotation(float degrees) {
+        if (Same(degrees, localRotation_)) return;
+        localRotation_ = degrees;
+        MarkWorldDirty();
+    }
     Vec3 Position() const { return World().toWorld.t; }
     void SetPosition(Vec3 world);
     float Rotation() const { return World().rotation; }
@@ -70,6 +74,15 @@ public:
     Vec3 InverseTransformPoint(Vec3 world) const { return World().toLocal.Apply(world); }
     void Translate(Vec3 d) { SetPosition(Position() + d); }
     void RotateZ(float degrees) { localRotation_ += degrees; MarkWorldDirty(); }
+    // The world z alone: read from the cache, or worked out without the rest of the transform.
+    float WorldZ() const {
+        if (!worldDirty_) return world_.toWorld.t.z;
+        if (!parent_) return localPosition_.z;
+        return parent_->World().toWorld.Apply(localPosition_).z;
+    }
+    // Changes each time the cached world transform is dropped, and reads 0 while it is: two equal
+    // stamps other than 0 mean the object has not moved in between.
+    uint32_t WorldStamp() const { return worldDirty_ ? 0 : worldStamp_; }
 
     // --- components
     template <class T, class... Args>
@@ -139,28 +152,33 @@ private:
     void RefreshWorld() const;
     // Bit for bit, so a sign of zero still counts as a change.
     static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    static bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
     // Dirty objects have dirty descendants, so the walk stops at the first one already marked.
     void MarkWorldDirty() {
         if (worldDirty_) return;
         worldDirty_ = true;
+        if (++worldStamp_ == 0) worldStamp_ = 1;
         for (auto& c : children_) c->MarkWorldDirty();
     }
     void ForEach(const std::function<void(Object&)>& fn);
 
-    std::string name_;
+    // What every frame reads (activity, the transform and its cache) first, in as few cache lines
+    // as it takes.
     Object* parent_ = nullptr;
-    Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
-    Vec3 localPosition_{};
-    Vec3 localScale_{1, 1, 1};
-    float localRotation_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     mutable bool worldDirty_ = true;
+    uint32_t worldStamp_ = 1;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
     mutable WorldState world_;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::string name_;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
     std::shared_ptr<int> life_;
 };
 
