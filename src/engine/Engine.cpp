@@ -367,7 +367,7 @@ void Engine::Tick(double realSeconds) {
             if (list[list.cursor].order >= limit) break;
             Component* c = list[list.cursor].c;
             if (!c) continue;
-            if (!RunsFixedUpdate(*c)) {
+            if (!OwnFlagsRunFixedUpdate(*c)) {
                 SyncFrameLists(c);
                 continue;
             }
@@ -388,7 +388,7 @@ void Engine::Tick(double realSeconds) {
             if (list[list.cursor].order >= limit) break;
             Component* c = list[list.cursor].c;
             if (!c) continue;
-            if (!RunsUpdate(*c)) {
+            if (!OwnFlagsRunUpdate(*c)) {
                 SyncFrameLists(c);
                 continue;
             }

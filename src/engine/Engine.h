@@ -151,6 +151,14 @@ private:
     static bool RunsFixedUpdate(const Component& c) {
         return c.started_ && c.enabled_ && !c.destroying_ && c.ownFixedUpdate_ && c.owner_->activeInHierarchy_;
     }
+    // The frame loop's own check: activity changes take components off the lists at once, so the
+    // loop reads only the component (next to its vtable pointer), never its object.
+    static bool OwnFlagsRunUpdate(const Component& c) {
+        return c.awoken_ && c.enabled_ && !c.destroying_ && c.ownUpdate_ && !(c.updateIdle_ && c.started_);
+    }
+    static bool OwnFlagsRunFixedUpdate(const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroying_ && c.ownFixedUpdate_;
+    }
     void SyncFrameLists(Component* c);
     static void SyncOn(FrameList& list, Component* c, bool& on, bool runs);
 

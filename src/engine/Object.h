@@ -46,7 +46,8 @@ public:
     Scene* GetScene() const;
 
     // --- transform
-    // World values are cached and worked out again only after this object or an ancestor moved.
+    // World values are cached and worked out again only after this object or an ancestor moved;
+    // the way back from the world (InverseTransformPoint) is cached on its own, as fewer read it.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
         if (Same(p, localPosition_)) return;  // followers set the same place every frame
@@ -71,7 +72,7 @@ public:
     void SetRotation(float degrees);
     Vec3 LossyScale() const { return World().lossyScale; }
     Vec3 TransformPoint(Vec3 local) const { return World().toWorld.Apply(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return World().toLocal.Apply(world); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return ToLocal().Apply(world); }
     void Translate(Vec3 d) { SetPosition(Position() + d); }
     void RotateZ(float degrees) { localRotation_ += degrees; MarkWorldDirty(); }
     // The world z alone: read from the cache, or worked out without the rest of the transform.
@@ -141,7 +142,7 @@ private:
         }
     };
     struct WorldState {
-        Affine toWorld, toLocal;
+        Affine toWorld;
         float rotation = 0;  // degrees
         Vec3 lossyScale{1, 1, 1};
     };
@@ -149,15 +150,21 @@ private:
         if (worldDirty_) RefreshWorld();
         return world_;
     }
+    const Affine& ToLocal() const {
+        if (localDirty_) RefreshLocal();
+        return toLocal_;
+    }
     void RefreshWorld() const;
+    void RefreshLocal() const;
     // Bit for bit, so a sign of zero still counts as a change.
     static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
     static bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-    // Dirty objects have dirty descendants, so the walk stops at the first one already marked.
+    // Dirty objects have dirty descendants (each cache on its own), so the walk stops at the first
+    // one with both already marked.
     void MarkWorldDirty() {
-        if (worldDirty_) return;
-        worldDirty_ = true;
-        if (++worldStamp_ == 0) worldStamp_ = 1;
+        if (worldDirty_ && localDirty_) return;
+        if (!worldDirty_ && ++worldStamp_ == 0) worldStamp_ = 1;
+        worldDirty_ = localDirty_ = true;
         for (auto& c : children_) c->MarkWorldDirty();
     }
     void ForEach(const std::function<void(Object&)>& fn);
@@ -169,11 +176,13 @@ private:
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     mutable bool worldDirty_ = true;
+    mutable bool localDirty_ = true;
     uint32_t worldStamp_ = 1;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
     mutable WorldState world_;
+    mutable Affine toLocal_;
     std::vector<std::unique_ptr<Object>> children_;
     std::string name_;
     Scene* scene_ = nullptr;
