@@ -298,6 +298,7 @@ void Engine::ProcessDestroys() {
                     auto doomed = std::move(o->components_[i]);
                     o->components_.erase(o->components_.begin() + long(i));
                     o->cloners_.erase(o->cloners_.begin() + long(i));
+                    ++o->componentsVersion_;
                     break;
                 }
         }

@@ -202,6 +202,7 @@ void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     cloners_.push_back(cloner);
+    ++componentsVersion_;
     if (auto* e = Engine::TryGet()) {
         e->Register(raw);
         if (activeInHierarchy_) e->RunLifecycle(raw);

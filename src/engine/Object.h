@@ -102,6 +102,8 @@ public:
     }
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t i) const { return components_[i].get(); }
+    // Changes whenever a component is added or taken off, so a lookup can be kept until then.
+    uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // Destroyed at the end of the frame; it still reads as present until then.
     void Destroy();
@@ -188,6 +190,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
+    uint32_t componentsVersion_ = 0;
     std::shared_ptr<int> life_;
 };
 
