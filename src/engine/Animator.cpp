@@ -35,6 +35,7 @@ bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
     if (s_.layers.size() <= size_t(layer)) s_.layers.resize(size_t(layer) + 1);
     Layer& l = s_.layers[size_t(layer)];
     l.state = st->name;
+    l.index = size_t(st - s_.controller.States().data());
     l.time = normalizedTime * st->length;
     l.ended = false;
     ++generation_;
@@ -77,7 +78,17 @@ void Animator::Rebind() {
     s_.pending.clear();
     ++generation_;
     const std::string& start = s_.controller.DefaultState();
-    if (const auto* st = s_.controller.FindState(start)) s_.layers.push_back({st->name, 0, false});
+    if (const auto* st = s_.controller.FindState(start))
+        s_.layers.push_back({st->name, 0, false, size_t(st - s_.controller.States().data())});
+}
+
+const AnimatorController::State* Animator::StateOf(const Layer& l) const {
+    const auto& states = s_.controller.States();
+    if (l.index == kUnresolved) {
+        const auto* st = s_.controller.FindState(l.state);
+        l.index = st ? size_t(st - states.data()) : kNoState;
+    }
+    return l.index < states.size() ? &states[l.index] : nullptr;
 }
 
 const Animator::Layer* Animator::LayerAt(int layer) const {
@@ -93,13 +104,13 @@ const std::string& Animator::CurrentStateName(int layer) const {
 
 float Animator::CurrentStateLength(int layer) const {
     const Layer* l = LayerAt(layer);
-    const auto* st = l ? s_.controller.FindState(l->state) : nullptr;
+    const auto* st = l ? StateOf(*l) : nullptr;
     return st ? st->length : 0.f;
 }
 
 float Animator::NormalizedTime(int layer) const {
     const Layer* l = LayerAt(layer);
-    const auto* st = l ? s_.controller.FindState(l->state) : nullptr;
+    const auto* st = l ? StateOf(*l) : nullptr;
     if (!st) return 0;
     return st->length > 0 ? l->time / st->length : (l->ended ? 1.f : 0.f);
 }
@@ -115,7 +126,7 @@ void Animator::Step(float seconds) {
     EvaluateTriggers();
     for (size_t i = 0; i < s_.layers.size(); ++i) {
         Layer& l = s_.layers[i];
-        const auto* st = s_.controller.FindState(l.state);
+        const auto* st = StateOf(l);
         if (!st || l.ended) continue;
         l.time += dt;
         if (st->loop || l.time < st->length) continue;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -64,7 +65,12 @@ private:
         std::string state;
         float time = 0;
         bool ended = false;
+        // The state's place in the controller, found once per state change: the controller only
+        // changes through SetController, which starts the layers over.
+        mutable size_t index = kUnresolved;
     };
+    static constexpr size_t kUnresolved = SIZE_MAX, kNoState = SIZE_MAX - 1;
+    const AnimatorController::State* StateOf(const Layer& l) const;
     struct Data {
         AnimatorController controller;
         std::vector<Layer> layers;

@@ -1,5 +1,7 @@
 #include "engine/BoneFollower.h"
 
+#include <cstring>
+
 #include "engine/CloneMap.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -20,23 +22,45 @@ bool BoneFollower::Initialize() {
     return true;
 }
 
+namespace {
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+}  // namespace
+
 void BoneFollower::Follow() {
-    if (!skeleton_ || !ObjectPtr()) return;
-    const SkeletonData* data = skeleton_->Data();
+    SkeletonPlayer* skeleton = skeleton_.Get();
+    if (!skeleton || !ObjectPtr()) return;
+    const SkeletonData* data = skeleton->Data();
     if (!data) return;
-    if (data != boundData_ || skeleton_.Get() != boundSkeleton_ || skeleton_->DataVersion() != boundVersion_ ||
+    if (data != boundData_ || skeleton != boundSkeleton_ || skeleton->DataVersion() != boundVersion_ ||
         data->Bones().size() != boundBones_) {
         boundData_ = data;
-        boundSkeleton_ = skeleton_.Get();
-        boundVersion_ = skeleton_->DataVersion();
+        boundSkeleton_ = skeleton;
+        boundVersion_ = skeleton->DataVersion();
         boundBones_ = data->Bones().size();
         const SkeletonData::Bone* b = data->FindBone(boneName_);
         boneIndex_ = b ? size_t(b - data->Bones().data()) : SIZE_MAX;
+        settled_ = false;
     }
-    auto p = skeleton_->BoneWorldPositionAt(boneIndex_);
-    if (!p) return;
     Object& o = GetObject();
-    o.SetPosition({p->x, p->y, o.Position().z});
+    const Object* bones = skeleton->ObjectPtr();
+    const float sx = skeleton->ScaleX(), sy = skeleton->ScaleY();
+    const bool skeletonStill = bones && bones->WorldStamp() != 0 && bones->WorldStamp() == skeletonStamp_ &&
+                               SameBits(sx, scaleX_) && SameBits(sy, scaleY_);
+    if (settled_ && skeletonStill && o.WorldStamp() == ownStamp_) return;
+    settled_ = false;
+    auto p = skeleton->BoneWorldPositionAt(boneIndex_);
+    if (!p) return;
+    // Our own world transform is worked out only when the bone stands still (so the next frames
+    // can skip); under a moving enemy its z is enough.
+    const float z = skeletonStill ? o.Position().z : o.WorldZ();
+    const Vec3 before = o.LocalPosition();
+    o.SetPosition({p->x, p->y, z});
+    skeletonStamp_ = bones ? bones->WorldStamp() : 0;
+    ownStamp_ = o.WorldStamp();
+    scaleX_ = sx;
+    scaleY_ = sy;
+    const Vec3 after = o.LocalPosition();
+    settled_ = skeletonStamp_ != 0 && ownStamp_ != 0 && std::memcmp(&before, &after, sizeof(Vec3)) == 0;
 }
 
 void BoneFollower::RemapReferences(const CloneMap& map) { skeleton_ = map.Remap(skeleton_.Get()); }

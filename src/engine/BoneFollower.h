@@ -39,6 +39,11 @@ private:
     uint64_t boundVersion_ = 0;
     size_t boundBones_ = 0;
     size_t boneIndex_ = SIZE_MAX;
+    // What the last move read, and whether it left the object where it was: while none of it
+    // changes, moving again would change nothing either (muzzles of standing plants).
+    bool settled_ = false;
+    uint32_t skeletonStamp_ = 0, ownStamp_ = 0;
+    float scaleX_ = 0, scaleY_ = 0;
 };
 
 }  // namespace engine

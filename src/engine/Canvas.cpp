@@ -49,9 +49,24 @@ Canvas* Canvas::RootCanvas() {
     return c;
 }
 
+CanvasScaler* Canvas::Scaler() const {
+    const Object& o = GetObject();
+    ScalerLookup& l = scalerLookup_;
+    CanvasScaler* s = l.scaler.Get();
+    if (!l.done || l.componentsVersion != o.ComponentsVersion() || l.found != (s != nullptr) ||
+        (s && s->IsDestroying())) {
+        s = o.GetComponent<CanvasScaler>();
+        l.scaler = s;
+        l.componentsVersion = o.ComponentsVersion();
+        l.found = s != nullptr;
+        l.done = true;
+    }
+    return s;
+}
+
 float Canvas::ScaleFactor() const {
     if (!ObjectPtr()) return 1;
-    auto* s = GetObject().GetComponent<CanvasScaler>();
+    auto* s = Scaler();
     return s && s->Enabled() ? s->ScaleFactor() : 1.f;
 }
 
@@ -71,13 +86,14 @@ void Canvas::Refresh() {
     auto* rt = o.GetComponent<RectTransform>();
     if (!rt) return;
     float scale = ScaleFactor();
-    Vec2 size{float(Screen::Width()) / scale, float(Screen::Height()) / scale};
+    const int width = Screen::Width(), height = Screen::Height();
+    Vec2 size{float(width) / scale, float(height) / scale};
     if (rt->Pivot() != Vec2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
     if (rt->AnchorMin() != rt->AnchorMax()) rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (rt->SizeDelta() != size) rt->SetSizeDelta(size);  // only on change: it re-anchors the whole tree
     Camera* cam = mode_ == RenderMode::Camera ? camera_.Get() : nullptr;
     if (!cam) {
-        o.SetPosition({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0});
+        o.SetPosition({width * 0.5f, height * 0.5f, 0});
         o.SetRotation(0);
         o.SetLocalScale({scale, scale, 1});
         return;

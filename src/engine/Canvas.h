@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class Object;
 class RectTransform;
 
@@ -54,10 +55,27 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    // The scaler on our object, looked up again only once the object's components change. A copy
+    // sits on another object, so it looks up afresh.
+    struct ScalerLookup {
+        Handle<CanvasScaler> scaler;
+        uint32_t componentsVersion = 0;
+        bool done = false, found = false;
+        ScalerLookup() = default;
+        ScalerLookup(const ScalerLookup&) {}
+        ScalerLookup& operator=(const ScalerLookup&) {
+            *this = ScalerLookup();
+            return *this;
+        }
+        ScalerLookup& operator=(ScalerLookup&&) = default;
+    };
+    CanvasScaler* Scaler() const;
+
     RenderMode mode_ = RenderMode::Overlay;
     Handle<Camera> camera_;
     float planeDistance_ = 100;
     int sortOrder_ = 0;
+    mutable ScalerLookup scalerLookup_;
 };
 
 }  // namespace engine

@@ -31,6 +31,13 @@ void Component::SetEnabled(bool on) {
     }
 }
 
+void Component::SetUpdateIdle(bool idle) {
+    if (updateIdle_ == idle) return;
+    updateIdle_ = idle;
+    if (registryIndex_ != SIZE_MAX)
+        if (auto* e = Engine::TryGet()) e->SyncFrameLists(this);
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy() && !destroying_; }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {

@@ -55,22 +55,30 @@ public:
     // After Instantiate: point references at the copies of objects inside the cloned tree.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
+protected:
+    // An idle component (a skeleton with nothing to play, a spent effect) leaves the frame loop's
+    // Update list until it is woken again; a Start still due runs first.
+    void SetUpdateIdle(bool idle);
+    bool UpdateIdle() const { return updateIdle_; }
+
 private:
     friend class Object;
     friend class Engine;
     friend class RoutineScheduler;
+    // What the frame loop reads of every component first, next to the vtable pointer.
     Object* owner_ = nullptr;
-    std::shared_ptr<int> life_;
-    std::vector<uint32_t> routines_;  // slots of the routines this component owns
-    size_t registryIndex_ = SIZE_MAX;
-    uint64_t order_ = 0;  // registration order, which the frame loop keeps
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     bool ownUpdate_ = true, ownFixedUpdate_ = true;
+    bool updateIdle_ = false;
     bool onUpdateList_ = false, onFixedList_ = false;
+    uint64_t order_ = 0;  // registration order, which the frame loop keeps
+    std::shared_ptr<int> life_;
+    std::vector<uint32_t> routines_;  // slots of the routines this component owns
+    size_t registryIndex_ = SIZE_MAX;
 };
 
 }  // namespace engine

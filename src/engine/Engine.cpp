@@ -12,8 +12,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
-
 template <class Fn>
 void Guarded(const char* what, Component* c, Fn&& fn) {
     try {
@@ -34,7 +32,7 @@ void CallHandle::Kill() const {
 
 Engine::Engine()
     : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), scenes_(std::make_unique<SceneManager>(*this)) {
-    g_current = this;
+    current_ = this;
 }
 
 Engine::~Engine() {
@@ -45,17 +43,13 @@ Engine::~Engine() {
     calls_.clear();
     hooks_.clear();
     scenes_.reset();
-    if (g_current == this) g_current = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
-Engine& Engine::Get() {
-    if (!g_current) {
-        Log::Error("No engine is running");
-        std::terminate();
-    }
-    return *g_current;
+void Engine::NoEngine() {
+    Log::Error("No engine is running");
+    std::terminate();
 }
-Engine* Engine::TryGet() { return g_current; }
 
 // ---------------------------------------------------------------- objects
 
@@ -304,6 +298,7 @@ void Engine::ProcessDestroys() {
                     auto doomed = std::move(o->components_[i]);
                     o->components_.erase(o->components_.begin() + long(i));
                     o->cloners_.erase(o->cloners_.begin() + long(i));
+                    ++o->componentsVersion_;
                     break;
                 }
         }
@@ -373,7 +368,7 @@ void Engine::Tick(double realSeconds) {
             if (list[list.cursor].order >= limit) break;
             Component* c = list[list.cursor].c;
             if (!c) continue;
-            if (!RunsFixedUpdate(*c)) {
+            if (!OwnFlagsRunFixedUpdate(*c)) {
                 SyncFrameLists(c);
                 continue;
             }
@@ -394,7 +389,7 @@ void Engine::Tick(double realSeconds) {
             if (list[list.cursor].order >= limit) break;
             Component* c = list[list.cursor].c;
             if (!c) continue;
-            if (!RunsUpdate(*c)) {
+            if (!OwnFlagsRunUpdate(*c)) {
                 SyncFrameLists(c);
                 continue;
             }

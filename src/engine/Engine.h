@@ -25,8 +25,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static Engine* TryGet();
+    static Engine& Get() {
+        if (!current_) NoEngine();
+        return *current_;
+    }
+    static Engine* TryGet() { return current_; }
 
     // ---- objects
     // A new active object at the root of the active scene, or under `parent`.
@@ -142,10 +145,19 @@ private:
     // Whether a component belongs on the lists now (hooks of its own, awake or started, active,
     // enabled and not being destroyed); puts it on or takes it off.
     static bool RunsUpdate(const Component& c) {
-        return c.awoken_ && c.enabled_ && !c.destroying_ && c.ownUpdate_ && c.owner_->activeInHierarchy_;
+        return c.awoken_ && c.enabled_ && !c.destroying_ && c.ownUpdate_ && !(c.updateIdle_ && c.started_) &&
+               c.owner_->activeInHierarchy_;
     }
     static bool RunsFixedUpdate(const Component& c) {
         return c.started_ && c.enabled_ && !c.destroying_ && c.ownFixedUpdate_ && c.owner_->activeInHierarchy_;
+    }
+    // The frame loop's own check: activity changes take components off the lists at once, so the
+    // loop reads only the component (next to its vtable pointer), never its object.
+    static bool OwnFlagsRunUpdate(const Component& c) {
+        return c.awoken_ && c.enabled_ && !c.destroying_ && c.ownUpdate_ && !(c.updateIdle_ && c.started_);
+    }
+    static bool OwnFlagsRunFixedUpdate(const Component& c) {
+        return c.started_ && c.enabled_ && !c.destroying_ && c.ownFixedUpdate_;
     }
     void SyncFrameLists(Component* c);
     static void SyncOn(FrameList& list, Component* c, bool& on, bool runs);
@@ -162,6 +174,9 @@ private:
     Scene& EnsureActiveScene();
     template <class T>
     static void Collect(Object& o, bool includeInactive, std::vector<T*>& out, bool firstOnly);
+
+    [[noreturn]] static void NoEngine();
+    static inline Engine* current_ = nullptr;
 
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes, in load order
     std::unique_ptr<Scene> persistent_;

@@ -12,11 +12,13 @@ template <class T>
 class EngineLocal {
 public:
     static T& Get() {
-        if (auto s = current_.lock()) return *s;
+        // Read every frame (screen sizes): checking the weak pointer is cheaper than locking it.
+        if (!current_.expired()) return *raw_;
         Engine* e = Engine::TryGet();
         if (!e) return Fallback();
         auto s = std::make_shared<T>();
         current_ = s;
+        raw_ = s.get();
         // The hook owns the state; the engine drops its hooks when it goes.
         e->AddFrameHook([s] { s->EndFrame(); });
         return *s;
@@ -28,6 +30,7 @@ private:
         return fallback;
     }
     static inline std::weak_ptr<T> current_;
+    static inline T* raw_ = nullptr;  // what current_ points at, while it lives
 };
 
 }  // namespace engine

@@ -141,7 +141,7 @@ void Object::RefreshWorld() const {
     float s, c;
     SinCos(localRotation_, s, c);
     const Vec3 sc = localScale_;
-    // Local step: scale, rotate, move; the inverse undoes them in reverse (a zero scale maps to 0).
+    // Local step: scale, rotate, move.
     Affine local;
     local.xx = c * sc.x;
     local.xy = -s * sc.y;
@@ -149,18 +149,8 @@ void Object::RefreshWorld() const {
     local.yy = c * sc.y;
     local.zz = sc.z;
     local.t = localPosition_;
-    const float ix = SafeDiv(1.f, sc.x), iy = SafeDiv(1.f, sc.y), iz = SafeDiv(1.f, sc.z);
-    Affine back;  // (world - localPosition) through rotate(-r), then unscale; its t is set below
-    back.xx = ix * c;
-    back.xy = ix * s;
-    back.yx = -iy * s;
-    back.yy = iy * c;
-    back.zz = iz;
     if (!parent_) {
         world_.toWorld = local;
-        back.t = {-(back.xx * localPosition_.x + back.xy * localPosition_.y),
-                  -(back.yx * localPosition_.x + back.yy * localPosition_.y), -(back.zz * localPosition_.z)};
-        world_.toLocal = back;
         world_.rotation = localRotation_;
         world_.lossyScale = localScale_;
         worldDirty_ = false;
@@ -170,29 +160,49 @@ void Object::RefreshWorld() const {
     const Affine& pw = p.toWorld;
     Affine w = pw.Linear(local);
     w.t = pw.Apply(localPosition_);
-    const Affine& pl = p.toLocal;
-    Affine l = back.Linear(pl);
-    const Vec3 d = pl.t - localPosition_;
-    l.t = {back.xx * d.x + back.xy * d.y, back.yx * d.x + back.yy * d.y, back.zz * d.z};
     world_.toWorld = w;
-    world_.toLocal = l;
     world_.rotation = localRotation_ + p.rotation;
     world_.lossyScale = Vec3::Scale(p.lossyScale, localScale_);
     worldDirty_ = false;
 }
 
+void Object::RefreshLocal() const {
+    float s, c;
+    SinCos(localRotation_, s, c);
+    const Vec3 sc = localScale_;
+    // The local step undone in reverse (a zero scale maps to 0).
+    const float ix = SafeDiv(1.f, sc.x), iy = SafeDiv(1.f, sc.y), iz = SafeDiv(1.f, sc.z);
+    Affine back;  // (world - localPosition) through rotate(-r), then unscale; its t is set below
+    back.xx = ix * c;
+    back.xy = ix * s;
+    back.yx = -iy * s;
+    back.yy = iy * c;
+    back.zz = iz;
+    if (!parent_) {
+        back.t = {-(back.xx * localPosition_.x + back.xy * localPosition_.y),
+                  -(back.yx * localPosition_.x + back.yy * localPosition_.y), -(back.zz * localPosition_.z)};
+        toLocal_ = back;
+        localDirty_ = false;
+        return;
+    }
+    const Affine& pl = parent_->ToLocal();
+    Affine l = back.Linear(pl);
+    const Vec3 d = pl.t - localPosition_;
+    l.t = {back.xx * d.x + back.xy * d.y, back.yx * d.x + back.yy * d.y, back.zz * d.z};
+    toLocal_ = l;
+    localDirty_ = false;
+}
+
 void Object::SetPosition(Vec3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
-void Object::SetRotation(float degrees) {
-    localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f);
-    MarkWorldDirty();
-}
+void Object::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.f)); }
 
 void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
     cloners_.push_back(cloner);
+    ++componentsVersion_;
     if (auto* e = Engine::TryGet()) {
         e->Register(raw);
         if (activeInHierarchy_) e->RunLifecycle(raw);

@@ -46,7 +46,8 @@ public:
     Scene* GetScene() const;
 
     // --- transform
-    // World values are cached and worked out again only after this object or an ancestor moved.
+    // World values are cached and worked out again only after this object or an ancestor moved;
+    // the way back from the world (InverseTransformPoint) is cached on its own, as fewer read it.
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
         if (Same(p, localPosition_)) return;  // followers set the same place every frame
@@ -60,16 +61,29 @@ public:
         MarkWorldDirty();
     }
     float LocalRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; MarkWorldDirty(); }
+    void SetLocalRotation(float degrees) {
+        if (Same(degrees, localRotation_)) return;
+        localRotation_ = degrees;
+        MarkWorldDirty();
+    }
     Vec3 Position() const { return World().toWorld.t; }
     void SetPosition(Vec3 world);
     float Rotation() const { return World().rotation; }
     void SetRotation(float degrees);
     Vec3 LossyScale() const { return World().lossyScale; }
     Vec3 TransformPoint(Vec3 local) const { return World().toWorld.Apply(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return World().toLocal.Apply(world); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return ToLocal().Apply(world); }
     void Translate(Vec3 d) { SetPosition(Position() + d); }
     void RotateZ(float degrees) { localRotation_ += degrees; MarkWorldDirty(); }
+    // The world z alone: read from the cache, or worked out without the rest of the transform.
+    float WorldZ() const {
+        if (!worldDirty_) return world_.toWorld.t.z;
+        if (!parent_) return localPosition_.z;
+        return parent_->World().toWorld.Apply(localPosition_).z;
+    }
+    // Changes each time the cached world transform is dropped, and reads 0 while it is: two equal
+    // stamps other than 0 mean the object has not moved in between.
+    uint32_t WorldStamp() const { return worldDirty_ ? 0 : worldStamp_; }
 
     // --- components
     template <class T, class... Args>
@@ -88,6 +102,8 @@ public:
     }
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t i) const { return components_[i].get(); }
+    // Changes whenever a component is added or taken off, so a lookup can be kept until then.
+    uint32_t ComponentsVersion() const { return componentsVersion_; }
 
     // Destroyed at the end of the frame; it still reads as present until then.
     void Destroy();
@@ -128,7 +144,7 @@ private:
         }
     };
     struct WorldState {
-        Affine toWorld, toLocal;
+        Affine toWorld;
         float rotation = 0;  // degrees
         Vec3 lossyScale{1, 1, 1};
     };
@@ -136,31 +152,45 @@ private:
         if (worldDirty_) RefreshWorld();
         return world_;
     }
+    const Affine& ToLocal() const {
+        if (localDirty_) RefreshLocal();
+        return toLocal_;
+    }
     void RefreshWorld() const;
+    void RefreshLocal() const;
     // Bit for bit, so a sign of zero still counts as a change.
     static bool Same(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
-    // Dirty objects have dirty descendants, so the walk stops at the first one already marked.
+    static bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+    // Dirty objects have dirty descendants (each cache on its own), so the walk stops at the first
+    // one with both already marked.
     void MarkWorldDirty() {
-        if (worldDirty_) return;
-        worldDirty_ = true;
+        if (worldDirty_ && localDirty_) return;
+        if (!worldDirty_ && ++worldStamp_ == 0) worldStamp_ = 1;
+        worldDirty_ = localDirty_ = true;
         for (auto& c : children_) c->MarkWorldDirty();
     }
     void ForEach(const std::function<void(Object&)>& fn);
 
-    std::string name_;
+    // What every frame reads (activity, the transform and its cache) first, in as few cache lines
+    // as it takes.
     Object* parent_ = nullptr;
-    Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Object>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
-    Vec3 localPosition_{};
-    Vec3 localScale_{1, 1, 1};
-    float localRotation_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     mutable bool worldDirty_ = true;
+    mutable bool localDirty_ = true;
+    uint32_t worldStamp_ = 1;
+    Vec3 localPosition_{};
+    Vec3 localScale_{1, 1, 1};
+    float localRotation_ = 0;
     mutable WorldState world_;
+    mutable Affine toLocal_;
+    std::vector<std::unique_ptr<Object>> children_;
+    std::string name_;
+    Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
+    uint32_t componentsVersion_ = 0;
     std::shared_ptr<int> life_;
 };
 

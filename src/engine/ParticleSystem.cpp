@@ -31,6 +31,7 @@ void ParticleSystem::Play(bool withChildren) {
         ps.playing_ = true;
         ps.time_ = 0;
         ++ps.plays_;
+        ps.SetUpdateIdle(false);
     });
 }
 
@@ -54,6 +55,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Update() {
+    if (!playing_) {
+        SetUpdateIdle(true);  // until the next Play
+        return;
+    }
     Engine& e = Engine::Get();
     Step(useRealTime ? e.UnscaledDeltaTime() : e.DeltaTime());
 }

@@ -83,6 +83,7 @@ bool SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop) {
     state_.track.name = anim->name;
     state_.track.loop = loop;
     state_.track.fresh = true;
+    SetUpdateIdle(false);
     return true;
 }
 
@@ -120,6 +121,10 @@ std::optional<Vec3> SkeletonPlayer::BoneWorldPosition(std::string_view name) con
 }
 
 void SkeletonPlayer::Update() {
+    if (!state_.track.anim || state_.track.completed) {
+        SetUpdateIdle(true);  // nothing to step until the next SetAnimation
+        return;
+    }
     Engine& e = Engine::Get();
     Step(state_.realTime ? e.UnscaledDeltaTime() : e.DeltaTime());
 }
@@ -127,7 +132,8 @@ void SkeletonPlayer::Update() {
 void SkeletonPlayer::Step(float seconds) {
     float dt = seconds * state_.timeScale;
     if (!(dt > 0) || !state_.track.anim) return;
-    auto keep = state_.data;  // a handler may swap the data out while we walk its events
+    // A handler may swap the data out while we walk its events: held from the first handler on.
+    std::shared_ptr<const SkeletonData> keep;
     const uint64_t gen = generation_;
     for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
         Track& t = state_.track;
@@ -141,6 +147,7 @@ void SkeletonPlayer::Step(float seconds) {
         for (const auto& ev : a.events) {
             if (ev.time > until) break;
             if (ev.time < from || (ev.time == from && !fresh)) continue;
+            if (!keep) keep = state_.data;
             animationEvent.Invoke(a.name, ev.name);
             if (generation_ != gen) return;  // the handler moved the track on
         }
@@ -157,6 +164,7 @@ void SkeletonPlayer::Step(float seconds) {
             t.completed = true;
         }
         ++t.loops;
+        if (!keep) keep = state_.data;
         complete.Invoke(a.name);
         if (generation_ != gen || !state_.track.loop) return;
         if (a.duration <= 0 || !(dt > 0)) return;  // a zero-length loop completes once per step

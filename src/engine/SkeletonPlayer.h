@@ -92,29 +92,26 @@ public:
         state_.oldestCall = 0;
     }
 
-    Event<const std::string&> complete;                           // animation name
-    Event<const std::string&, const std::string&> animationEvent;  // animation name, event name
-    Event<> rebuilt;                                               // after every Initialize
-
 private:
+    // What a step reads comes first, so a frame touches as little of each skeleton as it can.
     struct Track {
         const SkeletonData::Animation* anim = nullptr;  // inside `data`
-        std::string name;
         float time = 0;
         int loops = 0;
         bool loop = false;
         bool completed = false;
         bool fresh = false;  // a pass just began: events at its very start are still due
+        std::string name;
     };
     struct State {
-        std::string dataName;
-        std::shared_ptr<const SkeletonData> data;
         Track track;
+        float timeScale = 1, scaleX = 1, scaleY = 1;
+        bool visible = true, realTime = false;
+        std::shared_ptr<const SkeletonData> data;
+        std::string dataName;
         std::string skin;
         std::string material;
         Color tint = Color::White();
-        float timeScale = 1, scaleX = 1, scaleY = 1;
-        bool visible = true, realTime = false;
         // A ring once full: `oldestCall` is where it starts; reading the log puts it in order.
         mutable std::vector<std::string> calls;
         mutable size_t oldestCall = 0;
@@ -125,6 +122,12 @@ private:
     State state_;
     uint64_t generation_ = 0;  // grows whenever the track is replaced, so a step can tell
     uint64_t dataVersion_ = 0;
+
+public:
+    // Declared after the state that every frame reads.
+    Event<const std::string&> complete;                           // animation name
+    Event<const std::string&, const std::string&> animationEvent;  // animation name, event name
+    Event<> rebuilt;                                               // after every Initialize
 };
 
 }  // namespace engine

@@ -159,11 +159,12 @@ void TweenManager::Step() {
     const uint64_t frame = engine_.FrameCount();
     const double game = engine_.DeltaTime(), real = engine_.UnscaledDeltaTime();
     // Callbacks may add tweens (appended, stepped from the next frame) or kill them (erased only
-    // after the walk), so indices stay valid; walking by index keeps the frame free of copies.
+    // after the walk), so indices stay valid and every state outlives the walk; walking by index
+    // keeps the frame free of copies.
     stepping_ = true;
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenState> t = tweens_[i];
+        TweenState* t = tweens_[i].get();
         if (t->killed || t->createdFrame >= frame) continue;
         bool hold = false;
         if (!t->CheckAlive(hold) || hold || !t->Playing()) continue;

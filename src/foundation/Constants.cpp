@@ -45,8 +45,16 @@ engine::Color Constants::TrailColorOf(int level) {
         Log::Warning("[Constants] no trail colour for level " + std::to_string(level) + "; using white");
         return engine::Color::White();
     }
-    auto c = engine::Color::FromHtml("#" + std::string(TrailColor[size_t(level)]));
-    return c ? *c : engine::Color::White();
+    // Parsed once: every shot asks for its colour.
+    static const std::array<engine::Color, std::tuple_size_v<decltype(TrailColor)>> parsed = [] {
+        std::array<engine::Color, std::tuple_size_v<decltype(TrailColor)>> out{};
+        for (size_t i = 0; i < out.size(); ++i) {
+            auto c = engine::Color::FromHtml("#" + std::string(TrailColor[i]));
+            out[i] = c ? *c : engine::Color::White();
+        }
+        return out;
+    }();
+    return parsed[size_t(level)];
 }
 
 std::string Constants::FormatNum(int value) { return Group(std::to_string(value)); }

@@ -108,5 +108,15 @@ TEST(AnimatorTest, EndHandlerMayPlayAnotherStateAndCopiesKeepStates) {
     Object* copy = eng.Instantiate(a->GetObject());
     auto* c = copy->GetComponent<Animator>();
     EXPECT_EQ(c->CurrentStateName(), "Panel Popdown");
+    EXPECT_FLOAT_EQ(c->CurrentStateLength(), 0.25f);
     EXPECT_TRUE(c->stateEnded.Empty());
+    // New states in another order: the same names read the new lengths.
+    AnimatorController other;
+    other.AddState("Fade", 2.0f).AddState("Panel Popdown", 1.0f);
+    c->SetController(other);
+    EXPECT_EQ(c->CurrentStateName(), "Fade");
+    EXPECT_FLOAT_EQ(c->CurrentStateLength(), 2.0f);
+    c->Play("Panel Popdown");
+    eng.RunFor(0.5, kStep);
+    EXPECT_FLOAT_EQ(c->NormalizedTime(), 0.5f);
 }

@@ -132,6 +132,23 @@ TEST(EngineCore, CachedWorldTransformFollowsEveryAncestor) {
     p = child->Position();
     EXPECT_NEAR(p.x, 0, 1e-4);
     EXPECT_NEAR(p.y, 2, 1e-4);
+
+    // The way back from the world is cached on its own: a move reaches it whichever of the two
+    // was read last.
+    Object* root = eng.CreateObject("r");
+    root->SetPosition({10, 0, 0});
+    Object* leaf = eng.CreateObject("l", root);
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf->Position(), Vec3(11, 0, 0));
+    root->SetPosition({30, 0, 0});
+    EXPECT_EQ(leaf->InverseTransformPoint({31, 0, 0}), Vec3(0, 0, 0));
+    root->SetPosition({40, 0, 0});
+    EXPECT_EQ(leaf->InverseTransformPoint({41, 0, 0}), Vec3(0, 0, 0));
+    EXPECT_EQ(leaf->Position(), Vec3(41, 0, 0));
+    root->SetRotation(0);  // the same turn again
+    root->SetPosition({50, 0, 0});
+    EXPECT_EQ(leaf->Position(), Vec3(51, 0, 0));
+    EXPECT_EQ(leaf->InverseTransformPoint({51, 0, 0}), Vec3(0, 0, 0));
 }
 
 namespace {

@@ -28,6 +28,18 @@ TEST(ParticleSystemTest, AliveWhilePlayingForItsDurationAndLifetime) {
     ps->Play();  // starts again
     EXPECT_TRUE(ps->IsAlive());
     EXPECT_EQ(ps->PlayCount(), 2);
+    // A spent effect drops out of the frame loop; playing it again brings it back, and it runs out
+    // on time again.
+    eng.RunFor(0.875, kStep);
+    EXPECT_FALSE(ps->IsAlive());
+    EXPECT_EQ(eng.UpdatingComponentCount(), 0u);
+    ps->Play();
+    EXPECT_EQ(eng.UpdatingComponentCount(), 1u);
+    eng.RunFor(0.625, kStep);
+    EXPECT_TRUE(ps->IsAlive());
+    EXPECT_FALSE(ps->IsEmitting());
+    eng.RunFor(0.125, kStep);
+    EXPECT_FALSE(ps->IsAlive());
 }
 
 TEST(ParticleSystemTest, LoopingStaysAliveUntilStoppedAndHidingClears) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/BoneFollower.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -64,6 +66,35 @@ TEST_F(SkeletonTest, OneShotFiresItsEventThenCompletesOnceAndHolds) {
     EXPECT_EQ(seen, (std::vector<std::string>{"e:onatk", "c:atkL"}));
     EXPECT_TRUE(s->IsComplete());
     EXPECT_FLOAT_EQ(s->TrackTime(), 0.5f);
+}
+
+// A skeleton with nothing to play leaves the frame loop; the next animation brings it back.
+TEST_F(SkeletonTest, IdleSkeletonPlaysAgainOnItsNextAnimation) {
+    std::vector<std::string> seen;
+    Engine eng;
+    auto* s = Make(eng, seen);
+    eng.Tick(kStep);
+    EXPECT_EQ(eng.UpdatingComponentCount(), 0u);
+    const std::vector<std::function<void()>> idles = {
+        [&] { eng.RunFor(1, kStep); },  // a one-shot that completed
+        [&] { s->ClearTracks(); },
+        [&] { s->Initialize(); },
+    };
+    for (size_t i = 0; i < idles.size(); ++i) {
+        SCOPED_TRACE(i);
+        seen.clear();
+        ASSERT_TRUE(s->SetAnimation(0, "atkL", false));
+        EXPECT_EQ(eng.UpdatingComponentCount(), 1u);
+        eng.RunFor(0.25, kStep);
+        EXPECT_EQ(seen, std::vector<std::string>{"e:onatk"});
+        idles[i]();
+        eng.Tick(kStep);
+        EXPECT_EQ(eng.UpdatingComponentCount(), 0u);
+    }
+    seen.clear();
+    ASSERT_TRUE(s->SetAnimation(0, "idleL", true));
+    eng.RunFor(2, kStep);
+    EXPECT_EQ(seen, (std::vector<std::string>{"e:blink", "c:idleL", "e:blink", "c:idleL"}));
 }
 
 // Events at the very start and the very end of a pass, and one big step across several loops.
@@ -239,6 +270,50 @@ TEST_F(SkeletonTest, BoneFollowerKeepsItsObjectOnTheBone) {
     EXPECT_TRUE(Log::Contains("No bone 'HP'"));
     eng.Tick(kStep);
     EXPECT_EQ(muzzle->Position(), Vec3(-1, 5, 7));  // stays put
+}
+
+// A follower that stood still for a while follows again whatever moves it or its bone.
+TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
+    struct Scene {
+        Object *parent, *bones, *holder, *muzzle;
+        SkeletonPlayer* skeleton;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> move;
+        Vec3 expected;
+    };
+    const std::vector<Case> cases = {
+        {"the skeleton moves", [](Scene& sc) { sc.bones->SetLocalPosition({20, 0, 0}); }, {22, 3, 7}},
+        {"the skeleton's parent moves", [](Scene& sc) { sc.parent->SetPosition({0, 10, 0}); }, {12, 13, 7}},
+        {"the skeleton flips", [](Scene& sc) { sc.skeleton->SetScaleX(-1); }, {8, 3, 7}},
+        {"the skeleton grows", [](Scene& sc) { sc.bones->SetLocalScale({2, 2, 1}); }, {14, 6, 7}},
+        {"the follower's holder moves", [](Scene& sc) { sc.holder->SetPosition({5, 5, 0}); }, {12, 3, 7}},
+        {"the follower is put elsewhere", [](Scene& sc) { sc.muzzle->SetPosition({0, 0, 7}); }, {12, 3, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine eng;
+        Scene sc{};
+        sc.parent = eng.CreateObject("parent");
+        sc.bones = eng.CreateObject("plant", sc.parent);
+        sc.bones->SetLocalPosition({10, 0, 0});
+        auto* s = sc.bones->AddComponent<SkeletonAnimation>();
+        s->SetSkeletonData("plant_1");
+        sc.skeleton = s;
+        sc.holder = eng.CreateObject("holder");
+        sc.muzzle = eng.CreateObject("muzzle", sc.holder);
+        sc.muzzle->SetLocalPosition({0, 0, 7});
+        auto* f = sc.muzzle->AddComponent<BoneFollower>();
+        f->SetSkeleton(s);
+        f->SetBoneName("bullet");
+        eng.RunFrames(4, kStep);
+        EXPECT_EQ(sc.muzzle->Position(), Vec3(12, 3, 7));
+        eng.RunFrames(4, kStep);
+        c.move(sc);
+        eng.Tick(kStep);
+        EXPECT_EQ(sc.muzzle->Position(), c.expected);
+    }
 }
 
 TEST_F(SkeletonTest, CopiedFollowerFollowsTheCopiedSkeleton) {
