@@ -48,6 +48,13 @@
 
 namespace {
 
+// Whether a tap at the widget's centre would land on it now (a popup or the bottom bar sliding
+// with the banner can leave something else under the finger for a moment).
+bool UnderFinger(const engine::Object& widget) {
+    const engine::Object* hit = engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(widget));
+    return hit && (hit == &widget || hit->IsChildOf(&widget));
+}
+
 int PlantsOnBoard() {
     auto* gpc = GameplayController::Instance();
     int n = 0;
@@ -268,7 +275,9 @@ void AutoPlay::Step() {
     ScaleButton* buy = ui->BtnAddPlant.Get();
     auto* offer = QuickBuyPlantButton::Instance();
     const double price = offer ? offer->OfferedPrice() : ui->HighestPlantCost();
-    if (buy && buy->GetObject().ActiveInHierarchy() && gpc->GetFreeGridPlant() && dm->Gold() >= price) {
+    // The button wakes a moment after the gold reaches the price: a player waits for it.
+    if (buy && buy->GetObject().ActiveInHierarchy() && buy->interactable() && gpc->GetFreeGridPlant() &&
+        dm->Gold() >= price && UnderFinger(buy->GetObject())) {
         const double before = dm->Gold();
         engine::Input::Tap(SceneWidgets::ScreenCentre(buy->GetObject()));
         ++taps_;

@@ -302,6 +302,7 @@ TEST(ConfigRecordsTest, DerivingFromShortArraysReadsTheLastEntryInsteadOfPastThe
 }
 
 TEST(ConfigRecordsTest, MissionNameFillsTheQuantity) {
+    DailyMissionData::TextOf = nullptr;  // a language loaded by an earlier test leaves its hook
     DailyMissionData mission;
     mission.NameString = "DM_MERGE_PLANT";
     mission.Quantity = 30;

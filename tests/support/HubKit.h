@@ -3,6 +3,7 @@
 
 #include "ads/AdsController.h"
 #include "support/AdsKit.h"
+#include "support/EventQueueKit.h"
 #include "analytics/RovaTracking.h"
 #include "data/AssetCatalog.h"
 #include "data/DataManager.h"
@@ -32,6 +33,8 @@ namespace hubkit {
 // The managers the hub talks to and the game scene as the game builds it (GameSceneBuilder). The
 // match controller only carries state (disabled: it runs nothing of its own).
 struct HubScene {
+    // The SDK's queue outlives a scene: each scene starts and ends with it empty.
+    eventkit::Scope events;
     TempDataFolder folder;
     engine::Engine eng;
     GamePlayResource* res = nullptr;
