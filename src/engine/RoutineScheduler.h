@@ -22,34 +22,44 @@ public:
     void StopAll();
 
 private:
-    // What a suspended routine waits for is copied here when it suspends, so a frame reads the
-    // slots in order, two to a cache line, and touches a routine's own frame only to resume it
-    // (or to ask its predicate or operation). Walking them all in order beats keeping the time
-    // waits in a deadline queue: with many routines waking each frame the queue's bookkeeping
-    // and the jumps between slots cost more than the slots it skips.
-    struct alignas(32) Slot {
-        Routine::Handle h{};
-        uint64_t lastStepFrame = 0;
-        double until = 0;
-        uint32_t generation = 1;
-        WaitKind kind = WaitKind::None;
-        bool active = false;
-        bool running = false;
-        bool stopRequested = false;
+    // Slots are kept as parallel arrays. A frame walks only the one-byte tags (and the deadline
+    // of a slot waiting on a clock), so the part it scans for 10,000 routines stays in the near
+    // cache; a routine's handle and frame are read only to resume it or to ask its predicate or
+    // operation. Walking them all in order beats keeping the time waits in a deadline queue:
+    // with many routines waking each frame the queue's bookkeeping and the jumps between slots
+    // cost more than the slots it skips.
+    enum Tag : uint8_t {
+        kKindMask = 0x0f,
+        kActive = 0x10,
+        kRunning = 0x20,  // on the stack right now
+        kStopRequested = 0x40,
     };
     // The rest of a slot, read only by starts and stops and by the rarer waits.
     struct SlotLinks {
         Component* owner = nullptr;
         uint64_t mark = 0;
         RoutineHandle other;
+        uint32_t generation = 1;
     };
+    static uint8_t ActiveTag(WaitKind k) { return uint8_t(kActive | uint8_t(k)); }
     bool Ready(uint32_t index) const;
     void Resume(uint32_t index, uint64_t frame);
+    void AfterResume(uint32_t index);  // ends the routine, or notes what it now waits for
     void Finish(uint32_t index);
     void Park(uint32_t index);  // copies the wait the routine just suspended on
+    // Which slots have already had their step this frame (started or resumed).
+    void MarkStepped(uint32_t index, uint64_t frame);
+    bool SteppedThisFrame(uint32_t index) const {
+        return (stepped_[index >> 6] >> (index & 63)) & 1;
+    }
+    void ClearStepped(uint64_t frame);
 
-    std::vector<Slot> slots_;
+    std::vector<uint8_t> tags_;
+    std::vector<double> until_;  // GameTime / RealTime deadlines
+    std::vector<Routine::Handle> handles_;
     std::vector<SlotLinks> links_;
+    std::vector<uint64_t> stepped_;  // one bit a slot, for frame steppedFrame_
+    uint64_t steppedFrame_ = 0;
     std::vector<uint32_t> free_;
     size_t running_ = 0;
 };
