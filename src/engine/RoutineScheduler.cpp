@@ -33,16 +33,6 @@ bool RoutineHandle::IsRunning() const {
 
 RoutineScheduler::~RoutineScheduler() { StopAll(); }
 
-void RoutineScheduler::ClearStepped(uint64_t frame) {
-    std::fill(stepped_.begin(), stepped_.end(), 0);
-    steppedFrame_ = frame;
-}
-
-void RoutineScheduler::MarkStepped(uint32_t index, uint64_t frame) {
-    if (frame != steppedFrame_) ClearStepped(frame);
-    stepped_[index >> 6] |= uint64_t(1) << (index & 63);
-}
-
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     auto h = routine.Release();
     if (!h) return {};
@@ -56,7 +46,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
         until_.push_back(0);
         handles_.emplace_back();
         links_.emplace_back();
-        if (stepped_.size() * 64 < tags_.size()) stepped_.push_back(0);
     }
     handles_[index] = h;
     links_[index].owner = owner;
@@ -64,7 +53,13 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     ++running_;
     if (owner) owner->routines_.push_back(index);
     RoutineHandle handle{index, links_[index].generation};
-    Resume(index, detail::CurrentFrame());  // the first step runs inside the start call
+    const uint64_t frame = detail::CurrentFrame();
+    Resume(index);  // the first step runs inside the start call
+    // Its step for this frame is done: the frame's scan, if still to come, passes it by.
+    if ((tags_[index] & kActive) && links_[index].generation == handle.generation) {
+        tags_[index] |= kFresh;
+        links_[index].startFrame = frame;
+    }
     return handle;
 }
 
@@ -131,19 +126,22 @@ void RoutineScheduler::Park(uint32_t index) {
 }
 
 void RoutineScheduler::Step(uint64_t frame) {
-    if (frame != steppedFrame_) ClearStepped(frame);
     const Engine& e = Engine::Get();
     const double game = e.GameTime() + 1e-6, real = e.RealTime() + 1e-6;
     const uint32_t n = uint32_t(tags_.size());
     for (uint32_t i = 0; i < n; ++i) {
-        const uint8_t tag = tags_[i];
+        uint8_t tag = tags_[i];
+        if (tag & kFresh) [[unlikely]] {
+            if (links_[i].startFrame >= frame) continue;
+            tag &= uint8_t(~kFresh);
+            tags_[i] = tag;
+        }
         bool ready;
         if (tag == ActiveTag(WaitKind::NextFrame)) ready = true;
         else if (tag == ActiveTag(WaitKind::GameTime)) ready = game >= until_[i];
         else if (tag == ActiveTag(WaitKind::RealTime)) ready = real >= until_[i];
         else if ((tag & (kActive | kRunning)) != kActive) continue;
         else if (tag == ActiveTag(WaitKind::None)) ready = true;
-        else if (SteppedThisFrame(i)) continue;
         else {
             try {
                 ready = Ready(i);
@@ -153,9 +151,9 @@ void RoutineScheduler::Step(uint64_t frame) {
                 continue;
             }
         }
-        if (!ready || SteppedThisFrame(i)) continue;
+        if (!ready) continue;
         if (WaitKind(tag & kKindMask) == WaitKind::None || WaitKind(tag & kKindMask) > WaitKind::RealTime) {
-            Resume(i, frame);
+            Resume(i);
             continue;
         }
         // The common case, kept inline: a routine back from a frame or clock wait that has
@@ -163,27 +161,25 @@ void RoutineScheduler::Step(uint64_t frame) {
         const Routine::Handle h = handles_[i];
         WaitState& w = h.promise().wait;
         tags_[i] = uint8_t(tag | kRunning);
-        stepped_[i >> 6] |= uint64_t(1) << (i & 63);
         w.kind = WaitKind::None;
         h.resume();
         uint8_t& after = tags_[i];  // the arrays may have grown meanwhile
-        if (w.extras || (after & kStopRequested) || h.done()) [[unlikely]] {
-            AfterResume(i);
-            continue;
-        }
         const WaitKind kind = w.kind;
-        after = ActiveTag(kind);
-        if (kind == WaitKind::GameTime || kind == WaitKind::RealTime) until_[i] = w.until;
-        else if (kind > WaitKind::RealTime) Park(i);
+        // Waiting again on a frame or a clock means it neither ended nor failed.
+        if (uint8_t(uint8_t(kind) - uint8_t(WaitKind::NextFrame)) <= 2 && !(after & kStopRequested)) [[likely]] {
+            after = ActiveTag(kind);
+            if (kind != WaitKind::NextFrame) until_[i] = w.until;
+        } else {
+            AfterResume(i);
+        }
     }
 }
 
-void RoutineScheduler::Resume(uint32_t index, uint64_t frame) {
+void RoutineScheduler::Resume(uint32_t index) {
     auto h = handles_[index];
     const uint8_t tag = tags_[index];
     const WaitKind before = WaitKind(tag & kKindMask);
     tags_[index] = uint8_t(tag | kRunning);
-    MarkStepped(index, frame);
     auto& w = h.promise().wait;
     if (before > WaitKind::RealTime && w.extras) {
         if (before == WaitKind::Until || before == WaitKind::While) w.extras->predicate = nullptr;

@@ -33,6 +33,7 @@ private:
         kActive = 0x10,
         kRunning = 0x20,  // on the stack right now
         kStopRequested = 0x40,
+        kFresh = 0x80,  // started this frame (links' startFrame): no second step in its frame
     };
     // The rest of a slot, read only by starts and stops and by the rarer waits.
     struct SlotLinks {
@@ -40,26 +41,19 @@ private:
         uint64_t mark = 0;
         RoutineHandle other;
         uint32_t generation = 1;
+        uint64_t startFrame = 0;
     };
     static uint8_t ActiveTag(WaitKind k) { return uint8_t(kActive | uint8_t(k)); }
     bool Ready(uint32_t index) const;
-    void Resume(uint32_t index, uint64_t frame);
+    void Resume(uint32_t index);
     void AfterResume(uint32_t index);  // ends the routine, or notes what it now waits for
     void Finish(uint32_t index);
     void Park(uint32_t index);  // copies the wait the routine just suspended on
-    // Which slots have already had their step this frame (started or resumed).
-    void MarkStepped(uint32_t index, uint64_t frame);
-    bool SteppedThisFrame(uint32_t index) const {
-        return (stepped_[index >> 6] >> (index & 63)) & 1;
-    }
-    void ClearStepped(uint64_t frame);
 
     std::vector<uint8_t> tags_;
     std::vector<double> until_;  // GameTime / RealTime deadlines
     std::vector<Routine::Handle> handles_;
     std::vector<SlotLinks> links_;
-    std::vector<uint64_t> stepped_;  // one bit a slot, for frame steppedFrame_
-    uint64_t steppedFrame_ = 0;
     std::vector<uint32_t> free_;
     size_t running_ = 0;
 };
