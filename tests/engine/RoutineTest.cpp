@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -33,11 +34,21 @@ struct Runner : Component {
         co_await WaitUntil([flag] { return *flag; });
         steps.push_back("flag");
     }
+    Routine StartsNextFrame(int* counter) {
+        co_await NextFrame();
+        StartCoroutine(Forever(counter));
+    }
     Routine Outer(int* counter) {
         RoutineHandle inner = StartCoroutine(Waits(0.5, 0));
         co_await WaitRoutine(inner);
         steps.push_back("outer");
         (void)counter;
+    }
+};
+struct StartsInUpdate : Runner {
+    int* counter = nullptr;
+    void Update() override {
+        if (counter) StartCoroutine(Forever(std::exchange(counter, nullptr)));
     }
 };
 }  // namespace
@@ -235,4 +246,25 @@ TEST(Routines, WaitingOnAReusedSlotFollowsTheRightRoutine) {
     *flag = true;
     eng.RunFrames(1);  // the followed one resumes first (lower slot), its follower in the same frame
     EXPECT_EQ(w->steps, (std::vector<std::string>{"followed routine", "followed"}));
+}
+
+// A routine started while a frame is under way has had that frame's step: in a slot the frame's
+// routines have yet to reach, or from an update before them, it still steps once a frame.
+TEST(Routines, StartedMidFrameStepsOncePerFrame) {
+    Engine eng;
+    auto* r = eng.CreateObject("r")->AddComponent<Runner>();
+    int fromRoutine = 0, fromUpdate = 0;
+    r->StartCoroutine(r->StartsNextFrame(&fromRoutine));
+    RoutineHandle spare1 = r->StartCoroutine(r->Forever(&fromRoutine));
+    RoutineHandle spare2 = r->StartCoroutine(r->Forever(&fromRoutine));
+    r->StopCoroutine(spare1);  // frees two slots after it, one for each start below
+    r->StopCoroutine(spare2);
+    fromRoutine = 0;
+    eng.CreateObject("u")->AddComponent<StartsInUpdate>()->counter = &fromUpdate;
+    eng.Tick(1.0 / 60);
+    EXPECT_EQ(fromRoutine, 1);
+    EXPECT_EQ(fromUpdate, 1);
+    eng.RunFrames(2);
+    EXPECT_EQ(fromRoutine, 3);
+    EXPECT_EQ(fromUpdate, 3);
 }
