@@ -26,7 +26,26 @@ namespace {
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
 }  // namespace
 
+bool BoneFollower::StillSettled() const {
+    // The same checks as a full move makes before it would leave the object where it is, read in
+    // as few loads as they take; any doubt goes the long way.
+    const SkeletonPlayer* skeleton = skeleton_.Get();
+    if (!skeleton || skeleton != boundSkeleton_ || !ObjectPtr()) return false;
+    const SkeletonData* data = skeleton->Data();
+    if (!data || data != boundData_ || skeleton->DataVersion() != boundVersion_ || data->Bones().size() != boundBones_)
+        return false;
+    const Object* bones = skeleton->ObjectPtr();
+    return bones && bones->WorldStamp() != 0 && bones->WorldStamp() == skeletonStamp_ &&
+           SameBits(skeleton->ScaleX(), scaleX_) && SameBits(skeleton->ScaleY(), scaleY_) &&
+           GetObject().WorldStamp() == ownStamp_;
+}
+
 void BoneFollower::Follow() {
+    if (settled_ && StillSettled()) return;
+    Move();
+}
+
+void BoneFollower::Move() {
     SkeletonPlayer* skeleton = skeleton_.Get();
     if (!skeleton || !ObjectPtr()) return;
     const SkeletonData* data = skeleton->Data();

@@ -31,6 +31,9 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    // Whether a settled follower's bone, skeleton and object are all as the last move left them.
+    bool StillSettled() const;
+    void Move();
     Handle<SkeletonPlayer> skeleton_;
     std::string boneName_;
     // The bone's place in the data it was looked up in.

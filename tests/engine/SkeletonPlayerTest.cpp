@@ -25,6 +25,7 @@ protected:
         plant.AddAnimation("atkL", 0.5f, {{"onatk", 0.25f}});
         plant.AddAnimation("edges", 1.0f, {{"begin", 0.f}, {"end", 1.0f}});
         plant.AddBone("bullet", {2, 3, 0});
+        plant.AddBone("tip", {4, 1, 0});
         SkeletonDataRegistry::Register(std::move(plant));
     }
     void TearDown() override { SkeletonDataRegistry::Clear(); }
@@ -272,11 +273,13 @@ TEST_F(SkeletonTest, BoneFollowerKeepsItsObjectOnTheBone) {
     EXPECT_EQ(muzzle->Position(), Vec3(-1, 5, 7));  // stays put
 }
 
-// A follower that stood still for a while follows again whatever moves it or its bone.
+// A follower that stood still for a while follows again whatever moves it or its bone, or changes
+// which bone it reads.
 TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
     struct Scene {
         Object *parent, *bones, *holder, *muzzle;
         SkeletonPlayer* skeleton;
+        BoneFollower* follower;
     };
     struct Case {
         const char* what;
@@ -290,7 +293,21 @@ TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
         {"the skeleton grows", [](Scene& sc) { sc.bones->SetLocalScale({2, 2, 1}); }, {14, 6, 7}},
         {"the follower's holder moves", [](Scene& sc) { sc.holder->SetPosition({5, 5, 0}); }, {12, 3, 7}},
         {"the follower is put elsewhere", [](Scene& sc) { sc.muzzle->SetPosition({0, 0, 7}); }, {12, 3, 7}},
+        {"the skeleton's data is swapped", [](Scene& sc) { sc.skeleton->SetSkeletonData("plant_2"); }, {9, 5, 7}},
+        {"the follower takes another bone", [](Scene& sc) { sc.follower->SetBoneName("tip"); }, {14, 1, 7}},
+        {"the follower takes another skeleton",
+         [](Scene& sc) {
+             Object* other = Engine::Get().CreateObject("other");
+             other->SetPosition({30, 0, 0});
+             auto* s = other->AddComponent<SkeletonAnimation>();
+             s->SetSkeletonData("plant_1");
+             sc.follower->SetSkeleton(s);
+         },
+         {32, 3, 7}},
     };
+    SkeletonData other("plant_2");
+    other.AddBone("bullet", {-1, 5, 0});
+    SkeletonDataRegistry::Register(std::move(other));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Engine eng;
@@ -307,6 +324,7 @@ TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
         auto* f = sc.muzzle->AddComponent<BoneFollower>();
         f->SetSkeleton(s);
         f->SetBoneName("bullet");
+        sc.follower = f;
         eng.RunFrames(4, kStep);
         EXPECT_EQ(sc.muzzle->Position(), Vec3(12, 3, 7));
         eng.RunFrames(4, kStep);
