@@ -13,6 +13,7 @@
 #include "gameplay/EnemyController.h"
 #include "support/CombatKit.h"
 #include "support/EventQueueKit.h"
+#include "support/LabKit.h"
 #include "support/MatchKit.h"
 #include "support/TempDataFolder.h"
 #include "support/TutorialKit.h"
@@ -54,14 +55,7 @@ struct FeatureTutorials : ::testing::Test {
         res->EnemySpeedStage2Multiplier = 1;
         res->EnemySpeedMultiplier = 1;
         // The lab line: research 0 asks for 10 water and plant level 5 (4 counted from 0).
-        auto& lab = res->LabResearchDatabase;
-        lab.Manual.conditionLevel = {5, 7, 9};
-        lab.Manual.waterNeed = {10, 20};
-        lab.Manual.timeNeed = {5, 90};
-        lab.Auto.conditionLevel = {2, 3, 4};
-        lab.Auto.waterNeed = {15, 23};
-        lab.Auto.timeNeed = {10, 15};
-        lab.TimeReduce = {5, 10};
+        labkit::SmallTables(res->LabResearchDatabase);
         m.gd().Gem = 0;
     }
     void TearDown() override { UpdateTimeScale::canUpdate = true; }

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "support/AdsKit.h"
 #include "support/HubKit.h"
+#include "support/LabKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/LabResearchUIElement.h"
@@ -25,14 +26,7 @@ struct LabTest : ::testing::Test, hubkit::HubScene {
         lab = hub->LabResearchPanel;
         manual = lab->labManual.Get();
         automatic = lab->labAuto.Get();
-        auto& t = res->LabResearchDatabase;
-        t.Manual.conditionLevel = {5, 7, 9};
-        t.Manual.waterNeed = {10, 20};
-        t.Manual.timeNeed = {5, 90};
-        t.Auto.conditionLevel = {2, 3, 4};
-        t.Auto.waterNeed = {15, 23};
-        t.Auto.timeNeed = {10, 15};
-        t.TimeReduce = {5, 10};
+        labkit::SmallTables(res->LabResearchDatabase);
         gd().LabResearch = {};
         gd().LabResearch.Water = 100;
         gd().HighestPlantLevel = 4;
