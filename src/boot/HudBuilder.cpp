@@ -5,6 +5,7 @@
 
 #include "engine/InputField.h"
 #include "ui/CheatZoneController.h"
+#include "ui/SimpleRecyclingScrollView.h"
 #include "ui/ActiveGameObject.h"
 #include "ui/FastGenSke.h"
 #include "ui/InteractableButton.h"
@@ -19,6 +20,7 @@
 #include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Screen.h"
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
@@ -245,6 +247,26 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.GOWinZone = W::Obj("GOWinZone", ui.GOTestZone.Get());
     ui.GOLoseZone = W::Obj("GOLoseZone", ui.GOTestZone.Get());
     ui.GOGameplayTestZone = W::Obj("GOGameplayTestZone", ui.GOTestZone.Get());
+    {
+        // A long list on a few reused rows, for checking scrolling on a device.
+        Object* view = W::Widget("TestRowList", ui.GOTestZone.Get(), {0, 0}, {600, 300});
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        Object* content = W::Widget("Content", view, {0, 0}, {600, 300});
+        auto* rect = content->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetSizeDelta({0, 300});
+        rect->SetAnchoredPosition({0, 0});
+        scroll->SetContent(rect);
+        Object* row = W::Widget("Row", view, {0, 0}, {600, 100});
+        W::Label("Text", row);
+        row->SetActive(false);
+        auto* list = view->AddComponent<SimpleRecyclingScrollView>();
+        list->content = rect;
+        list->scrollRect = scroll;
+        list->itemTemplate = row;
+    }
 #ifdef GARDEN_TESTER_BUILD
     {
         auto* cheat = ui.GOGameplayTestZone->AddComponent<CheatZoneController>();

@@ -87,6 +87,7 @@
 #include "ui/ScaleButton.h"
 #include "ui/SpawnableItem.h"
 #include "ui/TextGold.h"
+#include "ui/SimpleRecyclingScrollView.h"
 #include "ui/UIController.h"
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
@@ -340,6 +341,21 @@ TEST_F(BootedGame, TheFeatureTutorialsHaveTheirStepsAndPressTheButtonsTheyStandF
     EXPECT_EQ(tut.btnLab.Get(), ui.BtnLab.Get());
     EXPECT_EQ(tut.btnLabRS.Get(), ui.LabResearchPanel->labManual->btnResearch.Get());
     EXPECT_EQ(tut.btnLabFree.Get(), ui.LabResearchPanel->labManual->btnSkipFree.Get());
+}
+
+TEST_F(BootedGame, TheTestAreaHoldsALongListOnAFewReusedRows) {
+    const UIController& u = Hub();
+    engine::Object* view = u.GOTestZone->FindChild("TestRowList");
+    ASSERT_NE(view, nullptr);
+    auto* list = view->GetComponent<SimpleRecyclingScrollView>();
+    ASSERT_NE(list, nullptr);
+    u.GOTestZone->SetActive(true);  // hidden until a developer opens it
+    eng.RunFrames(1);
+    // A window of 300 on rows of 100 with two spare: five row objects for a hundred rows.
+    ASSERT_EQ(list->pooledItems.size(), 5u);
+    EXPECT_EQ(list->pooledItems[0]->GetObject().GetComponentInChildren<engine::Text>()->GetText(), "Item 0");
+    EXPECT_EQ(list->pooledItems[4]->GetObject().GetComponentInChildren<engine::Text>()->GetText(), "Item 4");
+    EXPECT_FLOAT_EQ(list->content->SizeDelta().y, 10000);
 }
 
 TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
