@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -211,4 +212,13 @@ bool Extensions::OnCheckRandom(int percent, int maxPercent) {
 bool Extensions::OnCheckRandom(float percent, float maxPercent) {
     if (percent >= maxPercent) return true;
     return percent >= engine::Random::Range(0.f, maxPercent);
+}
+
+std::string Extensions::TwoDecimals(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(v) ? v : 0.0);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
 }

@@ -37,6 +37,8 @@ public:
     static std::string FormatTimeSecond(int timeSecond);
 
     // ---- text
+    // A number as "0.##": at most two decimals, no trailing zeros (non-finite reads as 0).
+    static std::string TwoDecimals(double v);
     // XOR of each 16-bit text unit with the key's unit at the same index modulo the key length;
     // applying it twice with the same key gives the input back. An empty key logs and returns
     // the input unchanged.

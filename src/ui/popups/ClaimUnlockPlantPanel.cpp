@@ -1,7 +1,5 @@
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "ads/AdsController.h"
@@ -17,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "foundation/Extensions.h"
 #include "foundation/ToolHelper.h"
 
 using Tallwick::Tools::ToolHelper;
@@ -36,15 +35,6 @@ void SetActive(const engine::Handle<engine::Object>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-std::string FireRate(double v) {
-    // "0.##": at most two decimals, no trailing zeros.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(v) ? v : 0.0);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
 
 }  // namespace
 
@@ -85,7 +75,7 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
         TxtSkillPercent->SetText(ToolHelper::FormatDouble(double(chance)) + "%");
     }
     if (TxtDmg) TxtDmg->SetText(ToolHelper::FormatDouble(data ? data->Damage : 0));
-    if (TxtFirerate) TxtFirerate->SetText(FireRate(data ? data->Firerate : 0));
+    if (TxtFirerate) TxtFirerate->SetText(Extensions::TwoDecimals(data ? data->Firerate : 0));
     if (bonus) {
         if (AnimShowBtnClaim) AnimShowBtnClaim->SetEnabled(false);
         SetActive(btnClaim, false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
@@ -20,6 +19,7 @@
 #include "engine/SkeletonData.h"
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
+#include "foundation/Extensions.h"
 #include "foundation/ToolHelper.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
@@ -46,15 +46,6 @@ int StageNumber() {
 
 std::string StageText() { return "sg" + std::to_string(StageNumber()); }
 
-std::string FireRate(double v) {
-    // "0.##": at most two decimals, no trailing zeros.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(v) ? v : 0.0);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
 
 const PlantData* Record(int level) {
     auto* res = GamePlayResource::Instance();
@@ -72,7 +63,7 @@ void GoldenPlantPanel::Setplant(const PlantData& record, engine::Text* level, en
         if (bonus > 0) text += " + " + Localization::FloatText(bonus) + "%";
         damage->SetText(text);
     }
-    if (fireRate) fireRate->SetText(FireRate(record.Firerate));
+    if (fireRate) fireRate->SetText(Extensions::TwoDecimals(record.Firerate));
 }
 
 void GoldenPlantPanel::ShowCard(int level, engine::SkeletonGraphic* ske, engine::Text* lv, engine::Text* dmg,

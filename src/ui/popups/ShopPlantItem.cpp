@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "ads/AdsController.h"
@@ -21,6 +20,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "foundation/Constants.h"
+#include "foundation/Extensions.h"
 #include "foundation/ToolHelper.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlantShowUpType.h"
@@ -42,14 +42,6 @@ void Show(const engine::Handle<ScaleButton>& b, bool on) {
     if (b) b->GetObject().SetActive(on);
 }
 
-std::string FireRate(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(v) ? v : 0.0);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" ? "0" : s;
-}
 
 float SkillValue(int id) {
     auto* dm = DataManager::Instance();
@@ -134,7 +126,7 @@ void ShopPlantItem::Fill(int level) {
     if (const float bonus = SkillValue(DamageSkillId); bonus > 0)
         damage += Localization::FormatText(" + {0}%", {bonus});
     if (TxtDamage) TxtDamage->SetText(damage);
-    if (TxtFirerate) TxtFirerate->SetText(FireRate(rec->Firerate));
+    if (TxtFirerate) TxtFirerate->SetText(Extensions::TwoDecimals(rec->Firerate));
     if (ImgIconPlant) {
         ImgIconPlant->SetSprite(res->GetPlantIcon(level));
         ImgIconPlant->SetNativeSize();
