@@ -1,22 +1,37 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SkeletonPlayer.h"
+#include "engine/TransformWatcher.h"
 
 namespace engine {
 
 // Keeps its object on a bone of a skeleton (muzzles, health bars). The bone is looked up by name
 // once per skeleton data, so a follower stays right when the skeleton's data is swapped; its own z
 // is kept.
-class BoneFollower : public Component {
+//
+// When the skeleton hangs under the follower's parent (a sibling, or the parent itself), the bone's
+// place is worked out in the parent's space: moving the parent or anything above it moves both
+// alike, so the follower then sleeps off the frame loop until its own object, the skeleton's
+// object (or one between it and the parent), the skeleton's data or scales change.
+class BoneFollower : public Component, private TransformWatcher {
 public:
-    void SetSkeleton(SkeletonPlayer* skeleton) { skeleton_ = skeleton; }
+    BoneFollower() = default;
+    BoneFollower(const BoneFollower& o);
+    ~BoneFollower() override;
+
+    void SetSkeleton(SkeletonPlayer* skeleton) {
+        skeleton_ = skeleton;
+        SetUpdateIdle(false);
+    }
     SkeletonPlayer* Skeleton() const { return skeleton_.Get(); }
     void SetBoneName(std::string name) {
         boneName_ = std::move(name);
         boundData_ = nullptr;
+        SetUpdateIdle(false);
     }
     const std::string& BoneName() const { return boneName_; }
 
@@ -31,9 +46,18 @@ public:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    void WatchedMoved() override { SetUpdateIdle(false); }
+    void WatchedGone(const Object& object) override;
     // Whether a settled follower's bone, skeleton and object are all as the last move left them.
     bool StillSettled() const;
     void Move();
+    // The skeleton's object lies under our parent: follow in the parent's space and sleep.
+    void MoveInParent(SkeletonPlayer& skeleton, const SkeletonData& data, Object& bones, Object& parent);
+    // Watches our object and the objects from the skeleton's up to the parent (the parent only when
+    // it holds the skeleton).
+    void Watch(Object& bones, const Object& parent);
+    void Unwatch();
+
     Handle<SkeletonPlayer> skeleton_;
     std::string boneName_;
     // The bone's place in the data it was looked up in.
@@ -43,10 +67,11 @@ private:
     size_t boundBones_ = 0;
     size_t boneIndex_ = SIZE_MAX;
     // What the last move read, and whether it left the object where it was: while none of it
-    // changes, moving again would change nothing either (muzzles of standing plants).
+    // changes, moving again would change nothing either (followers whose skeleton is elsewhere).
     bool settled_ = false;
     uint32_t skeletonStamp_ = 0, ownStamp_ = 0;
     float scaleX_ = 0, scaleY_ = 0;
+    std::vector<Object*> watching_;  // never copied: a copy watches its own objects
 };
 
 }  // namespace engine

@@ -26,6 +26,12 @@ float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 Object::Object(std::string name) : name_(std::move(name)), life_(std::make_shared<int>(0)) {}
 
 Object::~Object() {
+    if (watched_) {
+        std::vector<TransformWatcher*> gone = std::move(watchers_);
+        watchers_.clear();
+        watched_ = false;
+        for (TransformWatcher* w : gone) w->WatchedGone(*this);
+    }
     // Children first, then components, each unregistering itself.
     children_.clear();
     components_.clear();
@@ -134,14 +140,32 @@ void Object::SetParent(Object* parent, bool keepWorld) {
         localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
         MarkWorldDirty();
     }
+    if (watched_) TellWatchers();
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
-void Object::RefreshWorld() const {
+void Object::AddWatcher(TransformWatcher* w) {
+    if (!w || std::find(watchers_.begin(), watchers_.end(), w) != watchers_.end()) return;
+    watchers_.push_back(w);
+    watched_ = true;
+}
+
+void Object::RemoveWatcher(TransformWatcher* w) {
+    auto it = std::find(watchers_.begin(), watchers_.end(), w);
+    if (it == watchers_.end()) return;
+    watchers_.erase(it);
+    watched_ = !watchers_.empty();
+}
+
+void Object::TellWatchers() {
+    // By index: a watcher may stop watching while it hears.
+    for (size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->WatchedMoved();
+}
+
+Object::Affine Object::LocalAffine() const {
     float s, c;
     SinCos(localRotation_, s, c);
     const Vec3 sc = localScale_;
-    // Local step: scale, rotate, move.
     Affine local;
     local.xx = c * sc.x;
     local.xy = -s * sc.y;
@@ -149,6 +173,11 @@ void Object::RefreshWorld() const {
     local.yy = c * sc.y;
     local.zz = sc.z;
     local.t = localPosition_;
+    return local;
+}
+
+void Object::RefreshWorld() const {
+    const Affine local = LocalAffine();
     if (!parent_) {
         world_.toWorld = local;
         world_.rotation = localRotation_;

@@ -8,6 +8,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
+#include "engine/TransformWatcher.h"
 #include "engine/Vec3.h"
 
 namespace engine {
@@ -53,18 +54,21 @@ public:
         if (Same(p, localPosition_)) return;  // followers set the same place every frame
         localPosition_ = p;
         MarkWorldDirty();
+        if (watched_) TellWatchers();
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         if (Same(s, localScale_)) return;
         localScale_ = s;
         MarkWorldDirty();
+        if (watched_) TellWatchers();
     }
     float LocalRotation() const { return localRotation_; }  // degrees about z
     void SetLocalRotation(float degrees) {
         if (Same(degrees, localRotation_)) return;
         localRotation_ = degrees;
         MarkWorldDirty();
+        if (watched_) TellWatchers();
     }
     Vec3 Position() const { return World().toWorld.t; }
     void SetPosition(Vec3 world);
@@ -74,7 +78,13 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return World().toWorld.Apply(local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return ToLocal().Apply(world); }
     void Translate(Vec3 d) { SetPosition(Position() + d); }
-    void RotateZ(float degrees) { localRotation_ += degrees; MarkWorldDirty(); }
+    void RotateZ(float degrees) {
+        localRotation_ += degrees;
+        MarkWorldDirty();
+        if (watched_) TellWatchers();
+    }
+    // A point of the parent's space from one of ours: our own place, turn and size only.
+    Vec3 LocalToParent(Vec3 p) const { return LocalAffine().Apply(p); }
     // The world z alone: read from the cache, or worked out without the rest of the transform.
     float WorldZ() const {
         if (!worldDirty_) return world_.toWorld.t.z;
@@ -84,6 +94,13 @@ public:
     // Changes each time the cached world transform is dropped, and reads 0 while it is: two equal
     // stamps other than 0 mean the object has not moved in between.
     uint32_t WorldStamp() const { return worldDirty_ ? 0 : worldStamp_; }
+
+    // Watchers hear of changes to this object's own transform and parent (see TransformWatcher);
+    // adding one twice keeps one.
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
+    // Also for what hangs on the object: a skeleton tells its object's watchers its bones moved.
+    void TellWatchers();
 
     // --- components
     template <class T, class... Args>
@@ -156,6 +173,7 @@ private:
         if (localDirty_) RefreshLocal();
         return toLocal_;
     }
+    Affine LocalAffine() const;  // scale, rotate, move
     void RefreshWorld() const;
     void RefreshLocal() const;
     // Bit for bit, so a sign of zero still counts as a change.
@@ -179,6 +197,7 @@ private:
     bool destroying_ = false;
     mutable bool worldDirty_ = true;
     mutable bool localDirty_ = true;
+    bool watched_ = false;  // watchers_ is not empty
     uint32_t worldStamp_ = 1;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
@@ -192,6 +211,7 @@ private:
     std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
     uint32_t componentsVersion_ = 0;
     std::shared_ptr<int> life_;
+    std::vector<TransformWatcher*> watchers_;
 };
 
 // ---- templates

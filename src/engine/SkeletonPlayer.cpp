@@ -1,6 +1,7 @@
 #include "engine/SkeletonPlayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -50,8 +51,25 @@ bool SkeletonPlayer::Initialize() {
     } else {
         state_.skin = state_.data->DefaultSkin();
     }
+    TellBonesMoved();
     rebuilt.Invoke();
     return state_.data != nullptr;
+}
+
+void SkeletonPlayer::SetScaleX(float x) {
+    if (std::memcmp(&x, &state_.scaleX, sizeof x) == 0) return;
+    state_.scaleX = x;
+    TellBonesMoved();
+}
+
+void SkeletonPlayer::SetScaleY(float y) {
+    if (std::memcmp(&y, &state_.scaleY, sizeof y) == 0) return;
+    state_.scaleY = y;
+    TellBonesMoved();
+}
+
+void SkeletonPlayer::TellBonesMoved() {
+    if (Object* o = ObjectPtr()) o->TellWatchers();
 }
 
 bool SkeletonPlayer::SetSkeletonData(std::string name) {

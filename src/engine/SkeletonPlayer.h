@@ -60,9 +60,9 @@ public:
     Color TintColor() const { return state_.tint; }
     void SetTintColor(Color c) { state_.tint = c; }
     float ScaleX() const { return state_.scaleX; }
-    void SetScaleX(float x) { state_.scaleX = x; }
+    void SetScaleX(float x);
     float ScaleY() const { return state_.scaleY; }
-    void SetScaleY(float y) { state_.scaleY = y; }
+    void SetScaleY(float y);
     bool FlippedX() const { return state_.scaleX < 0; }
     bool Visible() const { return state_.visible; }
     void SetVisible(bool v) { state_.visible = v; }
@@ -93,6 +93,8 @@ public:
     }
 
 private:
+    // Followers of our bones hear of new data or scales through our object's watchers.
+    void TellBonesMoved();
     // What a step reads comes first, so a frame touches as little of each skeleton as it can.
     struct Track {
         const SkeletonData::Animation* anim = nullptr;  // inside `data`

@@ -274,7 +274,8 @@ TEST_F(SkeletonTest, BoneFollowerKeepsItsObjectOnTheBone) {
 }
 
 // A follower that stood still for a while follows again whatever moves it or its bone, or changes
-// which bone it reads.
+// which bone it reads: with its skeleton elsewhere, and beside it under one parent (where it sleeps
+// while the parent walks).
 TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
     struct Scene {
         Object *parent, *bones, *holder, *muzzle;
@@ -284,17 +285,22 @@ TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
     struct Case {
         const char* what;
         std::function<void(Scene&)> move;
-        Vec3 expected;
+        Vec3 apart, beside;  // where the follower is after the move in each layout
     };
     const std::vector<Case> cases = {
-        {"the skeleton moves", [](Scene& sc) { sc.bones->SetLocalPosition({20, 0, 0}); }, {22, 3, 7}},
-        {"the skeleton's parent moves", [](Scene& sc) { sc.parent->SetPosition({0, 10, 0}); }, {12, 13, 7}},
-        {"the skeleton flips", [](Scene& sc) { sc.skeleton->SetScaleX(-1); }, {8, 3, 7}},
-        {"the skeleton grows", [](Scene& sc) { sc.bones->SetLocalScale({2, 2, 1}); }, {14, 6, 7}},
-        {"the follower's holder moves", [](Scene& sc) { sc.holder->SetPosition({5, 5, 0}); }, {12, 3, 7}},
-        {"the follower is put elsewhere", [](Scene& sc) { sc.muzzle->SetPosition({0, 0, 7}); }, {12, 3, 7}},
-        {"the skeleton's data is swapped", [](Scene& sc) { sc.skeleton->SetSkeletonData("plant_2"); }, {9, 5, 7}},
-        {"the follower takes another bone", [](Scene& sc) { sc.follower->SetBoneName("tip"); }, {14, 1, 7}},
+        {"the skeleton moves", [](Scene& sc) { sc.bones->SetLocalPosition({20, 0, 0}); }, {22, 3, 7}, {22, 3, 7}},
+        {"the skeleton's parent moves", [](Scene& sc) { sc.parent->SetPosition({0, 10, 0}); }, {12, 13, 7},
+         {12, 13, 7}},
+        {"the skeleton flips", [](Scene& sc) { sc.skeleton->SetScaleX(-1); }, {8, 3, 7}, {8, 3, 7}},
+        {"the skeleton grows", [](Scene& sc) { sc.bones->SetLocalScale({2, 2, 1}); }, {14, 6, 7}, {14, 6, 7}},
+        {"the follower's holder moves", [](Scene& sc) { sc.holder->SetPosition({5, 5, 0}); }, {12, 3, 7},
+         {17, 8, 7}},
+        {"the follower is put elsewhere", [](Scene& sc) { sc.muzzle->SetPosition({0, 0, 7}); }, {12, 3, 7},
+         {12, 3, 7}},
+        {"the skeleton's data is swapped", [](Scene& sc) { sc.skeleton->SetSkeletonData("plant_2"); }, {9, 5, 7},
+         {9, 5, 7}},
+        {"the follower takes another bone", [](Scene& sc) { sc.follower->SetBoneName("tip"); }, {14, 1, 7},
+         {14, 1, 7}},
         {"the follower takes another skeleton",
          [](Scene& sc) {
              Object* other = Engine::Get().CreateObject("other");
@@ -303,35 +309,100 @@ TEST_F(SkeletonTest, StandingFollowerFollowsAgainAfterAnyMove) {
              s->SetSkeletonData("plant_1");
              sc.follower->SetSkeleton(s);
          },
-         {32, 3, 7}},
+         {32, 3, 7}, {32, 3, 7}},
+        {"the skeleton is taken out from under its parent and moved",
+         [](Scene& sc) {
+             sc.bones->SetParent(nullptr);
+             sc.bones->SetPosition({40, 0, 0});
+         },
+         {42, 3, 7}, {42, 3, 7}},
+        {"the follower is put under another parent",
+         [](Scene& sc) {
+             Object* other = Engine::Get().CreateObject("other");
+             other->SetPosition({50, 0, 0});
+             sc.muzzle->SetParent(other);
+         },
+         {12, 3, 7}, {12, 3, 7}},
+        {"the skeleton moves while the follower is off",
+         [](Scene& sc) {
+             sc.muzzle->SetActive(false);
+             sc.bones->SetLocalPosition({20, 0, 0});
+             sc.muzzle->SetActive(true);
+         },
+         {22, 3, 7}, {22, 3, 7}},
+        {"everything is off while the parents move (a pooled enemy)",
+         [](Scene& sc) {
+             sc.parent->SetActive(false);
+             sc.holder->SetActive(false);
+             sc.parent->SetPosition({0, 10, 0});
+             sc.holder->SetActive(true);
+             sc.parent->SetActive(true);
+         },
+         {12, 13, 7}, {12, 13, 7}},
+        {"the skeleton goes away", [](Scene& sc) { sc.bones->Destroy(); }, {12, 3, 7}, {12, 3, 7}},
     };
     SkeletonData other("plant_2");
     other.AddBone("bullet", {-1, 5, 0});
     SkeletonDataRegistry::Register(std::move(other));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Engine eng;
-        Scene sc{};
-        sc.parent = eng.CreateObject("parent");
-        sc.bones = eng.CreateObject("plant", sc.parent);
-        sc.bones->SetLocalPosition({10, 0, 0});
-        auto* s = sc.bones->AddComponent<SkeletonAnimation>();
-        s->SetSkeletonData("plant_1");
-        sc.skeleton = s;
-        sc.holder = eng.CreateObject("holder");
-        sc.muzzle = eng.CreateObject("muzzle", sc.holder);
-        sc.muzzle->SetLocalPosition({0, 0, 7});
-        auto* f = sc.muzzle->AddComponent<BoneFollower>();
+    for (bool beside : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (beside ? " (beside)" : " (apart)"));
+            Engine eng;
+            Scene sc{};
+            sc.parent = eng.CreateObject("parent");
+            sc.bones = eng.CreateObject("plant", sc.parent);
+            sc.bones->SetLocalPosition({10, 0, 0});
+            auto* s = sc.bones->AddComponent<SkeletonAnimation>();
+            s->SetSkeletonData("plant_1");
+            sc.skeleton = s;
+            sc.holder = beside ? sc.parent : eng.CreateObject("holder");
+            sc.muzzle = eng.CreateObject("muzzle", sc.holder);
+            sc.muzzle->SetLocalPosition({0, 0, 7});
+            auto* f = sc.muzzle->AddComponent<BoneFollower>();
+            f->SetSkeleton(s);
+            f->SetBoneName("bullet");
+            sc.follower = f;
+            eng.RunFrames(4, kStep);
+            EXPECT_EQ(sc.muzzle->Position(), Vec3(12, 3, 7));
+            eng.RunFrames(4, kStep);
+            c.move(sc);
+            eng.Tick(kStep);
+            EXPECT_EQ(sc.muzzle->Position(), beside ? c.beside : c.apart);
+            eng.RunFrames(2, kStep);
+            EXPECT_EQ(sc.muzzle->Position(), beside ? c.beside : c.apart);
+        }
+    }
+}
+
+// Followers sleeping beside their skeleton hear of its moves until one of them goes away first.
+TEST_F(SkeletonTest, FollowersAndTheirSkeletonMayGoAwayInAnyOrder) {
+    Engine eng;
+    Object* enemy = eng.CreateObject("enemy");
+    Object* bones = eng.CreateObject("ske", enemy);
+    auto* s = bones->AddComponent<SkeletonAnimation>();
+    s->SetSkeletonData("plant_1");
+    Object* aim = eng.CreateObject("aim", enemy);
+    Object* hp = eng.CreateObject("hp", enemy);
+    for (Object* o : {aim, hp}) {
+        auto* f = o->AddComponent<BoneFollower>();
         f->SetSkeleton(s);
         f->SetBoneName("bullet");
-        sc.follower = f;
-        eng.RunFrames(4, kStep);
-        EXPECT_EQ(sc.muzzle->Position(), Vec3(12, 3, 7));
-        eng.RunFrames(4, kStep);
-        c.move(sc);
-        eng.Tick(kStep);
-        EXPECT_EQ(sc.muzzle->Position(), c.expected);
     }
+    for (int i = 1; i <= 3; ++i) {  // the enemy walks; the followers go along
+        enemy->SetPosition({float(i), 0, 0});
+        eng.Tick(kStep);
+        EXPECT_EQ(hp->Position(), Vec3(float(i) + 2, 3, 0));
+    }
+    aim->Destroy();
+    eng.Tick(kStep);
+    bones->SetLocalPosition({10, 0, 0});
+    eng.Tick(kStep);
+    EXPECT_EQ(hp->Position(), Vec3(15, 3, 0));
+    bones->Destroy();
+    eng.Tick(kStep);
+    enemy->SetPosition({20, 0, 0});
+    eng.RunFrames(2, kStep);
+    EXPECT_EQ(hp->Position(), Vec3(32, 3, 0));  // kept its last place under the enemy
 }
 
 TEST_F(SkeletonTest, CopiedFollowerFollowsTheCopiedSkeleton) {
