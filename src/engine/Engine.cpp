@@ -41,6 +41,7 @@ Engine::~Engine() {
     while (persistent_->RootCount() > 0) DestroyNow(persistent_->Root(persistent_->RootCount() - 1));
     routines_.StopAll();
     calls_.clear();
+    callTimes_.clear();
     hooks_.clear();
     scenes_.reset();
     if (current_ == this) current_ = nullptr;
@@ -252,6 +253,7 @@ void Engine::RunLifecycle(Component* c) {
 
 void Engine::Teardown(Object& obj) {
     obj.destroying_ = true;
+    ++Object::goneCount_;
     for (size_t i = 0; i < obj.components_.size(); ++i) {
         Component* c = obj.components_[i].get();
         if (c->destroying_) continue;
@@ -482,22 +484,25 @@ CallHandle Engine::DelayCall(double seconds, std::function<void()> fn, TimeKind 
     } else {
         index = uint32_t(calls_.size());
         calls_.emplace_back();
+        callTimes_.emplace_back();
         // Room to free every call, so ending one never allocates.
         freeCalls_.reserve(calls_.capacity());
     }
     Call& c = calls_[index];
-    c.due = (kind == TimeKind::Game ? gameTime_ : realTime_) + seconds;
+    CallTimes& t = callTimes_[index];
+    t.due = (kind == TimeKind::Game ? gameTime_ : realTime_) + seconds;
     c.fn = std::move(fn);
-    c.kind = kind;
-    c.linked = link != nullptr;
+    t.kind = kind;
+    t.linked = link != nullptr;
+    t.linkSeen = UINT64_MAX;  // looked at on the first step
     c.link = link;
-    c.active = true;
-    c.createdFrame = frame_;
+    t.active = true;
+    t.createdFrame = frame_;
     return {index, c.generation};
 }
 
 bool Engine::IsCallActive(CallHandle h) const {
-    return h.generation != 0 && h.slot < calls_.size() && calls_[h.slot].active &&
+    return h.generation != 0 && h.slot < calls_.size() && callTimes_[h.slot].active &&
            calls_[h.slot].generation == h.generation;
 }
 
@@ -508,7 +513,7 @@ void Engine::KillCall(CallHandle h) {
 
 void Engine::FreeCall(uint32_t index) {
     Call& c = calls_[index];
-    c.active = false;
+    callTimes_[index].active = false;
     c.fn = nullptr;
     c.link.Reset();
     if (++c.generation == 0) c.generation = 1;
@@ -517,20 +522,26 @@ void Engine::FreeCall(uint32_t index) {
 
 size_t Engine::PendingCallCount() const {
     size_t n = 0;
-    for (auto& c : calls_) n += c.active;
+    for (auto& t : callTimes_) n += t.active;
     return n;
 }
 
 void Engine::StepCalls() {
     const size_t n = calls_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (!calls_[i].active || calls_[i].createdFrame >= frame_) continue;
-        if (calls_[i].linked && (!calls_[i].link || calls_[i].link->IsDestroying())) {
-            FreeCall(uint32_t(i));
-            continue;
+        CallTimes& t = callTimes_[i];  // read again each time: a call may add calls
+        if (!t.active || t.createdFrame >= frame_) continue;
+        // A link goes only with some object going (torn down or deleted), so it needs a look only
+        // after one has.
+        if (t.linked && t.linkSeen != Object::GoneCount()) {
+            if (!calls_[i].link || calls_[i].link->IsDestroying()) {
+                FreeCall(uint32_t(i));
+                continue;
+            }
+            t.linkSeen = Object::GoneCount();
         }
-        double now = calls_[i].kind == TimeKind::Game ? gameTime_ : realTime_;
-        if (now + 1e-6 < calls_[i].due) continue;
+        double now = t.kind == TimeKind::Game ? gameTime_ : realTime_;
+        if (now + 1e-6 < t.due) continue;
         auto fn = std::move(calls_[i].fn);
         FreeCall(uint32_t(i));
         try {

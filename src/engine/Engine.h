@@ -110,15 +110,20 @@ private:
     friend class Component;
     friend class SceneManager;
 
-    struct Call {
+    // A delayed call: what the frame's scan reads, in a compact array of its own, and the rest.
+    struct CallTimes {
         double due = 0;
-        std::function<void()> fn;
-        Handle<Object> link;
-        uint32_t generation = 1;
+        uint64_t createdFrame = 0;
+        // Object::GoneCount when the link was last seen alive: until another object goes, it still is.
+        uint64_t linkSeen = UINT64_MAX;
         bool linked = false;
         bool active = false;
         TimeKind kind = TimeKind::Game;
-        uint64_t createdFrame = 0;
+    };
+    struct Call {
+        std::function<void()> fn;
+        Handle<Object> link;
+        uint32_t generation = 1;
     };
     void FreeCall(uint32_t index);
 
@@ -193,6 +198,7 @@ private:
     std::vector<Handle<Object>> pendingObjectDestroys_;
     std::vector<Handle<Component>> pendingComponentDestroys_;
     std::vector<Call> calls_;
+    std::vector<CallTimes> callTimes_;  // parallel to calls_
     std::vector<uint32_t> freeCalls_;
     std::deque<std::pair<int, std::function<void()>>> hooks_;  // deque: a hook may add hooks
     int nextHook_ = 0;

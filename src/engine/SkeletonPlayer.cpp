@@ -150,6 +150,29 @@ void SkeletonPlayer::Update() {
 void SkeletonPlayer::Step(float seconds) {
     float dt = seconds * state_.timeScale;
     if (!(dt > 0) || !state_.track.anim) return;
+    // Most steps of a playing track end before its end with no event on the way: only time moves.
+    if (Track& t = state_.track; !t.completed && !t.fresh) {
+        const SkeletonData::Animation& a = *t.anim;
+        const float from = t.time, to = from + dt;
+        if (to < a.duration) {
+            bool event = false;
+            for (const auto& ev : a.events) {
+                if (ev.time > to) break;
+                if (ev.time > from) {
+                    event = true;
+                    break;
+                }
+            }
+            if (!event) {
+                t.time = to;
+                return;
+            }
+        }
+    }
+    StepThrough(dt);
+}
+
+void SkeletonPlayer::StepThrough(float dt) {
     // A handler may swap the data out while we walk its events: held from the first handler on.
     std::shared_ptr<const SkeletonData> keep;
     const uint64_t gen = generation_;

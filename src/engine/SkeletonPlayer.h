@@ -95,6 +95,8 @@ public:
 private:
     // Followers of our bones hear of new data or scales through our object's watchers.
     void TellBonesMoved();
+    // The step past events, ends and loops (`dt` already scaled).
+    void StepThrough(float dt);
     // What a step reads comes first, so a frame touches as little of each skeleton as it can.
     struct Track {
         const SkeletonData::Animation* anim = nullptr;  // inside `data`

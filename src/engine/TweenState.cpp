@@ -127,8 +127,11 @@ void TweenState::ApplyPath(float eased) {
     if (!o || points.empty()) return;
     const float total = distances.back();
     const float d = std::clamp(eased, 0.f, 1.f) * total;
-    size_t seg = 1;
+    // The first segment that reaches d; the last one found is a safe start when d has not gone back
+    // before it (the distances only grow).
+    size_t seg = pathSegment < points.size() && distances[pathSegment - 1] < d ? pathSegment : 1;
     while (seg + 1 < points.size() && distances[seg] < d) ++seg;
+    pathSegment = seg;
     if (points.size() == 1) {
         o->SetLocalPosition(points[0]);
     } else {

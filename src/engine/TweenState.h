@@ -52,6 +52,7 @@ struct TweenState {
     std::vector<Vec3> points;      // path: start, then the given points
     std::vector<float> distances;  // path: distance from the start to each of `points`
     int lastWaypoint = -1;
+    size_t pathSegment = 1;  // where the last path step was, to search on from
 
     std::function<void(float)> onValue;
     std::function<void(int)> onWaypoint;

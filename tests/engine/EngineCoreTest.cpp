@@ -346,6 +346,25 @@ TEST(EngineCore, DelayedCallsOnGameAndRealTime) {
     o->Destroy();
     eng.RunFor(1.0);
     EXPECT_EQ(game, 1);
+
+    // A link that stood for a while stops its call when it goes, with its parent too; other objects
+    // going leave the call alone.
+    Object* parent = eng.CreateObject("parent");
+    Object* child = eng.CreateObject("child", parent);
+    Object* stays = eng.CreateObject("stays");
+    int lost = 0, kept = 0;
+    auto onChild = eng.DelayCall(1.0, [&] { ++lost; }, TimeKind::Game, child);
+    eng.DelayCall(1.0, [&] { ++kept; }, TimeKind::Game, stays);
+    eng.RunFor(0.5);
+    eng.CreateObject("other")->Destroy();
+    eng.RunFor(0.1);
+    EXPECT_TRUE(onChild.IsActive());
+    parent->Destroy();
+    eng.RunFor(0.1);
+    EXPECT_FALSE(onChild.IsActive());
+    eng.RunFor(1.0);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(kept, 1);
 }
 
 TEST(EngineCore, FixedStepsFollowGameTime) {
