@@ -47,6 +47,7 @@ Tween& Tween::LinkTo(Object* obj, LinkMode mode) {
     if (auto* s = Live()) {
         s->linked = obj != nullptr;
         s->link = obj;
+        s->aliveSeen = UINT64_MAX;  // a new link is looked at on the next step
         s->linkMode = mode;
     }
     return *this;

@@ -25,12 +25,14 @@ void Run(const Fn& fn, Args... args) {
 bool TweenState::CheckAlive(bool& holdForLink) {
     holdForLink = false;
     if (killed) return false;
-    if (hasObject && (!target || target->IsDestroying())) {
+    // Target and link go only with some object going, so they need a look only after one has.
+    const bool seenAlive = aliveSeen == Object::GoneCount();
+    if (hasObject && !seenAlive && (!target || target->IsDestroying())) {
         killed = true;  // nothing left to move
         return false;
     }
     if (linked) {
-        if (!link || link->IsDestroying()) {
+        if (!seenAlive && (!link || link->IsDestroying())) {
             killed = true;
             return false;
         }
@@ -42,6 +44,7 @@ bool TweenState::CheckAlive(bool& holdForLink) {
             if (linkMode == LinkMode::PauseOnDisable) holdForLink = true;
         }
     }
+    aliveSeen = Object::GoneCount();
     return true;
 }
 

@@ -16,47 +16,46 @@ enum class LinkMode { KillOnDestroy, PauseOnDisable, KillOnDisable };
 
 // The running data of one tween. Owned by the TweenManager; Tween handles only look at it.
 struct TweenState {
-    enum class Kind { Value, Call, Move, MoveLocal, Path, Scale };
+    enum class Kind : uint8_t { Value, Call, Move, MoveLocal, Path, Scale };
 
+    // What every step reads comes first, in as few cache lines as it takes.
+    bool killed = false;
+    bool paused = false;
+    bool finished = false;  // played to the end and kept (auto-kill off)
+    bool hasObject = false;
+    bool linked = false;
+    bool backwards = false;  // the current pass of a ping-pong runs back
+    bool realTime = false;
+    bool autoKill = true;
     Kind kind = Kind::Value;
+    LoopType loopType = LoopType::Restart;
+    LinkMode linkMode = LinkMode::KillOnDestroy;
+    Ease ease = Ease::OutQuad;
+    float timeScale = 1;
+    uint64_t createdFrame = 0;
+    double duration = 0;
+    double elapsed = 0;  // within the current pass
+    int loops = 1;       // passes to play; -1 plays for ever
+    int passesDone = 0;
+    int lastWaypoint = -1;
     // Bumped each time the manager takes the state back for reuse, so handles to an earlier
     // tween in the same memory see it as gone.
     uint32_t generation = 0;
-    double duration = 0;
-    double elapsed = 0;     // within the current pass
-    int loops = 1;          // passes to play; -1 plays for ever
-    int passesDone = 0;
-    LoopType loopType = LoopType::Restart;
-    bool backwards = false;  // the current pass of a ping-pong runs back
-
-    Ease ease = Ease::OutQuad;
-    std::function<float(float)> curve;  // overrides `ease` when set
-    bool realTime = false;
-    float timeScale = 1;
-
-    bool autoKill = true;
-    bool paused = false;
-    bool finished = false;  // played to the end and kept (auto-kill off)
-    bool killed = false;
-    uint64_t createdFrame = 0;
-
-    const void* targetKey = nullptr;  // for killing by target
-    Handle<Object> target;            // the object moved or scaled
-    bool hasObject = false;
+    size_t pathSegment = 1;  // where the last path step was, to search on from
+    // Object::GoneCount when the target and link were last seen alive and not being destroyed.
+    uint64_t aliveSeen = UINT64_MAX;
+    Handle<Object> target;  // the object moved or scaled
     Handle<Object> link;
-    bool linked = false;
-    LinkMode linkMode = LinkMode::KillOnDestroy;
-
-    float fromValue = 0, toValue = 0;
-    Vec3 from, to;
     std::vector<Vec3> points;      // path: start, then the given points
     std::vector<float> distances;  // path: distance from the start to each of `points`
-    int lastWaypoint = -1;
-    size_t pathSegment = 1;  // where the last path step was, to search on from
-
-    std::function<void(float)> onValue;
-    std::function<void(int)> onWaypoint;
+    std::function<float(float)> curve;  // overrides `ease` when set
     std::function<void()> onUpdate;
+    std::function<void(int)> onWaypoint;
+
+    const void* targetKey = nullptr;  // for killing by target
+    float fromValue = 0, toValue = 0;
+    Vec3 from, to;
+    std::function<void(float)> onValue;
     std::function<void()> onComplete;
     std::function<void()> action;  // a delayed call's own function, run before onComplete
 
