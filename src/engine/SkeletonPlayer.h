@@ -108,9 +108,11 @@ private:
         std::string name;
     };
     struct State {
+        float timeScale = 1;
+        bool realTime = false;
         Track track;
-        float timeScale = 1, scaleX = 1, scaleY = 1;
-        bool visible = true, realTime = false;
+        float scaleX = 1, scaleY = 1;
+        bool visible = true;
         std::shared_ptr<const SkeletonData> data;
         std::string dataName;
         std::string skin;

@@ -1,6 +1,7 @@
 #include "foundation/ToolHelper.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -70,12 +71,14 @@ const std::array<std::string, ToolHelper::SuffixCount>& ToolHelper::TextFormat()
 std::string ToolHelper::FixedDecimals(double number, int decimals) {
     if (!std::isfinite(number)) return "0";
     decimals = std::max(0, std::min(decimals, 15));
-    // Forty exact digits decide the rounding digit; printf alone rounds ties to even. Worked in a
-    // buffer on the stack: damage numbers are formatted every hit.
+    // Forty exact digits (printf's "%.40f", written by to_chars, which is several times faster)
+    // decide the rounding digit; they alone would round ties to even. Worked in a buffer on the
+    // stack: damage numbers are formatted every hit.
     char buf[400];  // a carry digit, up to 309 integer digits, the point and forty decimals
     buf[0] = '0';
-    const int n = std::snprintf(buf + 1, sizeof buf - 1, "%.40f", std::fabs(number));
-    if (n <= 0 || n >= int(sizeof buf) - 1) return "0";
+    const auto written = std::to_chars(buf + 1, buf + sizeof buf - 1, std::fabs(number), std::chars_format::fixed, 40);
+    if (written.ec != std::errc()) return "0";
+    *written.ptr = '\0';
     char* dot = std::strchr(buf + 1, '.');
     if (!dot) return "0";
     char* last = dot + decimals;  // the last place kept (the point itself for none)
