@@ -1,12 +1,14 @@
 #include "engine/Component.h"
 
 #include "engine/Engine.h"
+#include "engine/GoneCounter.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 
 namespace engine {
 
 Component::~Component() {
+    GoneCounter::Bump();  // handles to us look again
     if (auto* e = Engine::TryGet()) {
         StopAllCoroutines();
         if (registryIndex_ != SIZE_MAX) e->Unregister(this);

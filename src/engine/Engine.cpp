@@ -253,7 +253,7 @@ void Engine::RunLifecycle(Component* c) {
 
 void Engine::Teardown(Object& obj) {
     obj.destroying_ = true;
-    ++Object::goneCount_;
+    GoneCounter::Bump();
     for (size_t i = 0; i < obj.components_.size(); ++i) {
         Component* c = obj.components_[i].get();
         if (c->destroying_) continue;

@@ -26,7 +26,7 @@ float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 Object::Object(std::string name) : name_(std::move(name)), life_(std::make_shared<int>(0)) {}
 
 Object::~Object() {
-    ++goneCount_;
+    GoneCounter::Bump();
     if (watched_) {
         std::vector<TransformWatcher*> gone = std::move(watchers_);
         watchers_.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
+#include "engine/GoneCounter.h"
 #include "engine/TransformWatcher.h"
 #include "engine/Vec3.h"
 
@@ -125,9 +126,9 @@ public:
     // Destroyed at the end of the frame; it still reads as present until then.
     void Destroy();
     bool IsDestroying() const { return destroying_; }
-    // Grows whenever any object starts being destroyed or is deleted: while it stays the same,
-    // every handle that was alive and not destroying still is.
-    static uint64_t GoneCount() { return goneCount_; }
+    // See GoneCounter: objects that were alive and not being destroyed when it was read still are
+    // while it stays the same.
+    static uint64_t GoneCount() { return GoneCounter::Value(); }
     std::shared_ptr<const void> LifeToken() const { return life_; }
 
 private:
@@ -215,7 +216,6 @@ private:
     uint32_t componentsVersion_ = 0;
     std::shared_ptr<int> life_;
     std::vector<TransformWatcher*> watchers_;
-    static inline uint64_t goneCount_ = 0;
 };
 
 // ---- templates

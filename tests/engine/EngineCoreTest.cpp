@@ -49,6 +49,37 @@ TEST(EngineCore, LifecycleOrderAndSynchronousHooks) {
     EXPECT_EQ(log.back(), "destroy");
 }
 
+// Handles that were read (and found alive) before their target went read empty after, copies too;
+// handles to what stays keep reading it.
+TEST(EngineCore, HandlesReadBeforeTheirTargetWentReadEmpty) {
+    std::vector<std::string> log;
+    Engine eng;
+    Object* a = eng.CreateObject("a");
+    Object* b = eng.CreateObject("b");
+    eng.BeginBuild();  // its hooks log from the start
+    auto* r = b->AddComponent<Recorder>();
+    r->log = &log;
+    eng.EndBuild();
+    Handle<Object> ha(a), hb(b);
+    Handle<Component> hr(r);
+    const Handle<Object> copy = ha;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ha.Get(), a);
+        EXPECT_EQ(hr.Get(), r);
+        eng.Tick(0.016);
+    }
+    eng.Destroy(r);
+    eng.Tick(0.016);
+    EXPECT_FALSE(hr);
+    EXPECT_EQ(hb.Get(), b);
+    EXPECT_EQ(copy.Get(), a);
+    a->Destroy();
+    eng.Tick(0.016);
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(hb.Get(), b);
+}
+
 TEST(EngineCore, InactiveObjectWakesOnFirstActivation) {
     std::vector<std::string> log;  // outlives the engine, whose teardown still logs
     Engine eng;
