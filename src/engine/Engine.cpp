@@ -493,6 +493,8 @@ CallHandle Engine::DelayCall(double seconds, std::function<void()> fn, TimeKind 
     t.due = (kind == TimeKind::Game ? gameTime_ : realTime_) + seconds;
     c.fn = std::move(fn);
     t.kind = kind;
+    KeepSoonest(t);
+    if (link) callsToLook_ = true;
     t.linked = link != nullptr;
     t.linkSeen = UINT64_MAX;  // looked at on the first step
     c.link = link;
@@ -527,10 +529,22 @@ size_t Engine::PendingCallCount() const {
 }
 
 void Engine::StepCalls() {
+    // Nothing to do while no call is due and no link can have gone since the last walk (no object
+    // went, no linked call came): the walk would only skip every call.
+    if (!callsToLook_ && callsWalkedGone_ == Object::GoneCount() && gameTime_ + 1e-6 < soonestGameCall_ &&
+        realTime_ + 1e-6 < soonestRealCall_)
+        return;
+    callsToLook_ = false;
+    callsWalkedGone_ = Object::GoneCount();
+    soonestGameCall_ = soonestRealCall_ = std::numeric_limits<double>::infinity();
     const size_t n = calls_.size();
     for (size_t i = 0; i < n; ++i) {
         CallTimes& t = callTimes_[i];  // read again each time: a call may add calls
-        if (!t.active || t.createdFrame >= frame_) continue;
+        if (!t.active) continue;
+        if (t.createdFrame >= frame_) {
+            KeepSoonest(t);
+            continue;
+        }
         // A link goes only with some object going (torn down or deleted), so it needs a look only
         // after one has.
         if (t.linked && t.linkSeen != Object::GoneCount()) {
@@ -541,7 +555,10 @@ void Engine::StepCalls() {
             t.linkSeen = Object::GoneCount();
         }
         double now = t.kind == TimeKind::Game ? gameTime_ : realTime_;
-        if (now + 1e-6 < t.due) continue;
+        if (now + 1e-6 < t.due) {
+            KeepSoonest(t);
+            continue;
+        }
         auto fn = std::move(calls_[i].fn);
         FreeCall(uint32_t(i));
         try {
@@ -550,6 +567,11 @@ void Engine::StepCalls() {
             Log::Exception(std::string("Delayed call failed: ") + ex.what());
         }
     }
+}
+
+void Engine::KeepSoonest(const CallTimes& t) {
+    double& soonest = t.kind == TimeKind::Game ? soonestGameCall_ : soonestRealCall_;
+    if (!(t.due >= soonest)) soonest = t.due;  // a NaN due stays soonest: the walk runs it at once
 }
 
 // ---------------------------------------------------------------- hooks

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,7 @@ private:
         uint32_t generation = 1;
     };
     void FreeCall(uint32_t index);
+    void KeepSoonest(const CallTimes& t);
 
     // Components in registration order; a removed one leaves a hole until the list's loop ends,
     // so a loop over it may add and remove as it goes.
@@ -199,6 +201,11 @@ private:
     std::vector<Handle<Component>> pendingComponentDestroys_;
     std::vector<Call> calls_;
     std::vector<CallTimes> callTimes_;  // parallel to calls_
+    // No active call is due before these (a call ended early may leave them sooner than need be).
+    double soonestGameCall_ = std::numeric_limits<double>::infinity();
+    double soonestRealCall_ = std::numeric_limits<double>::infinity();
+    bool callsToLook_ = false;       // a linked call came since the last walk
+    uint64_t callsWalkedGone_ = 0;  // Object::GoneCount at the last walk
     std::vector<uint32_t> freeCalls_;
     std::deque<std::pair<int, std::function<void()>>> hooks_;  // deque: a hook may add hooks
     int nextHook_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -396,6 +397,22 @@ TEST(EngineCore, DelayedCallsOnGameAndRealTime) {
     eng.RunFor(1.0);
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(kept, 1);
+
+    // A call made by a call runs at its own time, one made for sooner than the others first; a
+    // delay that is not a number runs on the next frame.
+    std::vector<std::string> order;
+    eng.DelayCall(0.5, [&] {
+        order.push_back("outer");
+        eng.DelayCall(0.25, [&] { order.push_back("inner"); });
+    });
+    eng.DelayCall(2.0, [&] { order.push_back("late"); });
+    eng.RunFor(0.5);
+    eng.DelayCall(0.125, [&] { order.push_back("sooner"); });
+    eng.DelayCall(std::nan(""), [&] { order.push_back("nan"); });
+    eng.Tick(0.0625);
+    EXPECT_EQ(order, (std::vector<std::string>{"outer", "nan"}));
+    eng.RunFor(2.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"outer", "nan", "sooner", "inner", "late"}));
 }
 
 TEST(EngineCore, FixedStepsFollowGameTime) {
