@@ -73,7 +73,7 @@ void Tween::Kill(bool complete) {
     auto s = Lock();  // hold it: the completion may drop the manager's reference
     if (!s || s->killed) return;
     if (complete && !s->finished) s->Complete();
-    s->killed = true;
+    s->MarkKilled();
 }
 void Tween::Pause() {
     if (auto* s = Live()) s->paused = true;

@@ -45,7 +45,7 @@ TweenManager* TweenManager::Find(const Engine& engine) {
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {}
 
 TweenManager::~TweenManager() {
-    for (auto& t : tweens_) t->killed = true;
+    for (auto& t : tweens_) t->MarkKilled();
 }
 
 std::shared_ptr<TweenState> TweenManager::Make(TweenState::Kind kind, double duration, Object* obj) {
@@ -171,11 +171,12 @@ void TweenManager::Step() {
         t->Advance((t->realTime ? real : game) * double(t->timeScale));
     }
     stepping_ = false;
-    Sweep();
+    if (TweenState::KillCount() != sweptKills_) Sweep();  // with no kill since the last sweep, it finds none
 }
 
 void TweenManager::Sweep() {
     constexpr size_t kMaxFree = 1024;
+    sweptKills_ = TweenState::KillCount();
     const size_t first = ended_.size();  // a sweep may run inside another (a callback's destructor)
     for (auto& t : tweens_)
         if (t->killed) ended_.push_back(std::move(t));

@@ -67,6 +67,7 @@ private:
     std::vector<std::shared_ptr<TweenState>> freePaths_;  // those with path buffers
     std::vector<std::shared_ptr<TweenState>> ended_;  // Sweep's scratch list
     bool stepping_ = false;
+    uint64_t sweptKills_ = UINT64_MAX;  // TweenState::KillCount at the last sweep
 };
 
 }  // namespace engine

@@ -28,17 +28,17 @@ bool TweenState::CheckAlive(bool& holdForLink) {
     // Target and link go only with some object going, so they need a look only after one has.
     const bool seenAlive = aliveSeen == Object::GoneCount();
     if (hasObject && !seenAlive && (!target || target->IsDestroying())) {
-        killed = true;  // nothing left to move
+        MarkKilled();  // nothing left to move
         return false;
     }
     if (linked) {
         if (!seenAlive && (!link || link->IsDestroying())) {
-            killed = true;
+            MarkKilled();
             return false;
         }
         if (!link->ActiveInHierarchy()) {
             if (linkMode == LinkMode::KillOnDisable) {
-                killed = true;
+                MarkKilled();
                 return false;
             }
             if (linkMode == LinkMode::PauseOnDisable) holdForLink = true;
@@ -101,7 +101,7 @@ void TweenState::Recycle() {
 
 void TweenState::EndAll() {
     finished = true;
-    if (autoKill) killed = true;
+    if (autoKill) MarkKilled();
     Run(action);
     Run(onComplete);
 }

@@ -59,6 +59,13 @@ struct TweenState {
     std::function<void()> onComplete;
     std::function<void()> action;  // a delayed call's own function, run before onComplete
 
+    // Every kill goes through here, so the manager can tell when there is nothing to sweep.
+    void MarkKilled() {
+        killed = true;
+        ++killCount_;
+    }
+    static uint64_t KillCount() { return killCount_; }
+
     bool Playing() const { return !killed && !finished && !paused; }
     // Moves the tween by `dt` seconds of its clock: applies the value and runs the callbacks.
     void Advance(double dt);
@@ -77,6 +84,7 @@ private:
     void ApplyPath(float eased);
     void FinishPass();
     void EndAll();
+    static inline uint64_t killCount_ = 0;
 };
 
 }  // namespace engine

@@ -388,16 +388,20 @@ TEST_F(SkeletonTest, FollowersAndTheirSkeletonMayGoAwayInAnyOrder) {
         f->SetSkeleton(s);
         f->SetBoneName("bullet");
     }
-    for (int i = 1; i <= 3; ++i) {  // the enemy walks; the followers go along
+    eng.Tick(kStep);
+    for (int i = 1; i <= 3; ++i) {  // the enemy walks; the followers go along, asleep
         enemy->SetPosition({float(i), 0, 0});
         eng.Tick(kStep);
         EXPECT_EQ(hp->Position(), Vec3(float(i) + 2, 3, 0));
+        EXPECT_EQ(eng.UpdatingComponentCount(), 0u);
     }
     aim->Destroy();
     eng.Tick(kStep);
     bones->SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(eng.UpdatingComponentCount(), 1u);  // woken to follow once
     eng.Tick(kStep);
     EXPECT_EQ(hp->Position(), Vec3(15, 3, 0));
+    EXPECT_EQ(eng.UpdatingComponentCount(), 0u);
     bones->Destroy();
     eng.Tick(kStep);
     enemy->SetPosition({20, 0, 0});
