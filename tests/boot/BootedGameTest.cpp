@@ -137,16 +137,7 @@ using services::Services;
 namespace {
 
 // The real start-up chain on a fresh data folder, run until the game scene plays on its own.
-struct BootedGame : ::testing::Test {
-    eventkit::Scope events;
-    TempDataFolder folder;
-    engine::Engine eng;
-
-    void SetUp() override {
-        ASSERT_TRUE(bootkit::BootToGame(eng));
-    }
-    void TearDown() override { Services::Reset(); }
-
+struct BootedGame : bootkit::BootedGameTest {
     UIController& Hub() const { return *UIController::Instance(); }
 };
 

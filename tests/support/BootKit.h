@@ -10,6 +10,8 @@
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/EventQueueKit.h"
+#include "support/TempDataFolder.h"
 
 namespace bootkit {
 
@@ -30,5 +32,16 @@ inline ::testing::AssertionResult BootToGame(engine::Engine& eng) {
         return ::testing::AssertionFailure() << "the interface never loaded";
     return ::testing::AssertionSuccess();
 }
+
+// A fresh data folder and the real start-up chain run into the game scene; the services go back
+// to their defaults afterwards. A fixture deriving from it checks HasFatalFailure() after SetUp.
+struct BootedGameTest : ::testing::Test {
+    eventkit::Scope events;
+    TempDataFolder folder;
+    engine::Engine eng;
+
+    void SetUp() override { ASSERT_TRUE(BootToGame(eng)); }
+    void TearDown() override { services::Services::Reset(); }
+};
 
 }  // namespace bootkit

@@ -17,7 +17,6 @@
 #include "gameplay/GameplayController.h"
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
-#include "services/Services.h"
 #include "support/BootKit.h"
 #include "support/EventQueueKit.h"
 #include "support/TempDataFolder.h"
@@ -34,24 +33,19 @@
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 
 using engine::Log;
-using services::Services;
 
 namespace {
 
 // A fresh install through the real start-up chain, up to the moment the game scene runs.
-struct FirstPlay : ::testing::Test {
-    eventkit::Scope events;
-    TempDataFolder folder;
-    engine::Engine eng;
-
+struct FirstPlay : bootkit::BootedGameTest {
     void SetUp() override {
-        ASSERT_TRUE(bootkit::BootToGame(eng));
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
         tc = TutorialController::Instance();
         gpc = GameplayController::Instance();
         dm = DataManager::Instance();
         ASSERT_TRUE(tc && gpc && dm);
     }
-    void TearDown() override { Services::Reset(); }
 
     TutorialController* tc = nullptr;
     GameplayController* gpc = nullptr;

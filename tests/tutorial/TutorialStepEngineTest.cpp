@@ -17,7 +17,6 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
 #include "localization/Localization.h"
-#include "services/Services.h"
 #include "support/BootKit.h"
 #include "support/EventQueueKit.h"
 #include "support/TempDataFolder.h"
@@ -29,17 +28,12 @@
 #include "ui/UIController.h"
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 
-using services::Services;
-
 namespace {
 
-struct StepEngine : ::testing::Test {
-    eventkit::Scope events;
-    TempDataFolder folder;
-    engine::Engine eng;
-
+struct StepEngine : bootkit::BootedGameTest {
     void SetUp() override {
-        ASSERT_TRUE(bootkit::BootToGame(eng));
+        BootedGameTest::SetUp();
+        if (HasFatalFailure()) return;
         tc = TutorialController::Instance();
         ui = UIController::Instance();
         ASSERT_TRUE(tc && ui);
@@ -47,7 +41,7 @@ struct StepEngine : ::testing::Test {
     void TearDown() override {
         ComponentCore::SetTimeScale(1);
         Localization::Reset();
-        Services::Reset();
+        BootedGameTest::TearDown();
     }
 
     TutorialController* tc = nullptr;
