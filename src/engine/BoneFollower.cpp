@@ -1,7 +1,5 @@
 #include "engine/BoneFollower.h"
 
-#include <cstring>
-
 #include "engine/CloneMap.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -16,12 +14,7 @@ BoneFollower::BoneFollower(const BoneFollower& o)
       boundSkeleton_(o.boundSkeleton_),
       boundVersion_(o.boundVersion_),
       boundBones_(o.boundBones_),
-      boneIndex_(o.boneIndex_),
-      settled_(o.settled_),
-      skeletonStamp_(o.skeletonStamp_),
-      ownStamp_(o.ownStamp_),
-      scaleX_(o.scaleX_),
-      scaleY_(o.scaleY_) {}
+      boneIndex_(o.boneIndex_) {}
 
 BoneFollower::~BoneFollower() { Unwatch(); }
 
@@ -39,30 +32,7 @@ bool BoneFollower::Initialize() {
     return true;
 }
 
-namespace {
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
-}  // namespace
-
-bool BoneFollower::StillSettled() const {
-    // The same checks as a full move makes before it would leave the object where it is, read in
-    // as few loads as they take; any doubt goes the long way.
-    const SkeletonPlayer* skeleton = skeleton_.Get();
-    if (!skeleton || skeleton != boundSkeleton_ || !ObjectPtr()) return false;
-    const SkeletonData* data = skeleton->Data();
-    if (!data || data != boundData_ || skeleton->DataVersion() != boundVersion_ || data->Bones().size() != boundBones_)
-        return false;
-    const Object* bones = skeleton->ObjectPtr();
-    return bones && bones->WorldStamp() != 0 && bones->WorldStamp() == skeletonStamp_ &&
-           SameBits(skeleton->ScaleX(), scaleX_) && SameBits(skeleton->ScaleY(), scaleY_) &&
-           GetObject().WorldStamp() == ownStamp_;
-}
-
 void BoneFollower::Follow() {
-    if (settled_ && StillSettled()) return;
-    Move();
-}
-
-void BoneFollower::Move() {
     SkeletonPlayer* skeleton = skeleton_.Get();
     if (!ObjectPtr()) return;
     if (!skeleton) {
@@ -81,7 +51,6 @@ void BoneFollower::Move() {
         boundBones_ = data->Bones().size();
         const SkeletonData::Bone* b = data->FindBone(boneName_);
         boneIndex_ = b ? size_t(b - data->Bones().data()) : SIZE_MAX;
-        settled_ = false;
     }
     Object& o = GetObject();
     Object* parent = o.Parent();
@@ -94,29 +63,11 @@ void BoneFollower::Move() {
         }
     }
     Unwatch();
-    const Object* bones = skeleton->ObjectPtr();
-    const float sx = skeleton->ScaleX(), sy = skeleton->ScaleY();
-    const bool skeletonStill = bones && bones->WorldStamp() != 0 && bones->WorldStamp() == skeletonStamp_ &&
-                               SameBits(sx, scaleX_) && SameBits(sy, scaleY_);
-    if (settled_ && skeletonStill && o.WorldStamp() == ownStamp_) return;
-    settled_ = false;
     auto p = skeleton->BoneWorldPositionAt(boneIndex_);
-    if (!p) return;
-    // Our own world transform is worked out only when the bone stands still (so the next frames
-    // can skip); under a moving enemy its z is enough.
-    const float z = skeletonStill ? o.Position().z : o.WorldZ();
-    const Vec3 before = o.LocalPosition();
-    o.SetPosition({p->x, p->y, z});
-    skeletonStamp_ = bones ? bones->WorldStamp() : 0;
-    ownStamp_ = o.WorldStamp();
-    scaleX_ = sx;
-    scaleY_ = sy;
-    const Vec3 after = o.LocalPosition();
-    settled_ = skeletonStamp_ != 0 && ownStamp_ != 0 && std::memcmp(&before, &after, sizeof(Vec3)) == 0;
+    if (p) o.SetPosition({p->x, p->y, o.Position().z});
 }
 
 void BoneFollower::MoveInParent(SkeletonPlayer& skeleton, const SkeletonData& data, Object& bones, Object& parent) {
-    settled_ = false;
     Object& o = GetObject();
     if (boneIndex_ < data.Bones().size()) {
         const Vec3 b = data.Bones()[boneIndex_].offset;

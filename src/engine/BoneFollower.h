@@ -48,9 +48,6 @@ public:
 private:
     void WatchedMoved() override { SetUpdateIdle(false); }
     void WatchedGone(const Object& object) override;
-    // Whether a settled follower's bone, skeleton and object are all as the last move left them.
-    bool StillSettled() const;
-    void Move();
     // The skeleton's object lies under our parent: follow in the parent's space and sleep.
     void MoveInParent(SkeletonPlayer& skeleton, const SkeletonData& data, Object& bones, Object& parent);
     // Watches our object and the objects from the skeleton's up to the parent (the parent only when
@@ -66,11 +63,6 @@ private:
     uint64_t boundVersion_ = 0;
     size_t boundBones_ = 0;
     size_t boneIndex_ = SIZE_MAX;
-    // What the last move read, and whether it left the object where it was: while none of it
-    // changes, moving again would change nothing either (followers whose skeleton is elsewhere).
-    bool settled_ = false;
-    uint32_t skeletonStamp_ = 0, ownStamp_ = 0;
-    float scaleX_ = 0, scaleY_ = 0;
     std::vector<Object*> watching_;  // never copied: a copy watches its own objects
 };
 

@@ -86,16 +86,6 @@ public:
     }
     // A point of the parent's space from one of ours: our own place, turn and size only.
     Vec3 LocalToParent(Vec3 p) const { return LocalAffine().Apply(p); }
-    // The world z alone: read from the cache, or worked out without the rest of the transform.
-    float WorldZ() const {
-        if (!worldDirty_) return world_.toWorld.t.z;
-        if (!parent_) return localPosition_.z;
-        return parent_->World().toWorld.Apply(localPosition_).z;
-    }
-    // Changes each time the cached world transform is dropped, and reads 0 while it is: two equal
-    // stamps other than 0 mean the object has not moved in between.
-    uint32_t WorldStamp() const { return worldDirty_ ? 0 : worldStamp_; }
-
     // Watchers hear of changes to this object's own transform and parent (see TransformWatcher);
     // adding one twice keeps one.
     void AddWatcher(TransformWatcher* w);
@@ -187,7 +177,6 @@ private:
     // one with both already marked.
     void MarkWorldDirty() {
         if (worldDirty_ && localDirty_) return;
-        if (!worldDirty_ && ++worldStamp_ == 0) worldStamp_ = 1;
         worldDirty_ = localDirty_ = true;
         for (auto& c : children_) c->MarkWorldDirty();
     }
@@ -202,7 +191,6 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool localDirty_ = true;
     bool watched_ = false;  // watchers_ is not empty
-    uint32_t worldStamp_ = 1;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
