@@ -4,6 +4,7 @@
 
 #include "boot/SceneWidgets.h"
 #include "data/DataManager.h"
+#include "data/GamePlayResource.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -53,6 +54,23 @@ namespace {
 bool UnderFinger(const engine::Object& widget) {
     const engine::Object* hit = engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(widget));
     return hit && (hit == &widget || hit->IsChildOf(&widget));
+}
+
+// Whether one of the lab's lines is waiting with its level reached and its water on hand.
+bool LabResearchCanStart() {
+    auto* dm = DataManager::Instance();
+    auto* res = GamePlayResource::Instance();
+    if (!dm || !res) return false;
+    const auto& lab = dm->GD().LabResearch;
+    auto can = [&](const LabResearchSingleDatabase& t, const LabResearchPlayerSingleData& line, int reached) {
+        const int L = line.Level;
+        if (line.State != LabResearchState::Waiting || L < 0 || L >= int(t.waterNeed.size()) ||
+            L >= int(t.conditionLevel.size()))
+            return false;
+        return reached >= t.conditionLevel[size_t(L)] - 1 && dm->Water() >= t.waterNeed[size_t(L)];
+    };
+    return can(res->LabResearchDatabase.Manual, lab.Manual, dm->HighestPlantLevel()) ||
+           can(res->LabResearchDatabase.Auto, lab.Auto, lab.Manual.Level);
 }
 
 int PlantsOnBoard() {
@@ -142,8 +160,12 @@ bool AutoPlay::TapPopup() {
         return closeProgress(slot);
     }
     if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
+        // Short of water the card opens the water offer instead, and closing that offer brings the
+        // lab back: a research is only started when its water is there.
+        const int water = dm ? dm->Water() : 0;
         for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
-            if (card && shown(card->research.Get()) && tapButton(card->btnResearch.Get())) return true;
+            if (card && shown(card->research.Get()) && water >= card->waterNeed && tapButton(card->btnResearch.Get()))
+                return true;
         return closeProgress(lab);
     }
     return TapShopPopup();
@@ -335,10 +357,11 @@ void AutoPlay::TapProgress() {
                 return;
             }
         }
-    // The lab waits for its tutorial, which a research of the player's own would skip.
+    // The lab waits for its tutorial, which a research of the player's own would skip. Its notice
+    // also shows for a line the player cannot start yet: only a research that can start opens it.
     const GameData& gd = dm->GD();
     if ((gd.DoneLabTut || gd.isClickFreeLap) && ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
-        ui->BtnLab->GetObject().ActiveInHierarchy()) {
+        ui->BtnLab->GetObject().ActiveInHierarchy() && ui->BtnLab->interactable() && LabResearchCanStart()) {
         engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
         ++labTaps_;
     }
