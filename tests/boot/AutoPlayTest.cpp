@@ -3,18 +3,28 @@
 #include <string>
 
 #include "boot/AutoPlay.h"
+#include "data/DataFactory.h"
 #include "data/DataManager.h"
+#include "data/SkillInfor.h"
 #include "boot/SceneWidgets.h"
+#include "engine/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/FileUtil.h"
+#include "engine/JsonUtil.h"
+#include "foundation/Extensions.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "gameplay/GameplayController.h"
 #include "support/BootKit.h"
 #include "support/TutorialKit.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/SkillElement.h"
 #include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/Skill.h"
+#include "ui/popups/SkillUpgrade.h"
 #include "ui/popups/ValueWaterPanel.h"
 
 using engine::Log;
@@ -71,4 +81,87 @@ TEST_F(ScriptedPlayer, ALabShortOfWaterForOneLineStartsTheOtherAndLetsTheGameGoO
     EXPECT_FALSE(Hub().LabResearchPanel->IsOpen);
     EXPECT_FALSE(Hub().ValueWaterPanel->IsOpen);
     EXPECT_GT(eng.GameTime() - before, 10.0) << "game time stood still";
+}
+
+// ---- the skills popup, reached from the heads-up display
+TEST_F(ScriptedPlayer, TheSkillButtonOpensTheSkillsWhereADrawAndAnUpgradeArePaidAndSaved) {
+    UIController& u = Hub();
+    auto tap = [](const engine::Object& o) { engine::Input::Tap(SceneWidgets::ScreenCentre(o)); };
+    ASSERT_TRUE(u.BtnSkill && u.SkillPanel);
+    Data().SetCurrentStage(4);  // skills unlock at the sixth stage
+    u.CheckButtons();
+    EXPECT_FALSE(u.BtnSkill->GetObject().ActiveInHierarchy());
+    Data().SetCurrentStage(5);
+    u.CheckButtons();
+    ASSERT_TRUE(u.BtnSkill->GetObject().ActiveInHierarchy());
+    // The notice mark follows the saved flag and goes when the popup opens.
+    Data().SetOnNotiBtnSkill(true);
+    EXPECT_TRUE(u.GOBtnSkillNotice->ActiveInHierarchy());
+
+    tap(u.BtnSkill->GetObject());
+    Skill* skills = u.SkillPanel.Get();
+    ASSERT_TRUE(skills->IsOpen);
+    EXPECT_FALSE(u.GOBtnSkillNotice->ActiveInHierarchy());
+    EXPECT_TRUE(Data().GD().DoneSkillTut);
+    ASSERT_EQ(skills->skillElements.size(), 9u);
+    EXPECT_EQ(skills->skillElements[0]->txtLevelSkill->GetText(), "Lv.0");  // set up from the save
+    ASSERT_TRUE(skills->btnUnlockFree->GetObject().ActiveInHierarchy());
+    EXPECT_FALSE(skills->btnUnlock->GetObject().ActiveInHierarchy());
+
+    // The free draw lands on the first skill of the table's order: plant damage, 5 %.
+    tap(skills->btnUnlockFree->GetObject());
+    eng.RunFor(2, 1.0 / 60);
+    const SkillInfor& damage = Data().GD().skillInfor[0];
+    EXPECT_EQ(damage.id, 100004);
+    EXPECT_EQ(damage.level, 1);
+    EXPECT_EQ(damage.stateSkill, StateSkill::Unlock);
+    EXPECT_FLOAT_EQ(damage.value, 5);
+    EXPECT_EQ(Data().GD().indexUnlockSkill, 1);
+    EXPECT_EQ(skills->skillElements[0]->txtLevelSkill->GetText(), "Lv.1");
+    EXPECT_TRUE(skills->btnUnlock->GetObject().ActiveInHierarchy());  // the next draw costs gems
+    EXPECT_EQ(skills->txtGemUnlock->GetText(), "30");
+
+    // Its tile opens the upgrade popup: level 2 for 20 gems.
+    Data().SetGem(25);
+    tap(skills->skillElements[0]->GetObject());
+    SkillUpgrade* upgrade = nullptr;
+    for (auto* up : eng.FindObjectsOfType<SkillUpgrade>())
+        if (up->GetObject().ActiveInHierarchy()) upgrade = up;
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->txtPrice->GetText(), "20");
+    tap(upgrade->btnUpgrade->GetObject());
+    EXPECT_EQ(Data().Gem(), 5);
+    EXPECT_EQ(damage.level, 2);
+    EXPECT_FLOAT_EQ(damage.value, 7);
+    EXPECT_EQ(skills->skillElements[0]->txtLevelSkill->GetText(), "Lv.2");
+    EXPECT_EQ(upgrade->txtPrice->GetText(), "30");
+    tap(upgrade->btnBack->GetObject());
+    eng.RunFrames(2);
+    for (auto* up : eng.FindObjectsOfType<SkillUpgrade>()) EXPECT_FALSE(up->GetObject().ActiveInHierarchy());
+
+    // The paid draw: 30 gems for a second skill.
+    Data().SetGem(40);
+    tap(skills->btnUnlock->GetObject());
+    eng.RunFor(2, 1.0 / 60);
+    EXPECT_EQ(Data().Gem(), 10);
+    EXPECT_EQ(Data().GD().indexUnlockSkill, 2);
+    int unlocked = 0;
+    for (const auto& s : Data().GD().skillInfor) unlocked += s.level > 0;
+    EXPECT_EQ(unlocked, 2);
+
+    // The gem payment saved it: the file holds both skills.
+    DataFactory* factory = DataFactory::Instance();
+    auto raw = engine::FileUtil::TryReadAllText(engine::DataFolder::File(DataFactory::FileName));
+    ASSERT_TRUE(raw);
+    GameData saved;
+    ASSERT_TRUE(engine::JsonUtil::FromText(Extensions::XOROperator(*raw, factory->KEY), saved));
+    EXPECT_EQ(saved.skillInfor[0].level, 2);
+    int savedUnlocked = 0;
+    for (const auto& s : saved.skillInfor) savedUnlocked += s.level > 0;
+    EXPECT_EQ(savedUnlocked, 2);
+    EXPECT_EQ(saved.Gem, 10);
+
+    tap(skills->btnClose->GetObject());
+    eng.RunFor(1, 1.0 / 60);
+    EXPECT_FALSE(skills->IsOpen);
 }
