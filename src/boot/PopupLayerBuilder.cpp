@@ -914,6 +914,9 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     bar->slide = W::Picture("slide", bar->imgProgressbar.Get());
     bar->slide->SetFillMethod(engine::Image::FillMethod::Horizontal);
 
+    // The settings button is a heads-up button: under the popup layer, so no popup's close over it
+    // opens the settings instead.
+    ScaleButton* settings = W::Button("BtnSetting", canvas, {430, 600}, {120, 120});
     Object* layer = W::Stretch("PopUps", canvas);
     ui.GOPopUps = layer;
     ui.SettingPanel = Boxed(W::Stretch("SettingPanel", layer)->AddComponent<SettingPanel>());
@@ -995,10 +998,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     layer->SetActive(false);  // shown while a popup is open
 
     // Heads-up taps.
-    {
-        ScaleButton* settings = W::Button("BtnSetting", canvas, {430, 600}, {120, 120});
-        OnTap(settings, Open(&UIController::SettingPanel));
-    }
+    OnTap(settings, Open(&UIController::SettingPanel));
     OnTap(ui.BtnWatchGem, [] {
         if (auto* hub = UIController::Instance()) hub->WatchGemAd();
     });

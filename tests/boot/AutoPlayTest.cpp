@@ -23,6 +23,8 @@
 #include "ui/UIController.h"
 #include "ui/SkillElement.h"
 #include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/SettingPanel.h"
+#include "ui/popups/ShopUIController.h"
 #include "ui/popups/Skill.h"
 #include "ui/popups/SkillUpgrade.h"
 #include "ui/popups/ValueWaterPanel.h"
@@ -164,4 +166,22 @@ TEST_F(ScriptedPlayer, TheSkillButtonOpensTheSkillsWhereADrawAndAnUpgradeArePaid
     tap(skills->btnClose->GetObject());
     eng.RunFor(1, 1.0 / 60);
     EXPECT_FALSE(skills->IsOpen);
+}
+
+// A popup's close button over a heads-up button closes the popup; the button under the popup
+// layer does not answer.
+TEST_F(ScriptedPlayer, APopupsCloseOverTheSettingsButtonOnlyClosesThePopup) {
+    UIController& u = Hub();
+    Data().SetCurrentStage(5);
+    u.CheckButtons();
+    auto* plants = u.ShopUIController.Get();
+    plants->OnOpen();
+    eng.RunFor(0.5, 1.0 / 60);
+    engine::Object* close = plants->boxPanel->FindChild("btnClose");
+    ASSERT_NE(close, nullptr);
+    engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
+    eng.RunFor(1, 1.0 / 60);
+    EXPECT_FALSE(plants->IsOpen);
+    EXPECT_FALSE(u.SettingPanel->IsOpen);
+    EXPECT_FALSE(u.IsAnyPopupOpen());
 }
