@@ -23,6 +23,7 @@
 #include "ui/UIController.h"
 #include "ui/SkillElement.h"
 #include "ui/popups/LabResearchPanel.h"
+#include "ui/popups/OfflineRewardPanel.h"
 #include "ui/popups/SettingPanel.h"
 #include "ui/popups/ShopUIController.h"
 #include "ui/popups/Skill.h"
@@ -184,4 +185,45 @@ TEST_F(ScriptedPlayer, APopupsCloseOverTheSettingsButtonOnlyClosesThePopup) {
     EXPECT_FALSE(plants->IsOpen);
     EXPECT_FALSE(u.SettingPanel->IsOpen);
     EXPECT_FALSE(u.IsAnyPopupOpen());
+}
+
+// ---- the tour: every screen of the heads-up display, one at a time, through the pointer
+TEST_F(ScriptedPlayer, OverALongerRunThePlayerOpensEveryScreenAndAnswersTheOfflineReward) {
+    GameData& gd = Data().GD();
+    Data().SetCurrentStage(6);  // every heads-up button shows, the lab is usable, skills are there
+    gd.DoneLabTut = true;
+    Data().SetGem(60);
+    Hub().CheckButtons();
+    Log::Clear();
+    AutoPlay* player = StartPlayer();
+    eng.RunFor(150, 1.0 / 60);
+
+    using S = AutoPlay::Screen;
+    for (S s : {S::Settings, S::Map, S::Missions, S::PlantShop, S::WaterShop, S::GemShop, S::Video, S::Lab, S::Skills}) {
+        EXPECT_GE(player->Opened(s), 1) << AutoPlay::ScreenName(s);
+        EXPECT_TRUE(Log::Contains(std::string("autoplay: opened ") + AutoPlay::ScreenName(s))) << AutoPlay::ScreenName(s);
+    }
+    EXPECT_EQ(player->Opened(S::Settings), 1);  // each once; the skills again only while gems pay
+    EXPECT_EQ(player->Opened(S::Map), 1);
+    // The skills: the free draw landed on plant damage and one upgrade was bought.
+    EXPECT_GE(player->SkillDraws(), 1);
+    EXPECT_GE(player->SkillUpgrades(), 1);
+    EXPECT_GE(gd.skillInfor[0].level, 2);
+    // The video played, its free gems were claimed, and every screen was closed again.
+    EXPECT_TRUE(Log::Contains("test REWARDED ad on screen"));
+    EXPECT_GE(LinesWith("Hidden Mrec DoubleGemPanel"), 1);
+    EXPECT_FALSE(Hub().IsAnyPopupOpen());
+
+    // Back after an hour away: the offline reward shows and the player claims it.
+    const double gold = Data().Gold();
+    Data().CalcOfflineTime(3600);
+    ASSERT_TRUE(Hub().OfflineRewardPanel->IsOpen);
+    eng.RunFor(5, 1.0 / 60);
+    EXPECT_EQ(player->OfflineAnswers(), 1);
+    EXPECT_FALSE(Hub().OfflineRewardPanel->IsOpen);
+    EXPECT_GT(Data().Gold(), gold);
+    for (const auto& line : Log::Lines()) {
+        if (line.level < engine::LogLevel::Warning) continue;
+        EXPECT_EQ(line.text.find("AutoPlay"), std::string::npos) << line.text;
+    }
 }
