@@ -1,9 +1,11 @@
 #include "boot/AutoPlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boot/SceneWidgets.h"
 #include "data/DataManager.h"
+#include "data/GamePlayResource.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -45,6 +47,18 @@
 #include "ui/popups/LabResearchPanel.h"
 #include "ui/popups/LabResearchUIElement.h"
 #include "ui/popups/UnlockSlotPanel.h"
+#include "ads/AdsController.h"
+#include "data/SkillGame.h"
+#include "data/SkillInfor.h"
+#include "ui/SkillElement.h"
+#include "ui/popups/AchievementItem.h"
+#include "ui/popups/DailyMissionItem.h"
+#include "ui/popups/MapSelectPanel.h"
+#include "ui/popups/MissionPanel.h"
+#include "ui/popups/OfflineRewardPanel.h"
+#include "ui/popups/SettingPanel.h"
+#include "ui/popups/Skill.h"
+#include "ui/popups/SkillUpgrade.h"
 
 namespace {
 
@@ -53,6 +67,23 @@ namespace {
 bool UnderFinger(const engine::Object& widget) {
     const engine::Object* hit = engine::Input::ObjectUnderPointer(SceneWidgets::ScreenCentre(widget));
     return hit && (hit == &widget || hit->IsChildOf(&widget));
+}
+
+// Whether one of the lab's lines is waiting with its level reached and its water on hand.
+bool LabResearchCanStart() {
+    auto* dm = DataManager::Instance();
+    auto* res = GamePlayResource::Instance();
+    if (!dm || !res) return false;
+    const auto& lab = dm->GD().LabResearch;
+    auto can = [&](const LabResearchSingleDatabase& t, const LabResearchPlayerSingleData& line, int reached) {
+        const int L = line.Level;
+        if (line.State != LabResearchState::Waiting || L < 0 || L >= int(t.waterNeed.size()) ||
+            L >= int(t.conditionLevel.size()))
+            return false;
+        return reached >= t.conditionLevel[size_t(L)] - 1 && dm->Water() >= t.waterNeed[size_t(L)];
+    };
+    return can(res->LabResearchDatabase.Manual, lab.Manual, dm->HighestPlantLevel()) ||
+           can(res->LabResearchDatabase.Auto, lab.Auto, lab.Manual.Level);
 }
 
 int PlantsOnBoard() {
@@ -142,10 +173,15 @@ bool AutoPlay::TapPopup() {
         return closeProgress(slot);
     }
     if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
+        // Short of water the card opens the water offer instead, and closing that offer brings the
+        // lab back: a research is only started when its water is there.
+        const int water = dm ? dm->Water() : 0;
         for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
-            if (card && shown(card->research.Get()) && tapButton(card->btnResearch.Get())) return true;
+            if (card && shown(card->research.Get()) && water >= card->waterNeed && tapButton(card->btnResearch.Get()))
+                return true;
         return closeProgress(lab);
     }
+    if (TapTourPopup()) return true;
     return TapShopPopup();
 }
 
@@ -190,12 +226,6 @@ bool AutoPlay::TapShopPopup() {
                                  static_cast<PanelUIController*>(ui->ValueWaterPanel.Get()),
                                  static_cast<PanelUIController*>(ui->ValueGemPanel.Get())})
         if (p && p->IsOpen) return tapChild(p, "btnClose");
-    // Once a run, with nothing else open, a look into the gem and water shop for its free offers.
-    if (!visitedShop_ && !ui->IsAnyPopupOpen() && tapButton(ui->BtnShopPlant.Get())) {
-        visitedShop_ = true;
-        engine::Log::Info("[AutoPlay] opens the gem and water shop");
-        return true;
-    }
     return false;
 }
 
@@ -292,6 +322,10 @@ void AutoPlay::Step() {
         ++boosterTaps_;
         return;
     }
+    if (++tourWait_ >= TourEverySteps) {
+        tourWait_ = 0;
+        if (VisitNext()) return;
+    }
     TapProgress();
     dragPending_ = PickMerge(dragFrom_, dragTo_);
     dragSteps_ = DragSteps;
@@ -335,12 +369,14 @@ void AutoPlay::TapProgress() {
                 return;
             }
         }
-    // The lab waits for its tutorial, which a research of the player's own would skip.
+    // The lab waits for its tutorial, which a research of the player's own would skip. Its notice
+    // also shows for a line the player cannot start yet: only a research that can start opens it.
     const GameData& gd = dm->GD();
     if ((gd.DoneLabTut || gd.isClickFreeLap) && ui->GOBtnLabNotice && ui->GOBtnLabNotice->ActiveInHierarchy() && ui->BtnLab &&
-        ui->BtnLab->GetObject().ActiveInHierarchy()) {
+        ui->BtnLab->GetObject().ActiveInHierarchy() && ui->BtnLab->interactable() && LabResearchCanStart()) {
         engine::Input::Tap(SceneWidgets::ScreenCentre(ui->BtnLab->GetObject()));
         ++labTaps_;
+        if (ui->LabResearchPanel && ui->LabResearchPanel->IsOpen) MarkOpened(Screen::Lab);
     }
 }
 
@@ -403,5 +439,273 @@ bool AutoPlay::PlayFeatureStep() {
     engine::Input::Tap(SceneWidgets::ScreenCentre(step->GetObject()));
     ++featureTaps_;
     seenStep_.Reset();
+    return true;
+}
+
+// ---------------------------------------------------------------- the tour of the screens
+
+const char* AutoPlay::ScreenName(Screen s) {
+    switch (s) {
+        case Screen::Settings: return "settings";
+        case Screen::Map: return "chapter map";
+        case Screen::Missions: return "missions";
+        case Screen::PlantShop: return "plant shop";
+        case Screen::WaterShop: return "water shop";
+        case Screen::GemShop: return "gem shop";
+        case Screen::Video: return "rewarded video";
+        case Screen::Lab: return "lab";
+        case Screen::Skills: return "skills";
+        case Screen::Count: break;
+    }
+    return "?";
+}
+
+void AutoPlay::MarkOpened(Screen s) {
+    ++opened_[size_t(s)];
+    engine::Log::Info(std::string("autoplay: opened ") + ScreenName(s));
+}
+
+engine::Object* AutoPlay::ButtonOf(Screen s) const {
+    auto* ui = UIController::Instance();
+    if (!ui) return nullptr;
+    auto obj = [](ScaleButton* b) -> engine::Object* { return b ? &b->GetObject() : nullptr; };
+    auto named = [&](const char* n) -> engine::Object* { return ui->Canvas ? ui->Canvas->FindChild(n) : nullptr; };
+    switch (s) {
+        case Screen::Settings: return named("BtnSetting");
+        case Screen::Map: return named("BtnMap");
+        case Screen::Missions: return named("BtnMission");
+        case Screen::PlantShop: return obj(ui->BtnShop.Get());
+        case Screen::WaterShop: return obj(ui->BtnShopPlant.Get());
+        case Screen::GemShop: return obj(ui->BtnAddGem.Get());
+        case Screen::Video: return obj(ui->BtnWatchGem.Get());
+        case Screen::Lab: return obj(ui->BtnLab.Get());
+        case Screen::Skills: return obj(ui->BtnSkill.Get());
+        case Screen::Count: break;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// What the next upgrade of an unlocked skill costs; -1 for a locked or maxed one.
+int UpgradePrice(size_t position) {
+    auto* dm = DataManager::Instance();
+    auto* res = GamePlayResource::Instance();
+    if (!dm || !res || position >= dm->GD().skillInfor.size() || position >= res->SkillGames.size()) return -1;
+    const SkillInfor& s = dm->GD().skillInfor[position];
+    const SkillGame& g = res->SkillGames[position];
+    if (s.stateSkill != StateSkill::Unlock || s.level < 1) return -1;
+    return g.FirstGemUpgrade + (s.level - 1) * g.NextGemUpgrade;
+}
+
+// A draw (the free one, or a paid one the gems cover) or an upgrade the gems cover is there.
+bool SkillsCanPay() {
+    auto* dm = DataManager::Instance();
+    auto* res = GamePlayResource::Instance();
+    if (!dm || !res) return false;
+    const GameData& gd = dm->GD();
+    const auto& prices = res->NeedGem.GemUnlockSkill;
+    const bool locked = std::any_of(gd.skillInfor.begin(), gd.skillInfor.end(), [](const SkillInfor& s) { return s.level == 0; });
+    if (locked && gd.indexUnlockSkill >= 0 && gd.indexUnlockSkill < int(prices.size()) &&
+        dm->Gem() >= prices[size_t(gd.indexUnlockSkill)])
+        return true;
+    for (size_t i = 0; i < gd.skillInfor.size(); ++i)
+        if (const int price = UpgradePrice(i); price >= 0 && dm->Gem() >= price) return true;
+    return false;
+}
+
+}  // namespace
+
+bool AutoPlay::Due(Screen s) const {
+    auto* dm = DataManager::Instance();
+    if (!dm) return false;
+    const GameData& gd = dm->GD();
+    // A button that opened nothing three times is let be, rather than tapped every visit.
+    const bool first = opened_[size_t(s)] == 0 && missed_[size_t(s)] < MaxMisses;
+    switch (s) {
+        case Screen::Lab:
+            // Not before its tutorial, which a research of the player's own would skip.
+            return first && (gd.DoneLabTut || gd.isClickFreeLap);
+        case Screen::Video: {
+            auto* ads = AdsController::Instance();
+            return first && ads && ads->IsRewardVideoAdsReady();
+        }
+        case Screen::Skills:
+            return first || (engine::Engine::Get().GameTime() - lastSkillsVisit_ >= SkillsAgainSeconds && SkillsCanPay());
+        default:
+            return first;
+    }
+}
+
+bool AutoPlay::VisitNext() {
+    auto* ui = UIController::Instance();
+    auto* tc = TutorialController::Instance();
+    if (!ui || ui->isShowUI() || ui->IsAnyPopupOpen() || ui->isBusy || (tc && tc->CurrentTut)) return false;
+    for (size_t i = 0; i < size_t(Screen::Count); ++i) {
+        const Screen s = Screen(i);
+        engine::Object* button = ButtonOf(s);
+        if (!button || !button->ActiveInHierarchy() || !Due(s)) continue;
+        auto* scale = button->GetComponent<ScaleButton>();
+        if ((scale && !scale->interactable()) || !UnderFinger(*button)) continue;
+        engine::Input::Tap(SceneWidgets::ScreenCentre(*button));
+        // A video holds the screen without a popup; anything else shows one.
+        if (s != Screen::Video && !ui->IsAnyPopupOpen()) {
+            ++missed_[i];
+            continue;
+        }
+        MarkOpened(s);
+        if (s == Screen::Skills) {
+            lastSkillsVisit_ = engine::Engine::Get().GameTime();
+            drewThisVisit_ = upgradedThisVisit_ = upgradeLooked_ = false;
+        }
+        return true;
+    }
+    return false;
+}
+
+MissionPanel* AutoPlay::Missions() const {
+    if (!missions_) missions_ = engine::Engine::Get().FindObjectOfType<MissionPanel>(true);
+    return missions_.Get();
+}
+
+bool AutoPlay::TapTourPopup() {
+    auto* ui = UIController::Instance();
+    if (!ui) return false;
+    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
+    auto tap = [this](engine::Object& o) {
+        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
+        ++popupTaps_;
+        return true;
+    };
+    auto closeChild = [&](PanelUIController* p, const char* name) {
+        engine::Object* close = p && p->boxPanel ? p->boxPanel->FindChild(name) : nullptr;
+        return shown(close) && tap(*close);
+    };
+    // The offline earnings: the plain claim, once it shows (a moment after the offer).
+    if (auto* offline = ui->OfflineRewardPanel.Get(); offline && offline->IsOpen) {
+        if (!offlineSeen_) {
+            offlineSeen_ = true;
+            ++offlineAnswers_;
+            engine::Log::Info("autoplay: answers the offline reward");
+        }
+        ScaleButton* claim = offline->BtnClaim.Get();
+        if (claim && shown(&claim->GetObject()) && claim->interactable()) tap(claim->GetObject());
+        return true;
+    }
+    offlineSeen_ = false;
+    if (TapSkills()) return true;
+    if (auto* settings = ui->SettingPanel.Get(); settings && settings->IsOpen) return closeChild(settings, "BtnClose");
+    if (auto* map = ui->MapSelectPanel.Get(); map && map->IsOpen) return closeChild(map, "btnClose");
+    if (MissionPanel* missions = Missions(); missions && missions->IsOpen) return TapMissions(*missions);
+    return CloseLeftOpen();
+}
+
+// Any other popup on the stack (the rate prompt, a chapter unlock, ...) is left to its own flow for
+// a while, then closed by its close button, so nothing holds game time for good.
+bool AutoPlay::CloseLeftOpen() {
+    auto* ui = UIController::Instance();
+    PanelUIController* top = nullptr;
+    if (ui)
+        for (auto* p : ui->listPanelsForBack)
+            if (p && p->IsOpen) top = p;
+    const double now = engine::Engine::Get().RealTime();
+    if (!top || top != leftOpen_.Get()) {
+        leftOpen_ = top;
+        leftOpenSince_ = now;
+        return false;
+    }
+    if (now - leftOpenSince_ < LeftOpenSeconds || !top->boxPanel) return false;
+    for (const char* name : {"BtnClose", "btnClose"})
+        if (engine::Object* close = top->boxPanel->FindChild(name); close && close->ActiveInHierarchy()) {
+            engine::Log::Info("autoplay: closes " + top->GetObject().Name());
+            engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
+            ++popupTaps_;
+            leftOpenSince_ = now;
+            return true;
+        }
+    return false;
+}
+
+bool AutoPlay::TapMissions(MissionPanel& missions) {
+    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
+    auto tapButton = [&](ScaleButton* b) {
+        if (!b || !shown(&b->GetObject()) || !b->interactable() || !UnderFinger(b->GetObject())) return false;
+        engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
+        ++popupTaps_;
+        return true;
+    };
+    for (auto& row : missions.DailyMissions)
+        if (row && row->Claimable() && tapButton(row->BtnClaim.Get())) {
+            ++claims_;
+            engine::Log::Info("autoplay: claims a mission");
+            return true;
+        }
+    for (auto& row : missions.Achievements)
+        if (row && row->Done && tapButton(row->BtnClaim.Get())) {
+            ++claims_;
+            engine::Log::Info("autoplay: claims an achievement");
+            return true;
+        }
+    if (!achievementsSeen_ && tapButton(missions.BtnTabAchie.Get())) {
+        achievementsSeen_ = true;
+        engine::Log::Info("autoplay: opened achievements");
+        return true;
+    }
+    engine::Object* close = missions.boxPanel ? missions.boxPanel->FindChild("btnClose") : nullptr;
+    if (!shown(close)) return false;
+    engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
+    ++popupTaps_;
+    return true;
+}
+
+bool AutoPlay::TapSkills() {
+    auto* ui = UIController::Instance();
+    auto* dm = DataManager::Instance();
+    Skill* skills = ui ? ui->SkillPanel.Get() : nullptr;
+    if (!skills || !skills->IsOpen || !dm) return false;
+    if (skills->Drawing()) return true;  // the highlight runs
+    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
+    auto tapButton = [&](ScaleButton* b) {
+        if (!b || !shown(&b->GetObject()) || !b->interactable()) return false;
+        engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
+        ++popupTaps_;
+        return true;
+    };
+    // An upgrade popup over the tiles: one level when the gems pay, then back.
+    SkillUpgrade* upgrade = nullptr;
+    if (engine::Object* layer = ui->GOPopUps.Get())
+        for (size_t i = 0; i < layer->ChildCount() && !upgrade; ++i)
+            if (engine::Object* o = layer->Child(i); o->ActiveSelf())
+                if (auto* up = o->GetComponent<SkillUpgrade>(); up && !up->GetObject().IsDestroying()) upgrade = up;
+    if (upgrade) {
+        if (!upgradedThisVisit_ && upgrade->State() == StateSkill::Unlock && dm->Gem() >= upgrade->price &&
+            tapButton(upgrade->btnUpgrade.Get())) {
+            upgradedThisVisit_ = true;
+            ++skillUpgrades_;
+            engine::Log::Info("autoplay: upgrades skill " + (upgrade->skillElement ? upgrade->skillElement->skillName : ""));
+            return true;
+        }
+        tapButton(upgrade->btnBack.Get());
+        return true;
+    }
+    if (!drewThisVisit_) {
+        const bool free = tapButton(skills->btnUnlockFree.Get());
+        if (free || (dm->Gem() >= skills->gemUnlockNewSkill && tapButton(skills->btnUnlock.Get()))) {
+            drewThisVisit_ = true;
+            ++skillDraws_;
+            engine::Log::Info(std::string("autoplay: draws a skill") + (free ? " for free" : " for gems"));
+            return true;
+        }
+    }
+    if (!upgradeLooked_)
+        for (SkillElement* tile : skills->skillElements) {
+            const int price = tile ? UpgradePrice(size_t(std::max(0, tile->position))) : -1;
+            if (price < 0 || dm->Gem() < price || !shown(&tile->GetObject()) || !UnderFinger(tile->GetObject())) continue;
+            upgradeLooked_ = true;  // one look into an upgrade per visit, whatever comes of it
+            engine::Input::Tap(SceneWidgets::ScreenCentre(tile->GetObject()));
+            ++popupTaps_;
+            return true;
+        }
+    tapButton(skills->btnClose.Get());
     return true;
 }

@@ -214,7 +214,9 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.TxtLabTime = W::Label("TxtLabTime", labTime);
 
     ui.BtnShopPlant = W::Button("BtnShopPlant", bottom, {345, -40});
-    ui.GOBtnSkillNotice = W::Obj("GOBtnSkillNotice", &ui.BtnShopPlant->GetObject(), false);
+    // The skills button, beside the missions and map buttons, with its notice mark.
+    ui.BtnSkill = W::Button("BtnSkill", canvas, {-430, 210});
+    ui.GOBtnSkillNotice = W::Obj("GOBtnSkillNotice", &ui.BtnSkill->GetObject(), false);
     // The booster buttons' art faces the other way under the "flip_flop" setting.
     ui.TfToFlip.clear();
     for (Object* b : {angryObj, fastObj, mergeObj}) ui.TfToFlip.push_back(&W::Picture("Art", b)->GetObject());

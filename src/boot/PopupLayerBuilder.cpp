@@ -307,6 +307,7 @@ Skill* BuildSkills(Object* layer) {
     up->maxBtn = W::Obj("maxBtn", upgrade, false);
     up->gemBtn = W::Obj("gemBtn", upgrade);
     up->btnUpgrade = W::Button("btnUpgrade", upgrade, {0, -300});
+    up->btnBack = W::Button("btnBack", upgrade, {380, 400}, {100, 100});
     upgrade->SetActive(false);
 
     const auto* res = GamePlayResource::Instance();
@@ -315,6 +316,7 @@ Skill* BuildSkills(Object* layer) {
         const int id = res->SkillGames[i].Id;
         Object* o = W::Widget("Skill" + std::to_string(id), box, {-260.f + 260.f * float(i % 3), 300.f - 260.f * float(i / 3)},
                               {220, 220});
+        o->AddComponent<engine::Image>();  // the tile's frame catches the tap that opens its upgrade
         auto* tile = o->AddComponent<SkillElement>();
         tile->id = id;
         tile->skillName = std::to_string(id);
@@ -912,6 +914,9 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     bar->slide = W::Picture("slide", bar->imgProgressbar.Get());
     bar->slide->SetFillMethod(engine::Image::FillMethod::Horizontal);
 
+    // The settings button is a heads-up button: under the popup layer, so no popup's close over it
+    // opens the settings instead.
+    ScaleButton* settings = W::Button("BtnSetting", canvas, {430, 600}, {120, 120});
     Object* layer = W::Stretch("PopUps", canvas);
     ui.GOPopUps = layer;
     ui.SettingPanel = Boxed(W::Stretch("SettingPanel", layer)->AddComponent<SettingPanel>());
@@ -979,7 +984,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     ShopPopupsBuilder::BuildValueWater(ui.ValueWaterPanel.Get());
     ui.ValueGemPanel = Boxed(W::Stretch("ValueGemPanel", layer)->AddComponent<ValueGemPanel>());
     ShopPopupsBuilder::BuildValueGem(ui.ValueGemPanel.Get());
-    BuildSkills(layer);
+    ui.SkillPanel = BuildSkills(layer);
     // The double-gold and slow-down boosters.
     ui.DoubleRichPanel = Boxed(W::Stretch("DoubleRichPanel", layer)->AddComponent<DoubleRichPanel>());
     BuildDoubleRich(ui.DoubleRichPanel.Get());
@@ -993,10 +998,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
     layer->SetActive(false);  // shown while a popup is open
 
     // Heads-up taps.
-    {
-        ScaleButton* settings = W::Button("BtnSetting", canvas, {430, 600}, {120, 120});
-        OnTap(settings, Open(&UIController::SettingPanel));
-    }
+    OnTap(settings, Open(&UIController::SettingPanel));
     OnTap(ui.BtnWatchGem, [] {
         if (auto* hub = UIController::Instance()) hub->WatchGemAd();
     });
@@ -1034,6 +1036,7 @@ void PopupLayerBuilder::Build(UIController& ui, NoticeUI& notice, Object* canvas
             if (h) h->OnOpen();
         });
     if (Object* b = canvas->FindChild("BtnMap")) OnTap(b->GetComponent<ScaleButton>(), Open(&UIController::MapSelectPanel));
+    OnTap(ui.BtnSkill, Open(&UIController::SkillPanel));
     OnTap(ui.BtnLab, [] {
         if (auto* hub = UIController::Instance())
             if (auto* lab = hub->LabResearchPanel) lab->OnOpen();

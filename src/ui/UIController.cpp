@@ -38,6 +38,7 @@
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/Skill.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ads/NativeAdsController.h"
 #include "data/SkillInfor.h"
@@ -147,6 +148,8 @@ engine::Routine UIController::IStartUI() {
         Log::Error("[UIController] no DataManager at start-up: the counters stay as they are");
     }
     CreateValueToSkill.Invoke();
+    // The tiles take their saved records before the skills popup can first show.
+    if (SkillPanel) SkillPanel->SetUpData();
     UpdateAngryBtn();
     UpdateFastGenBtn();
     UpdateAutoMergeBtn();
@@ -175,6 +178,7 @@ engine::Routine UIController::IStartUI() {
         stageTimeline->SetActive(true);
     CheckButtons();
     CheckFlip();
+    if (d) CheckNotifyButtonSkill(d->onNotiBtnSkill());
     if (auto* s = SoundController::Instance()) s->Init();
     if (engine::Prefs::GetInt("DoneHardTut") == 1 && d && d->DoneHardTut() && !d->PermRemoveAds()) {
         Log::Info("Load banner when start");
@@ -557,6 +561,8 @@ void UIController::CheckButtons() {
         lab.Auto.State == LabResearchState::Cooldown || lab.Manual.State == LabResearchState::Cooldown;
     ShowOwner(TxtBtnLab, !researching);
     if (TxtLabTime && TxtLabTime->GetObject().Parent()) TxtLabTime->GetObject().Parent()->SetActive(researching);
+    // Skills show from the stage the skill tutorial would start at (stage numbers from 1).
+    ShowOwner(BtnSkill, s + 1 >= res->UnlockButtonConfig.SkillUnlockStage);
     CheckBtnFastGen();
     CheckBtnAutoMerge();
     CheckBtnLab();

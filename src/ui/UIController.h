@@ -58,6 +58,7 @@ class RewardPanel;
 class LabResearchPanel;
 class DoubleRichPanel;
 class SlowDownPanel;
+class Skill;
 
 // The interface hub: start-up of the heads-up display, popup registry and currency counters.
 //
@@ -153,6 +154,8 @@ public:
     Ref<::SlowDownPanel> SlowDownPanel;
     Ref<ScaleButton> btnXCoin, BtnSlowDown;  // the double-gold and slow-down booster buttons
     Ref<::ValueGemPanel> ValueGemPanel;  // the gem offer, opened from the gem shop
+    Ref<::Skill> SkillPanel;             // the skills popup; its tiles are set up at start-up
+    Ref<ScaleButton> BtnSkill;           // opens it from the stage that unlocks skills
 
     // ---- booster and lab buttons
     Ref<engine::Object> fastGenProgress;

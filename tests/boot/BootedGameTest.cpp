@@ -221,7 +221,7 @@ TEST_F(BootedGame, EveryHeadsUpElementIsThere) {
         HUB_REF(SkeBtnAutoMerge), HUB_REF(imgBotAutoMerge), HUB_REF(TxtBtnAutoMergeUnlock), HUB_REF(SkeCloud),
         HUB_REF(stageTimeline), HUB_REF(TfArrowCurrentStage), HUB_REF(TfWaveTimeline), HUB_REF(BtnBossBattle),
         HUB_REF(ImgBossIcon), HUB_REF(SkeTextBossIcon), HUB_REF(ImgTimeline), HUB_REF(TfIconGold),
-        HUB_REF(TfIconGem), HUB_REF(TfIconWater), HUB_REF(GOTestZone),
+        HUB_REF(TfIconGem), HUB_REF(TfIconWater), HUB_REF(GOTestZone), HUB_REF(BtnSkill),
     };
     for (const auto& r : refs) EXPECT_TRUE(r.found(u)) << r.name;
     for (size_t i = 0; i < 5; ++i) {
@@ -254,11 +254,11 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
         HUB_REF(GoldenPlantPanel), HUB_REF(DoubleGemPanel),    HUB_REF(AutoMergePanel), HUB_REF(LoginRewardPanel),
         HUB_REF(RewardPanel),      HUB_REF(MoneyTreePanel),    HUB_REF(MapSelectPanel), HUB_REF(UnlockChapterPanel),
         HUB_REF(LabResearchPanel), HUB_REF(ValueWaterPanel),  HUB_REF(ValueGemPanel),
-        HUB_REF(DoubleRichPanel),  HUB_REF(SlowDownPanel),
+        HUB_REF(DoubleRichPanel),  HUB_REF(SlowDownPanel),     HUB_REF(SkillPanel),
     };
     for (const auto& p : popups) EXPECT_TRUE(p.found(u)) << p.name;
-    // ...and the skills popup, which the hub holds no reference to, with a tile per skill.
-    auto* skills = eng.FindObjectOfType<Skill>(true);
+    // The skills popup has a tile per skill.
+    auto* skills = u.SkillPanel.Get();
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->skillElements.size(), GamePlayResource::Instance()->SkillGames.size());
     // ...and those the hub holds no reference to: feedback (opened from the rate prompt) and the
@@ -269,7 +269,7 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
     EXPECT_NE(eng.FindObjectOfType<MissionPanel>(true), nullptr);
     EXPECT_NE(eng.FindObjectOfType<AchievementUnlockPanel>(true), nullptr);
     EXPECT_NE(eng.FindObjectOfType<UnlockSlotGemPanel>(true), nullptr);
-    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 6);
+    EXPECT_EQ(eng.FindObjectsOfType<PanelUIController>(true).size(), std::size(popups) + 5);
     for (auto* p : eng.FindObjectsOfType<PanelUIController>(true)) {
         EXPECT_EQ(p->GetObject().Parent(), u.GOPopUps) << p->GetObject().Name();
         EXPECT_FALSE(p->GetObject().ActiveSelf()) << p->GetObject().Name();

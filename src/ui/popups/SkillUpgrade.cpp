@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "analytics/FirebaseEvent.h"
@@ -12,6 +13,7 @@
 #include "data/SkillGame.h"
 #include "data/SkillInfor.h"
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/CloneMap.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -34,7 +36,18 @@ std::string SkillUpgrade::Numeral(float value, const std::string& unit) {
     return (value >= 0 ? "+" : "") + Localization::FloatText(value) + unit;
 }
 
+void SkillUpgrade::BindButtons() {
+    clicks_.Clear();
+    auto bind = [this](const engine::Handle<ScaleButton>& b, std::function<void()> fn) {
+        if (auto* inner = b ? b->GetObject().GetComponent<engine::Button>() : nullptr)
+            clicks_.Add(inner->OnClick().Subscribe(std::move(fn)));
+    };
+    bind(btnUpgrade, [this] { Upgrade(); });
+    bind(btnBack, [this] { Back(); });
+}
+
 void SkillUpgrade::SetUp(SkillElement* element) {
+    BindButtons();
     skillElement = element;
     auto* s = skillInfor();
     if (!s || !skillGame()) {
@@ -140,5 +153,6 @@ void SkillUpgrade::RemapReferences(const engine::CloneMap& map) {
     remap(maxBtn);
     remap(gemBtn);
     remap(btnUpgrade);
+    remap(btnBack);
     remap(effect);
 }

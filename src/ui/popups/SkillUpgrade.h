@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
@@ -26,6 +27,7 @@ public:
     engine::Handle<engine::Text> txtLevel, txtDes, txtLock, txtNumeral1, txtNumeral2, txtMaxStat, txtPrice;
     engine::Handle<engine::Object> Unlock, maxBtn, gemBtn;
     engine::Handle<ScaleButton> btnUpgrade;
+    engine::Handle<ScaleButton> btnBack;  // closes the popup
     engine::Handle<engine::SkeletonGraphic> effect;
     static inline engine::Vec3 posButtonUpgrade{};  // for the tutorial hand
     int level = 0;
@@ -49,5 +51,8 @@ public:
 
 private:
     void ShowValues(bool max);
+    // A copy starts without the template's button listeners: it binds its own.
+    void BindButtons();
+    engine::Subscriptions clicks_;
     StateSkill _state = StateSkill::Lock;
 };
