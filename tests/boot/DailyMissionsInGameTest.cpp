@@ -34,6 +34,7 @@
 #include "ui/popups/DoubleGemPanel.h"
 #include "ui/popups/GemShopHandler.h"
 #include "ui/popups/MissionPanel.h"
+#include "ui/popups/MoneyTreePanel.h"
 #include "ui/popups/ShopPanel.h"
 
 using engine::DateTime;
@@ -269,6 +270,56 @@ TEST_F(DailyMissionsInGame, PlayingTheAskedActionsStepsWhatTheMissionsTabShows) 
     dm->SetBoostAngry(1);
     tap(u.BtnAngry->GetObject());
     EXPECT_EQ(GD().DailyMission[2].Quantity(), 1);
+}
+
+TEST_F(DailyMissionsInGame, EveryFreeGemOfferCountsForTheFreeGemMission) {
+    ASSERT_TRUE(bootkit::BootToGame(eng));
+    PlayIntoStageSeven();
+    auto* ads = AdsController::Instance();
+    UIController& u = Hub();
+    auto pressNamed = [](engine::Object& root, const char* name) {
+        engine::Object* b = root.FindChild(name);
+        return b && b->GetComponent<engine::Button>()->Press();
+    };
+    struct Offer {
+        const char* what;
+        std::function<bool()> take;  // true once the gems were offered
+    };
+    const Offer offers[] = {
+        {"the gem tab's free claim",
+         [&] {
+             u.ShopPanel->OnGemShop();
+             eng.RunFrames(2);
+             const bool ok = Press(u.ShopPanel->GemShopHandler->btnFree) && Press(u.DoubleGemPanel->BtnClaim);
+             eng.RunFor(1, 1.0 / 60);
+             u.ShopPanel->OnClose();
+             return ok;
+         }},
+        {"the heads-up free-gem video",
+         [&] {
+             if (!Press(u.BtnWatchGem)) return false;
+             return eng.RunUntil([&] { return u.DoubleGemPanel->IsOpen; }, 10, 1.0 / 60) &&
+                    Press(u.DoubleGemPanel->BtnClaim);
+         }},
+        {"the money tree's gem video",
+         [&] {
+             u.MoneyTreePanel->OnOpen();
+             const int gems = GD().Gem;
+             return pressNamed(*u.MoneyTreePanel->boxPanel, "BtnWatchGem") &&
+                    eng.RunUntil([&] { return GD().Gem > gems; }, 10, 1.0 / 60);
+         }},
+    };
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.what);
+        ASSERT_TRUE(eng.RunUntil([ads] { return ads->IsRewardVideoAdsReady(); }, 5));
+        GD().DailyMission = {Mission(0, 1, true), Mission(1), Mission(2), Mission(3), Mission(6)};
+        GD().GemFreeCount = 0;
+        ASSERT_TRUE(offer.take());
+        eng.RunFor(2, 1.0 / 60);
+        EXPECT_EQ(GD().DailyMission[1].Quantity(), 1);
+        EXPECT_TRUE(GD().DailyMission[1].Done);
+        for (size_t i : {2u, 3u, 4u}) EXPECT_EQ(GD().DailyMission[i].Quantity(), 0) << i;  // other kinds untouched
+    }
 }
 
 TEST_F(DailyMissionsInGame, AClaimPaysOnceAndIsSaved) {
