@@ -243,11 +243,20 @@ bool DataFactory::Save(bool /*tut*/) {
 }
 
 void DataFactory::SetLastOnlineDay(int dayOfYear) {
-    if (engine::WallClock::Current().Now().DayOfYear() != GD.LastOnlineDay) {
+    const bool newDay = engine::WallClock::Current().Now().DayOfYear() != GD.LastOnlineDay;
+    if (newDay) {
         GD.AdsShowCount = 0;
         GD.CanShowLoginReward = true;
         GD.WaterFreeCount = 0;
         GD.GemFreeCount = 0;
+    }
+    // Yesterday's missions give way to today's; a save without its five (older file, damaged
+    // list) gets a fresh set too.
+    const size_t missions = GD.DailyMission.size();
+    if (newDay || missions != size_t(GameData::DailyMissionCount)) {
+        if (!newDay && missions > 0)
+            Log::Warning("[DataFactory] " + std::to_string(missions) + " daily missions saved; a new set is drawn");
+        GD.GenerateDailyMission();
     }
     GD.LastOnlineDay = dayOfYear;
 }

@@ -8,6 +8,7 @@
 #include "ads/AdsController.h"
 #include "ads/UserClassifyData.h"
 #include "analytics/RovaTracking.h"
+#include "data/DailyMissionData.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "data/LabResearchPlayerSingleData.h"
@@ -276,6 +277,15 @@ void DataManager::RemoveBoost(TypeBooster type, int qty, std::string_view source
         default: return;
     }
     if (auto* t = RovaTracking::Instance()) t->SpendBooster(type, CurrentStage() + 1, qty, source, sourceDetail);
+}
+
+void DataManager::StepDailyMission(DailyMissionRequest request, int amount) {
+    for (auto& m : GD().DailyMission) {
+        if (m.Done || m.Claim) continue;
+        const DailyMissionData* mission = m.Mission();
+        if (!mission || mission->Request != int(request)) continue;
+        m.SetQuantity(SaturatingAdd(m.Quantity(), amount));
+    }
 }
 
 void DataManager::UpdateGridPlant() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DailyMissionRequest.h"
 #include "data/GameData.h"
 #include "data/TypeBooster.h"
 #include "engine/Event.h"
@@ -130,6 +131,9 @@ public:
     void RemoveBoost(TypeBooster type, int qty, std::string_view source, std::string_view sourceDetail);
     // Writes the twelve slots' plant levels (-1 empty) into GD.GridPlant.
     void UpdateGridPlant();
+    // One more of what a daily mission asks for: each of today's unfinished missions of that kind
+    // steps by `amount`. The progress reaches the file with the next save.
+    void StepDailyMission(DailyMissionRequest request, int amount = 1);
     bool CheckShowRate() const;
     SkillInfor* GetSkillInfor(int id);
 

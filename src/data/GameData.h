@@ -15,6 +15,7 @@ class GamePlayResource;
 struct GameData {
     static constexpr int GridSize = 12;
     static constexpr int PlantLevels = 85;
+    static constexpr int DailyMissionCount = 5;  // the day's missions
     static constexpr engine::DateTime DefaultDate{630298368000000000};  // 1998-05-04 00:00:00
 
     double Gold = 0;
@@ -131,7 +132,7 @@ struct GameData {
     // The older rule for the lab levels (may give -1 when the first plant record matches).
     int AutoLevelPlantOld() const;
     int ShopLevelPlantOld() const;
-    // A fresh set of five daily missions. Nothing in the game calls it.
+    // A fresh set of the day's five missions, drawn by the daily reset.
     void GenerateDailyMission();
     // The daily reset; the one that runs lives in DataFactory::SetLastOnlineDay.
     void NewDay();

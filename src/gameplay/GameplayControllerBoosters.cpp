@@ -58,6 +58,8 @@ void GameplayController::StopAngry() {
 }
 
 void GameplayController::StartFastGen(bool isStart) {
+    // Every use counts for the day's missions; the resume at start is not one.
+    if (auto* dm = DataManager::Instance(); dm && !isStart) dm->StepDailyMission(DailyMissionRequest::UseFastGenBoost);
     auto* view = MatchView::Current();
     const bool offer = view && view->PrepareFastGenOffer();
     isBoostFastGenActive = true;

@@ -434,6 +434,7 @@ void UIController::OnWatchDone() {
         AddGem(gems);
     }
     if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), Rova::Models::AdActionType::view, "FreeGem");
+    if (auto* d = DataManager::Instance()) d->StepDailyMission(DailyMissionRequest::GetFreeGem);
 }
 
 void UIController::ActiveGemObject() {

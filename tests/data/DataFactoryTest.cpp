@@ -14,6 +14,7 @@
 
 #include "ads/UserClassifyData.h"
 #include "analytics/FirebaseEvent.h"
+#include "data/DailyMissionPlayerData.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "engine/DataFolder.h"
@@ -339,6 +340,39 @@ TEST_F(FactoryFixture, DailyResetRunsOncePerDayOfTheYear) {
     clock->SetLocal(DateTime::FromCivil(2027, 1, 1, 9, 0, 0));
     df->SetLastOnlineDay(1);
     EXPECT_EQ(gd.AdsShowCount, 2);
+}
+
+TEST_F(FactoryFixture, TheDailyResetDrawsTheDaysMissionsOnce) {
+    df->LoadDataGame();
+    GameData& gd = df->GD;
+    const int today = engine::WallClock::Current().Now().DayOfYear();
+    gd.LastOnlineDay = today - 1;
+    gd.DailyMission = std::vector<DailyMissionPlayerData>(5, DailyMissionPlayerData(6));
+    for (auto& m : gd.DailyMission) m.Claim = true;  // yesterday's, all claimed
+    df->SetLastOnlineDay(today);
+    ASSERT_EQ(gd.DailyMission.size(), 5u);
+    EXPECT_EQ(gd.DailyMission[0].ID, 0);
+    EXPECT_TRUE(gd.DailyMission[0].Done);  // logging in asks for 1
+    EXPECT_EQ(gd.DailyMission[1].ID, 1);
+    for (const auto& m : gd.DailyMission) EXPECT_FALSE(m.Claim);
+
+    // The same day keeps the list and its progress.
+    gd.DailyMission[1].SetQuantity(1);
+    const auto kept = gd.DailyMission;
+    df->SetLastOnlineDay(today);
+    EXPECT_EQ(gd.DailyMission, kept);
+
+    // A list that is not five missions is drawn again, with one line; an empty one quietly.
+    gd.DailyMission.resize(3);
+    Log::Clear();
+    df->SetLastOnlineDay(today);
+    EXPECT_EQ(gd.DailyMission.size(), 5u);
+    EXPECT_EQ(Log::Count("3 daily missions saved; a new set is drawn"), 1u);
+    gd.DailyMission.clear();
+    Log::Clear();
+    df->SetLastOnlineDay(today);
+    EXPECT_EQ(gd.DailyMission.size(), 5u);
+    EXPECT_FALSE(Log::Contains("daily missions saved"));
 }
 
 TEST_F(FactoryFixture, WatchedVideoCountSaves) {

@@ -13,6 +13,8 @@
 #include "localization/Localization.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/GemShopHandler.h"
+#include "ui/popups/ShopPanel.h"
 
 using engine::Log;
 using R = AchievementRequest;
@@ -140,7 +142,11 @@ void AchievementItem::SetupData(AchievementRequest, bool playAnim) {
 
 void AchievementItem::OnAction() {
     if (Request != R::WatchVideoAds) return;
-    if (auto* hub = uic()) hub->WatchGemAd();
+    auto* hub = uic();
+    if (GemShopHandler* gems = hub && hub->ShopPanel ? hub->ShopPanel->GemShopHandler.Get() : nullptr)
+        gems->OnWatch();
+    else
+        Log::Warning(std::string(kTag) + "no gem shop tab; the free-gem video cannot start");
 }
 
 void AchievementItem::OnClaim() {

@@ -75,6 +75,7 @@ void AngryPanel::OnBuyDone(bool close) {
     }
     if (auto* g = GameplayController::Instance()) g->StartAngry();
     d->SetTimeAngry(int(std::min<long long>((long long)d->TimeAngry() + sec, INT_MAX)));
+    d->StepDailyMission(DailyMissionRequest::UseAngryBoost);
     FinishPurchase(close);
 }
 

@@ -71,6 +71,7 @@ void AutoMergePanel::OnBuyDone(bool close) {
     if (!gd.AutoMergeing) gd.AutoMergeing = true;
     if (auto* g = GameplayController::Instance()) g->MergeAuto();
     if (auto* hub = UIController::Instance()) hub->CancelShowHand();
+    d->StepDailyMission(DailyMissionRequest::UseAutoMergeBoost);
     FinishPurchase(close);
 }
 

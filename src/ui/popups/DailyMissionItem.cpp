@@ -7,6 +7,7 @@
 #include "analytics/TrackingController.h"
 #include "data/DailyMissionData.h"
 #include "data/DailyMissionPlayerData.h"
+#include "data/DailyMissionRequest.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
 #include "engine/Animator.h"
@@ -21,6 +22,8 @@
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/FastGenPanel.h"
+#include "ui/popups/GemShopHandler.h"
+#include "ui/popups/ShopPanel.h"
 
 using engine::Log;
 using Tallwick::Tools::ToolHelper;
@@ -122,15 +125,21 @@ void DailyMissionItem::OnAction() {
     const DailyMissionData* m = Data ? Data->Mission() : nullptr;
     auto* hub = uic();
     if (!m || !hub) return;
-    switch (m->Request) {
-        case GetFreeGem: hub->WatchGemAd(); break;
-        case UseAngryBoost:
+    using R = DailyMissionRequest;
+    switch (R(m->Request)) {
+        case R::GetFreeGem:
+            if (GemShopHandler* gems = hub->ShopPanel ? hub->ShopPanel->GemShopHandler.Get() : nullptr)
+                gems->OnWatch();
+            else
+                Log::Warning(std::string(kTag) + "no gem shop tab; the free-gem video cannot start");
+            break;
+        case R::UseAngryBoost:
             if (hub->AngryPanel) hub->AngryPanel->OnOpenNormal();
             break;
-        case UseFastGenBoost:
+        case R::UseFastGenBoost:
             if (hub->FastGenPanel) hub->FastGenPanel->OnOpenNotFree();
             break;
-        case UseAutoMergeBoost:
+        case R::UseAutoMergeBoost:
             if (hub->AutoMergePanel) hub->AutoMergePanel->OnOpenNormal();
             break;
         default: break;

@@ -19,8 +19,6 @@ struct DailyMissionPlayerData;
 class DailyMissionItem : public ComponentCore {
 public:
     enum RewardKind { Gold = 0, Gem = 1 };
-    // Mission kinds the "go" button leads somewhere for.
-    enum RequestKind { GetFreeGem = 1, UseAngryBoost = 2, UseFastGenBoost = 3, UseAutoMergeBoost = 5 };
 
     DailyMissionPlayerData* Data = nullptr;  // an entry of the save record's missions
     engine::Handle<engine::Image> ImgRewardIcon, ImgProcess;
@@ -37,6 +35,7 @@ public:
     void UpdateProcess();
     // Pays once: only a done mission not yet claimed.
     void OnClaim();
+    // Leads to where the mission is done: the gem tab's free-gem video, or a booster popup.
     void OnAction();
 
     bool Claimable() const;

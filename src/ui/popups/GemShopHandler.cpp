@@ -69,6 +69,7 @@ void GemShopHandler::OnWatchDone() {
         track->EarnGem(StageNumber(), isDoneWithAds ? "VideoAd" : "PlayGame", "FairyGift", amount);
     FirebaseEvent::LogEventAdReward("GetGemShop", "sg" + std::to_string(StageNumber()));
     dm->SetCountWatchFreeGem(dm->CountWatchFreeGem() + 1);
+    dm->StepDailyMission(DailyMissionRequest::GetFreeGem);
 }
 
 void GemShopHandler::ShowDisable() {

@@ -39,14 +39,15 @@ void MissionPanel::OnEnable() {
 
 void MissionPanel::OnOpen() {
     PanelUIController::OnOpen();
-    CheckAllQuestFinished();
     if (TabAnim) {
         TabAnim->Rebind();
         TabAnim->Play("TabDailyMissionIdle");
     }
     Show(GOTabAchievement, false);
     Show(GOTabDailyMission, true);
+    // A new day draws a new list, so the all-done mark is worked out on the list shown.
     if (auto* factory = df()) factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
+    CheckAllQuestFinished();
     SetupMissions();
     SetupAchieData(AchievementRequest::None);
     SortAchie();

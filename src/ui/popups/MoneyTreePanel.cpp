@@ -68,7 +68,10 @@ void MoneyTreePanel::OnWatchGem() {
             if (self) self->OnClose();
             if (auto* ui = UIController::Instance()) ui->AddGem(GemReward, {0, 0}, true);
             FirebaseEvent::LogEvent("FreeGem", {{"type", "watchWhenLessCoin"}, {"stage", StageText()}});
-            if (auto* dm = DataManager::Instance()) dm->SetCountWatchFreeGemMoneyTree(dm->CountWatchFreeGemMoneyTree() + 1);
+            if (auto* dm = DataManager::Instance()) {
+                dm->SetCountWatchFreeGemMoneyTree(dm->CountWatchFreeGemMoneyTree() + 1);
+                dm->StepDailyMission(DailyMissionRequest::GetFreeGem);
+            }
         },
         nullptr);
 }
