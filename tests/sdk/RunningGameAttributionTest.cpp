@@ -70,12 +70,14 @@ struct AttributionInTheGame : ::testing::Test {
         for (auto& b : Sets()) n += b.find("\"rovaid\"") != std::string::npos;
         return n;
     }
-    // Ticks until `done` holds or `wallSeconds` of wall time have passed (replies come over sockets).
-    bool TickUntil(const std::function<bool()>& done, double wallSeconds = 10) {
+    // Ticks until `done` holds or `wallSeconds` of wall time have passed. While a request is on
+    // its way the frames carry no time, so the game's clock reads as if the network were instant
+    // however slowly the loopback answers.
+    bool TickUntil(const std::function<bool()>& done, double wallSeconds = 20) {
         auto start = std::chrono::steady_clock::now();
         while (!done()) {
             if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(wallSeconds)) return false;
-            eng->Tick(1.0 / 60);
+            eng->Tick(engine::Http::ActiveCount() > 0 ? 0.0 : 1.0 / 60);
         }
         return true;
     }
@@ -106,7 +108,7 @@ TEST_F(AttributionInTheGame, TheIdGoesOutAsAUserPropertyThirtySecondsIn) {
     ASSERT_TRUE(TickUntil([&] { return eng->GameTime() >= 29.5; }, 20));
     EXPECT_EQ(RovaIdSets(), 0u);
     ASSERT_TRUE(TickUntil([&] { return RovaIdSets() > 0; }));
-    EXPECT_LT(eng->GameTime(), 31.5);
+    EXPECT_LT(eng->GameTime(), 30.5);
     EXPECT_EQ(Sets().back(), R"({"rovaid":"local-attribution-adid"})");
     EXPECT_EQ(attribution->AdidRequests(), 1);
 }
@@ -121,7 +123,7 @@ TEST_F(AttributionInTheGame, AnIdThatComesLateIsFetchedAgainEveryThirtySeconds) 
     attribution->SetAdid("late-adid");
     ASSERT_TRUE(TickUntil([&] { return RovaIdSets() > 0; }, 30));
     EXPECT_GE(eng->GameTime(), 90);
-    EXPECT_LT(eng->GameTime(), 91.5);
+    EXPECT_LT(eng->GameTime(), 90.5);
     EXPECT_EQ(Sets().back(), R"({"rovaid":"late-adid"})");
     EXPECT_EQ(attribution->AdidRequests(), 3);
 
