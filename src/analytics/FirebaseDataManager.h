@@ -1,5 +1,5 @@
 #pragma once
 #include "foundation/ComponentCore.h"
 
-// The game scene's place for the cloud copy of the player's progress; it has nothing to do yet.
+// One of the game scene's analytics helpers; it has no settings and does nothing of its own yet.
 class FirebaseDataManager : public ComponentCore {};

@@ -12,7 +12,6 @@
 // through the class whether or not the scene is up.
 class FirebaseEvent : public engine::SceneSingleton<FirebaseEvent, engine::Component> {
 public:
-
     static void SetUserProperty(const std::string& name, const std::string& value);
     // Any event with text parameters, in the order given.
     static void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);
