@@ -3,12 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/SceneSingleton.h"
+
 // The game's named events for the outside analytics service: offers, boosters, rewards and
 // skills, sent at once. Stage values are passed in ready-made ("sg" + the 1-based stage).
-class FirebaseEvent {
+// The game scene carries the one instance; the operations keep no state, so callers reach them
+// through the class whether or not the scene is up.
+class FirebaseEvent : public engine::SceneSingleton<FirebaseEvent, engine::Component> {
 public:
-    FirebaseEvent() = delete;
-
     static void SetUserProperty(const std::string& name, const std::string& value);
     // Any event with text parameters, in the order given.
     static void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);

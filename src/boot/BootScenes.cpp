@@ -39,6 +39,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "sdk/NuboAdsController.h"
+#include "sdk/RovaAdjustInfo.h"
 #include "sdk/NuboAdsIcon.h"
 #include "sdk/NuboInterstitialAds.h"
 #include "sdk/NuboVideoAds.h"
@@ -134,7 +135,12 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     Object* notifications = eng.CreateObject("Notifications", managers);
     notifications->AddComponent<NotificationController>();
     notifications->AddComponent<PushNotificationController>();
-    eng.CreateObject("Adjust", managers)->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
+    {
+        Object* adjust = eng.CreateObject("Adjust", managers);
+        adjust->AddComponent<AdjustController>()->AppTokenAndroid = "garden-adjust-token";
+        // Wakes after the start component, so it finds it.
+        adjust->AddComponent<Rova::Core::RovaAdjustInfo>();
+    }
     eng.DontDestroyOnLoad(managers);
     // The message bus: the first one to wake stays for the whole run.
     eng.CreateObject("MessageManager")->AddComponent<MessageManager>();

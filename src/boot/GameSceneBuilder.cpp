@@ -4,6 +4,8 @@
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/TutorialItem.h"
 #include "tutorial/UnLockSlotTutorial.h"
+#include "analytics/FirebaseDataManager.h"
+#include "analytics/FirebaseEvent.h"
 #include "audio/SoundController.h"
 #include "boot/GameSceneLayout.h"
 #include "boot/GameTemplates.h"
@@ -23,6 +25,11 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "engine/RectTransform.h"
+#include "foundation/AnimText.h"
+#include "foundation/FPSDisplay.h"
+#include "foundation/TestCode.h"
+#include "localization/LabelLanguages.h"
+#include "localization/LanguageText.h"
 #include "gameplay/GameplayController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/NoticeUI.h"
@@ -31,6 +38,11 @@
 #include "ui/UIAdsScreen.h"
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
+#include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/DailyMissionItem.h"
+#include "ui/popups/MissionPanel.h"
+#include "ui/popups/RewardPanel.h"
 #include "ui/popups/DoubleRichPanel.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ui/popups/LabResearchPanel.h"
@@ -156,6 +168,43 @@ void BuildTutorialLayer(TutorialController& tut, UIController& ui, Object* canva
     choice->btn2->OnClick().Add([self] { if (self) self->OnClickGemUnlock(); });
 }
 
+// Captions the popups show as they are: keyed texts of the string table. The mission row's
+// "Claim" follows a change of the table's language and pulses to draw the finger.
+void BuildKeyedCaptions(UIController& ui) {
+    auto caption = [](ScaleButton* button) {
+        if (!button) return;
+        engine::Text* label = SceneWidgets::Label("TxtClaim", &button->GetObject());
+        label->GetObject().AddComponent<LanguageText>()->Key = "CLAIM";
+    };
+    if (ui.ClaimWinPanel) caption(ui.ClaimWinPanel->btnClaim.Get());
+    if (ui.ClaimLosePanel) caption(ui.ClaimLosePanel->BtnClaim.Get());
+    if (ui.RewardPanel) caption(ui.RewardPanel->BtnClaim.Get());
+    for (MissionPanel* missions : Engine::Get().FindObjectsOfType<MissionPanel>(true))
+        for (auto& row : missions->DailyMissions) {
+            Object* text = row ? row->GOTextClaim.Get() : nullptr;
+            if (!text) continue;
+            text->AddComponent<engine::Text>()->SetRaycastTarget(false);
+            text->AddComponent<LabelLanguages>()->KEY = "CLAIM";
+            text->AddComponent<AnimText>()->unScaleTime = true;
+        }
+}
+
+// The analytics helpers the game scene carries.
+void BuildFirebase() {
+    Object* firebase = Engine::Get().CreateObject("Firebase");
+    firebase->AddComponent<FirebaseEvent>();
+    firebase->AddComponent<FirebaseDataManager>();
+}
+
+#ifdef GARDEN_TESTER_BUILD
+// Testers see the frame time, and the log shows that the build came up.
+void BuildDeveloperTools() {
+    Object* tools = Engine::Get().CreateObject("DeveloperTools");
+    tools->AddComponent<Tallwick::Tools::FPSDisplay>();
+    tools->AddComponent<Tallwick::Tools::TestCode>();
+}
+#endif
+
 }  // namespace
 
 GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const MakeMatch& makeMatch) {
@@ -192,6 +241,11 @@ GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const Make
     HudBuilder::Build(*ui, canvas);
     PopupLayerBuilder::Build(*ui, *notice, canvas);
     BuildTutorialLayer(*tut, *ui, canvas);
+    BuildKeyedCaptions(*ui);
+    BuildFirebase();
+#ifdef GARDEN_TESTER_BUILD
+    BuildDeveloperTools();
+#endif
 
     if (auto* res = GamePlayResource::Instance()) GameTemplates::Build(*res);
     else engine::Log::Error("[GameSceneBuilder] no configuration holder: the game scene has no templates");

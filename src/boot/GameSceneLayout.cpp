@@ -8,6 +8,8 @@
 #include "engine/Button.h"
 #include "data/DataManager.h"
 #include "engine/Camera.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Collider2D.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -17,6 +19,9 @@
 #include "engine/SkeletonPlayer.h"
 #include "engine/Text.h"
 #include "data/GamePlayResource.h"
+#include "foundation/AnimText.h"
+#include "foundation/AutoDeactiveParticle.h"
+#include "gameplay/AttackRangeAnimation.h"
 #include "gameplay/EllipseRange.h"
 #include "gameplay/EnemyPool.h"
 #include "gameplay/GamePlayCameraController.h"
@@ -77,8 +82,21 @@ Object* GameSceneLayout::BuildPlantTemplate() {
     plant->focusImg = SceneWidgets::Obj("Focus", pf, false);
     plant->GOEffectAngry = SceneWidgets::Obj("GOEffectAngry", pf, false);
     plant->GOEffectGrow = SceneWidgets::Obj("GOEffectGrow", pf, false);
+    {
+        // The burst plays each time the pot opens and hides itself when it has died out.
+        auto* burst = plant->GOEffectGrow->AddComponent<engine::ParticleSystem>();
+        burst->duration = GrowEffectSeconds;
+        plant->GOEffectGrow->AddComponent<Tallwick::Tools::AutoDeactiveParticle>();
+    }
     Object* range = SceneWidgets::Obj("AttackRange", pf, false);
     plant->attackRange = range->AddComponent<engine::RectTransform>();
+    {
+        // The held plant's ring turns while it shows.
+        auto* ring = range->AddComponent<engine::Image>();
+        ring->SetRaycastTarget(false);
+        ring->SetSprite("attack_range");
+        range->AddComponent<AttackRangeAnimation>()->img = ring;
+    }
     eng.DontDestroyOnLoad(pf);  // the configuration holder outlives the game scene
     eng.EndBuild();
     return pf;
@@ -138,6 +156,12 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         slot->TfToFlip = {&slot->ImgIcon->GetObject()};
         slot->BtnBuy = SceneWidgets::Obj("BtnBuy", lock)->AddComponent<engine::Button>();
         slot->GOTextOpenNow = SceneWidgets::Obj("GOTextOpenNow", lock, false);
+        {
+            // "Open now" pulses while the slot waits for its tap; on real time, so it moves
+            // while a popup holds the game.
+            auto* pulse = slot->GOTextOpenNow->AddComponent<AnimText>();
+            pulse->unScaleTime = true;
+        }
         Object* wait = SceneWidgets::Obj("GOTextTimeWait", lock, false);
         slot->GOTextTimeWait = wait;
         slot->TxtTimeLeft = SceneWidgets::Label("TxtTimeLeft", wait);

@@ -23,6 +23,7 @@ public:
     static constexpr float PlantSize = 160;
     static constexpr float BulletSpeed = 2000;  // pixels per second
     static constexpr float AttackWidth = 1300, AttackHeight = 900;  // until the configuration sizes it
+    static constexpr float GrowEffectSeconds = 1;  // the burst when a pot opens
     static constexpr std::array<engine::Vec3, 6> PathPoints{
         engine::Vec3{-80, 1580, 0}, engine::Vec3{900, 1580, 0}, engine::Vec3{900, 1360, 0},
         engine::Vec3{180, 1360, 0}, engine::Vec3{180, 1140, 0}, engine::Vec3{1160, 1140, 0}};

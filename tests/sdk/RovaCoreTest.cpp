@@ -19,8 +19,11 @@
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "sdk/Constants.h"
+#include "sdk/RovaAdjustInfo.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
+#include "services/LocalAttribution.h"
+#include "services/Services.h"
 #include "support/PublisherServer.h"
 #include "support/RecordingRovaPipeline.h"
 #include "support/TempDataFolder.h"
@@ -407,6 +410,25 @@ TEST_F(SdkStart, AnAdjustIdThatArrivesBeforeLoginIsSentAtTheNextAttempt) {
         eng_.reset();
     }
     engine::AddressCheck::SetLoopbackHttpAllowed(false);
+}
+
+TEST_F(SdkStart, WithoutAnAttributionStartInTheSceneTheIdGetterStaysSetAndOneErrorIsLogged) {
+    auto attribution = std::make_shared<services::LocalAttribution>();
+    services::Services::SetAttribution(attribution);
+    Start();
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    Rova::Core::RovaAdjustInfo::findAdjustStart = nullptr;  // no start component has woken
+    Eng().CreateObject("AdjustInfo")->AddComponent<Rova::Core::RovaAdjustInfo>();
+    EXPECT_EQ(engine::Log::Count("SetAdjustInfo error: no attribution start component in the scene"), 1u);
+    EXPECT_FALSE(core->GetAppInfo().adjustInfo.has_value());
+    EXPECT_FALSE(core->GetSDKVersion().adjustSdk.has_value());
+
+    attribution->Start({});
+    Eng().RunFor(30.1);
+    EXPECT_EQ(attribution->AdidRequests(), 1);
+    EXPECT_EQ(core->GetRovaId(), services::LocalAttribution::kDefaultAdid);
+    services::Services::Reset();
 }
 
 TEST_F(SdkStart, UnitLookupsUseTheAndroidListsAndTheLaterEntry) {

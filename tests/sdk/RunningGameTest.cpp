@@ -78,7 +78,10 @@ TEST(SdkInTheRunningGame, TheLanguagePropertyWaitsForTheLoginAndThenReachesTheMa
         EXPECT_TRUE(sets().empty());
         Rova::Utilities::DomainHelper::SetHosts(server.Domains(), server.config.BaseUrl());
         auto wallStart = std::chrono::steady_clock::now();
-        while (sets().empty() && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(10)) eng.Tick(1.0 / 60);
+        // Frames carry no time while a request is on its way, so a slow loopback does not let the
+        // game run on into its later reports (the attribution id goes out 30 s in).
+        while (sets().empty() && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(10))
+            eng.Tick(engine::Http::ActiveCount() > 0 ? 0.0 : 1.0 / 60);
         EXPECT_EQ(server.Logins().size(), 1u);
         EXPECT_EQ(sets(), (std::vector<std::string>{R"({"lang":"en"})"}));
         engine::Http::CancelAll();
