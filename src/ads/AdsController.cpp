@@ -114,6 +114,7 @@ void AdsController::OnRewardedShowFailed(std::function<void()> onClose) {
 
 void AdsController::OnUserEarnReward(int show) {
     if (!GetObject().ActiveInHierarchy()) return;
+    rewardPending_ = show;
     StartCoroutine(IEWaitForClaimReward(show));
 }
 
@@ -123,6 +124,7 @@ engine::Routine AdsController::IEWaitForClaimReward(int show) {
     co_await engine::WaitRealSeconds(0.2);
     // A newer show has its own reward: this one pays nothing then.
     if (show != rewardShow_) co_return;
+    rewardPending_ = 0;
     if (auto reward = std::exchange(OnUserEarnedReward, nullptr)) reward();
 }
 
@@ -315,6 +317,11 @@ void AdsController::LoadAdsData() {
         }
         if (ok) {
             adsDataCollection = std::move(loaded);
+            const double now = AdsData::Now();
+            for (auto& d : adsDataCollection.adsCollection)
+                if (d.Clamp(now))
+                    Log::Warning("[AdsController] ad counter \"" + d.adsName +
+                                 "\" held values out of range: brought into range");
         } else {
             Log::Error("[AdsController] " + dataPath + ": " + error + "; the ad counters start afresh");
             ResetData();

@@ -49,6 +49,9 @@ public:
     bool IsRewardVideoAdsReady();
     // Shows a rewarded video when one is ready; otherwise a notice (and a load when online).
     bool ShowRewardVideo(std::function<void()> onUserEarnReward, std::function<void()> onClose);
+    // The video just closed granted its reward, which has not been handed back yet: a close
+    // callback that sees this waits for the reward instead of treating the video as failed.
+    bool RewardPending() const { return rewardPending_ == rewardShow_ && rewardPending_ != 0 && OnUserEarnedReward; }
 
     // ---- interstitial
     bool IsInterAdsready();
@@ -104,4 +107,5 @@ private:
 
     std::vector<IAdsMeditionInterface*> adsController_;
     int rewardShow_ = 0;  // which show OnUserEarnedReward belongs to
+    int rewardPending_ = 0;  // the show whose granted reward is on its way
 };

@@ -253,7 +253,7 @@ void MaxAdsController::DestroyBanner() {
 
 void MaxAdsController::ShowMREC(engine::Vec2 pointSceneDisplay, std::function<void()> callback,
                                 std::function<void()> errorCallback) {
-    (void)pointSceneDisplay;  // the SDK keeps the MREC at the bottom centre
+    (void)pointSceneDisplay;  // not used: the MREC stays at the bottom centre where set-up put it
     if (MrecAdId.empty()) {
         if (errorCallback) errorCallback();
         return;
@@ -263,7 +263,7 @@ void MaxAdsController::ShowMREC(engine::Vec2 pointSceneDisplay, std::function<vo
     Log::Info("Show MREC");
     auto* res = GamePlayResource::Instance();
     if (res && res->AdsConfig.HideBannerWhenShowMREC) HideBanner();
-    Sdk().Show(AdKind::MREC, MrecAdId, pointSceneDisplay.x, pointSceneDisplay.y);
+    Sdk().Show(AdKind::MREC, MrecAdId);
 }
 
 void MaxAdsController::HiddenMREC() {
