@@ -30,6 +30,27 @@ void AdsController::Awake() {
     LoadAdsData();
 }
 
+void AdsController::Start() {
+    auto* max = maxAdsController.Get();
+    if (!max) return;
+    engine::Handle<AdsController> self(this);
+    sdkReady_ = max->SdkInitializedDoneEvent.Subscribe([self] {
+        auto* s = self.Get();
+        if (s && s->GetObject().ActiveInHierarchy()) s->StartCoroutine(s->IECallFirstOpenAds());
+    });
+}
+
+void AdsController::OnDestroy() {
+    sdkReady_.Reset();
+    SceneSingleton::OnDestroy();
+}
+
+engine::Routine AdsController::IECallFirstOpenAds() {
+    while (!engine::Engine::Get().HasFocus()) co_await engine::NextFrame();
+    co_await engine::WaitRealSeconds(0.1);
+    InitFirstAds();
+}
+
 void AdsController::BuildAdapterList() {
     adsController_.clear();
     engine::Object& self = GetObject();
