@@ -48,7 +48,8 @@ void AdsController::OnDestroy() {
 engine::Routine AdsController::IECallFirstOpenAds() {
     while (!engine::Engine::Get().HasFocus()) co_await engine::NextFrame();
     co_await engine::WaitRealSeconds(0.1);
-    InitFirstAds();
+    // An ad already waiting, or on screen, is kept: a load would replace it.
+    if (openAd && !openAd->isShowAd && !IsOpenAdAvailable()) InitFirstAds();
 }
 
 void AdsController::BuildAdapterList() {

@@ -622,6 +622,9 @@ TEST_F(BootedGame, TheOfflineOfferShowsItsVideoButtonOnlyWithAVideoLoaded) {
 TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
     auto* ads = AdsController::Instance();
     ASSERT_TRUE(eng.RunUntil([ads] { return ads->IsRewardVideoAdsReady(); }, 2));
+    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    const size_t before = attribution->Revenue().size();  // the cold start's app-open ad paid too
     int paid = 0;
     ASSERT_TRUE(ads->ShowRewardVideo([&] { ++paid; }, nullptr));
     EXPECT_EQ(eng.TimeScale(), 0.f);
@@ -630,10 +633,8 @@ TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
     eng.RunFor(1.5);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(eng.TimeScale(), 1.f);
-    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
-    ASSERT_NE(attribution, nullptr);
-    ASSERT_EQ(attribution->Revenue().size(), 1u);  // its revenue was reported
-    EXPECT_EQ(attribution->Revenue()[0].source, "applovin_max_sdk");
+    ASSERT_EQ(attribution->Revenue().size(), before + 1);  // its revenue was reported
+    EXPECT_EQ(attribution->Revenue().back().source, "applovin_max_sdk");
 }
 
 TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {

@@ -517,8 +517,7 @@ TEST_F(StageResults, AWinReportsTheKeyBoxGemsTheVideoCardAndTheChainsInterstitia
     auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
     adskit::SetRewardedReady(*ads);
     adskit::SetInterstitialReady(*ads);
-    ads->TimeShowAd = 0;
-    m.res->AdsConfig.StageStartShowFullWave = 0;
+    ads->TimeShowAd = 100000;  // no interstitial between the waves
     m.res->AdsConfig.AdsShowRemoveAds = 100;
     analyticskit::Clear();
     Play(1);
@@ -557,8 +556,12 @@ TEST_F(StageResults, AWinReportsTheKeyBoxGemsTheVideoCardAndTheChainsInterstitia
     Run(3.1);
     ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
     win->ClaimByAction = true;  // as the claim button sets it
+    ads->TimeShowAd = 0;
+    // From the saved stage 2 on the claim's interstitial (3 - 2 < 2), not yet the waves' (2 > 3 - 1 fails).
+    m.res->AdsConfig.StageStartShowFullWave = 3;
     TapOn(eng, win->btnLoseIt->GetObject());
-    Run(2.1);  // the chain, two seconds of game time later
+    // The chain, two seconds of game time later, asks for its interstitial.
+    ASSERT_TRUE(eng.RunUntil([&] { return m.dm->GD().AdsShowCountRemoveAds == 1; }, 2.5, 1.0 / 60));
     adskit::FinishInterstitial(*ads);
     EXPECT_TRUE(analyticskit::Logged("AdFullDefense source=WaveSuccess"));
     const auto views = eventkit::InterstitialViews();
