@@ -1,6 +1,7 @@
 #include "ads/AdmobAdsController.h"
 
 #include "ads/AdsController.h"
+#include "ads/GDPRController.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
@@ -52,16 +53,20 @@ void AdmobAdsController::DestroyOldAd(std::shared_ptr<services::MobileAd>& ad) {
 }
 
 void AdmobAdsController::LoadAppOpenAd() {
+    // Before consent, or after a refusal, nothing is requested; the periodic check tries again.
+    if (!GDPRController::AdsMayBeRequested()) return;
     DestroyOldAd(appOpenAd);
     Log::Info("Loading the app open ad.");
     const int serial = ++loadSerial_;
     engine::Handle<AdmobAdsController> self(this);
     services::Services::MobileAds().Load(services::MobileAdFormat::AppOpen, adUnitId(),
-                                         [self, serial](std::shared_ptr<services::MobileAd> ad) {
+                                         [self, serial](std::shared_ptr<services::MobileAd> ad,
+                                                        const std::optional<std::string>& error) {
                                              auto* s = self.Get();
                                              if (!s || serial != s->loadSerial_) return;
-                                             if (!ad) {
-                                                 Log::Error("app open ad failed to load an ad with error : No fill.");
+                                             if (error || !ad) {
+                                                 Log::Error("app open ad failed to load an ad with error : " +
+                                                            error.value_or(""));
                                                  return;
                                              }
                                              std::string source;

@@ -30,6 +30,28 @@ void AdsController::Awake() {
     LoadAdsData();
 }
 
+void AdsController::Start() {
+    auto* max = maxAdsController.Get();
+    if (!max) return;
+    engine::Handle<AdsController> self(this);
+    sdkReady_ = max->SdkInitializedDoneEvent.Subscribe([self] {
+        auto* s = self.Get();
+        if (s && s->GetObject().ActiveInHierarchy()) s->StartCoroutine(s->IECallFirstOpenAds());
+    });
+}
+
+void AdsController::OnDestroy() {
+    sdkReady_.Reset();
+    SceneSingleton::OnDestroy();
+}
+
+engine::Routine AdsController::IECallFirstOpenAds() {
+    while (!engine::Engine::Get().HasFocus()) co_await engine::NextFrame();
+    co_await engine::WaitRealSeconds(0.1);
+    // An ad already waiting, or on screen, is kept: a load would replace it.
+    if (openAd && !openAd->isShowAd && !IsOpenAdAvailable()) InitFirstAds();
+}
+
 void AdsController::BuildAdapterList() {
     adsController_.clear();
     engine::Object& self = GetObject();
@@ -114,6 +136,7 @@ void AdsController::OnRewardedShowFailed(std::function<void()> onClose) {
 
 void AdsController::OnUserEarnReward(int show) {
     if (!GetObject().ActiveInHierarchy()) return;
+    rewardPending_ = show;
     StartCoroutine(IEWaitForClaimReward(show));
 }
 
@@ -123,6 +146,7 @@ engine::Routine AdsController::IEWaitForClaimReward(int show) {
     co_await engine::WaitRealSeconds(0.2);
     // A newer show has its own reward: this one pays nothing then.
     if (show != rewardShow_) co_return;
+    rewardPending_ = 0;
     if (auto reward = std::exchange(OnUserEarnedReward, nullptr)) reward();
 }
 
@@ -315,6 +339,11 @@ void AdsController::LoadAdsData() {
         }
         if (ok) {
             adsDataCollection = std::move(loaded);
+            const double now = AdsData::Now();
+            for (auto& d : adsDataCollection.adsCollection)
+                if (d.Clamp(now))
+                    Log::Warning("[AdsController] ad counter \"" + d.adsName +
+                                 "\" held values out of range: brought into range");
         } else {
             Log::Error("[AdsController] " + dataPath + ": " + error + "; the ad counters start afresh");
             ResetData();

@@ -40,6 +40,10 @@ public:
     static inline engine::Event<> OnRewardedVideoAdCompleted;
 
     void Awake() override;
+    // Listens to the mediation start: the first app-open ad is loaded as soon as the SDK is up
+    // (which is only once consent allows ads), so the loading scene can show it.
+    void Start() override;
+    void OnDestroy() override;
 
     // Rebuilds the adapter list from the direct children, in child order.
     void BuildAdapterList();
@@ -49,6 +53,9 @@ public:
     bool IsRewardVideoAdsReady();
     // Shows a rewarded video when one is ready; otherwise a notice (and a load when online).
     bool ShowRewardVideo(std::function<void()> onUserEarnReward, std::function<void()> onClose);
+    // The video just closed granted its reward, which has not been handed back yet: a close
+    // callback that sees this waits for the reward instead of treating the video as failed.
+    bool RewardPending() const { return rewardPending_ == rewardShow_ && rewardPending_ != 0 && OnUserEarnedReward; }
 
     // ---- interstitial
     bool IsInterAdsready();
@@ -101,7 +108,10 @@ private:
     void Settle();
     engine::Routine IEWaitForClaimReward(int show);
     engine::Routine IEWaitForInterClose();
+    engine::Routine IECallFirstOpenAds();
 
     std::vector<IAdsMeditionInterface*> adsController_;
+    engine::Subscription sdkReady_;
     int rewardShow_ = 0;  // which show OnUserEarnedReward belongs to
+    int rewardPending_ = 0;  // the show whose granted reward is on its way
 };

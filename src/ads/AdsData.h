@@ -21,6 +21,11 @@ struct AdsData {
     int GetAdsCooldown(const AdsSetting& setting, double now) const;
     int GetAdsCooldownSecond(const AdsSetting& setting, double now) const;
 
+    // Brings values read from the file into range: a count of 0 to MaxCount and a stamp between
+    // 0 and `now` (a show cannot lie ahead). True when something had to change.
+    bool Clamp(double now);
+    static constexpr int MaxCount = 1000000;
+
     // Current UTC time as the counters count it.
     static double Now();
 

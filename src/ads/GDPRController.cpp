@@ -1,11 +1,37 @@
 #include "ads/GDPRController.h"
 
 #include "ads/AdsScreen.h"
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "services/Services.h"
 
 using engine::Log;
+
+bool GDPRController::AdsMayBeRequested() {
+    auto* consent = Instance();
+    return !consent || (consent->isDone && consent->canRequestAds);
+}
+
+void GDPRController::OnDestroy() {
+    HoldPause(false);
+    SceneSingleton::OnDestroy();
+}
+
+// Loading steps set the time scale back to 1 as they start; while the form is up the pause is
+// set again at the end of every frame, so game time does not run under it.
+void GDPRController::HoldPause(bool hold) {
+    auto* eng = engine::Engine::TryGet();
+    if (!hold) {
+        if (holdHook_ >= 0 && eng) eng->RemoveFrameHook(holdHook_);
+        holdHook_ = -1;
+        return;
+    }
+    if (holdHook_ >= 0 || !eng) return;
+    holdHook_ = eng->AddFrameHook([] {
+        if (auto* e = engine::Engine::TryGet()) e->SetTimeScale(0);
+    });
+}
 
 void GDPRController::Start() {
     engine::Handle<GDPRController> self(this);
@@ -19,12 +45,16 @@ void GDPRController::ShowUMP(std::function<void()> cb) {
     InitUMP(
         std::move(cb),
         [self] {
-            if (auto* s = self.Get()) s->SetTimeScale(0);
+            auto* s = self.Get();
+            if (!s) return;
+            s->SetTimeScale(0);
+            s->HoldPause(true);
         },
         [self] {
             // Back to play unless a popup still holds the game.
             auto* s = self.Get();
             if (!s) return;
+            s->HoldPause(false);
             auto* screen = AdsScreen::Current();
             s->SetTimeScale(screen && !screen->FirstOpenPopup().empty() ? 0 : 1);
         });

@@ -20,7 +20,12 @@ public:
     bool isDone = false;         // the flow has completed
     bool canRequestAds = false;  // what the flow ended with
 
+    // Whether any ad may be requested now: not before the flow has completed, never after a
+    // refusal. Without a consent step in the scene there is nothing to wait for.
+    static bool AdsMayBeRequested();
+
     void Start() override;
+    void OnDestroy() override;
 
     // `callback` runs when the flow is done; the game pauses around the form.
     void ShowUMP(std::function<void()> callback);
@@ -35,6 +40,11 @@ public:
 
     std::function<void()> callback, pauseFunc, resumeFunc;
 
+    // The form is up: play is held paused until it is dismissed.
+    bool FormShowing() const { return holdHook_ >= 0; }
+
 private:
     void Complete();
+    void HoldPause(bool hold);
+    int holdHook_ = -1;
 };

@@ -19,6 +19,8 @@ using services::AdKind;
 
 namespace {
 services::IAdMediation& Sdk() { return services::Services::AdMediation(); }
+// No request goes to the network before the consent flow has completed, nor after a refusal.
+bool Allowed() { return GDPRController::AdsMayBeRequested(); }
 }  // namespace
 
 double MaxAdsController::RetryDelay(int attempt) { return std::pow(2.0, std::min(6, std::max(attempt, 0))); }
@@ -108,9 +110,13 @@ void MaxAdsController::OnSdkInitialized() {
 
 // ---- rewarded
 
-bool MaxAdsController::IsVideoRewardAdsReady() { return loaded && Sdk().IsReady(AdKind::Rewarded, rewardAdUnitId); }
+bool MaxAdsController::IsVideoRewardAdsReady() {
+    return loaded && Allowed() && Sdk().IsReady(AdKind::Rewarded, rewardAdUnitId);
+}
 
-void MaxAdsController::LoadRewardedAd() { Sdk().Load(AdKind::Rewarded, rewardAdUnitId); }
+void MaxAdsController::LoadRewardedAd() {
+    if (Allowed()) Sdk().Load(AdKind::Rewarded, rewardAdUnitId);
+}
 
 void MaxAdsController::ShowVideoAds(std::function<void()> onBeforeShow, std::function<void()> onUserEarnedReward,
                                     std::function<void()> onAdClosed, std::function<void()> onShowFailed) {
@@ -129,10 +135,12 @@ void MaxAdsController::ShowVideoAds(std::function<void()> onBeforeShow, std::fun
 // ---- interstitial
 
 bool MaxAdsController::IsInterstitialAdsReady() {
-    return loaded && Sdk().IsReady(AdKind::Interstitial, interstitialAdUnitId);
+    return loaded && Allowed() && Sdk().IsReady(AdKind::Interstitial, interstitialAdUnitId);
 }
 
-void MaxAdsController::LoadInterstitial() { Sdk().Load(AdKind::Interstitial, interstitialAdUnitId); }
+void MaxAdsController::LoadInterstitial() {
+    if (Allowed()) Sdk().Load(AdKind::Interstitial, interstitialAdUnitId);
+}
 
 void MaxAdsController::ShowInterstitial(std::function<void()> onBeforeShow, std::function<void()> onAdClosed,
                                         std::function<void()> onShowFailed) {
@@ -237,6 +245,7 @@ void MaxAdsController::MoveBottomPanel(float y) {
 }
 
 void MaxAdsController::ShowBanner() {
+    if (!Allowed()) return;
     // Taller screens leave more room under the bar.
     const float a = float(engine::Screen::Width()) / float(engine::Screen::Height());
     if (a >= 0.6f || 1.f / a >= 1.8f) MoveBottomPanel(-20);
@@ -253,8 +262,8 @@ void MaxAdsController::DestroyBanner() {
 
 void MaxAdsController::ShowMREC(engine::Vec2 pointSceneDisplay, std::function<void()> callback,
                                 std::function<void()> errorCallback) {
-    (void)pointSceneDisplay;  // the SDK keeps the MREC at the bottom centre
-    if (MrecAdId.empty()) {
+    (void)pointSceneDisplay;  // not used: the MREC stays at the bottom centre where set-up put it
+    if (MrecAdId.empty() || !Allowed()) {
         if (errorCallback) errorCallback();
         return;
     }
@@ -263,7 +272,7 @@ void MaxAdsController::ShowMREC(engine::Vec2 pointSceneDisplay, std::function<vo
     Log::Info("Show MREC");
     auto* res = GamePlayResource::Instance();
     if (res && res->AdsConfig.HideBannerWhenShowMREC) HideBanner();
-    Sdk().Show(AdKind::MREC, MrecAdId, pointSceneDisplay.x, pointSceneDisplay.y);
+    Sdk().Show(AdKind::MREC, MrecAdId);
 }
 
 void MaxAdsController::HiddenMREC() {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ads/AdmobNativeAdTracking.h"
+#include "ads/GDPRController.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
@@ -17,7 +18,7 @@ using engine::Log;
 bool NativeAdsController::canShowNativeAds() const {
     auto* d = DataManager::Instance();
     auto* res = GamePlayResource::Instance();
-    if (!d || !res) return false;
+    if (!d || !res || !GDPRController::AdsMayBeRequested()) return false;
     const auto& cfg = res->AdsConfig;
     return cfg.EnableNative && d->GD().CurrentStage >= cfg.LevelEnableNative - 1 && !d->GD().PermRemoveAds;
 }
@@ -46,11 +47,12 @@ void NativeAdsController::RequestNativeAd() {
     const int serial = ++loadSerial_;
     engine::Handle<NativeAdsController> self(this);
     services::Services::MobileAds().Load(services::MobileAdFormat::Native, AD_UNIT_ID,
-                                         [self, serial](std::shared_ptr<services::MobileAd> ad) {
+                                         [self, serial](std::shared_ptr<services::MobileAd> ad,
+                                                        const std::optional<std::string>& error) {
                                              auto* s = self.Get();
                                              if (!s || serial != s->loadSerial_) return;
                                              if (!ad) {
-                                                 Log::Info("Native ad failed to load: No fill.");
+                                                 Log::Info("Native ad failed to load: " + error.value_or("no ad"));
                                                  s->SetState(false, false, false);
                                                  return;
                                              }

@@ -5,6 +5,7 @@
 #include "ads/AdmobMediationTracking.h"
 #include "ads/AdsController.h"
 #include "ads/AdsLoading.h"
+#include "ads/GDPRController.h"
 #include "ads/MaxAdsController.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
@@ -51,16 +52,24 @@ void OpenAdsController::OnApplicationPause(bool paused) { OnAppStateChanged(!pau
 
 void OpenAdsController::OnLoadOpenAds() {
     if (DoneRemovedAds()) return;
+    if (!GDPRController::AdsMayBeRequested()) {
+        Log::Info("[OpenAds] no consent to request ads (yet): no app-open load");
+        return;
+    }
     if (appOpenAd) DestroyAppOpenAd();
     const int serial = ++loadSerial_;
     engine::Handle<OpenAdsController> self(this);
     services::Services::MobileAds().Load(
-        services::MobileAdFormat::AppOpen, androidAdUnitID, [self, serial](std::shared_ptr<services::MobileAd> ad) {
+        services::MobileAdFormat::AppOpen, androidAdUnitID,
+        [self, serial](std::shared_ptr<services::MobileAd> ad, const std::optional<std::string>& error) {
             auto* s = self.Get();
             if (!s || serial != s->loadSerial_) return;
+            if (error) {
+                Log::Error("App open ad failed to load an ad with error : " + *error);
+                return;
+            }
             if (!ad) {
-                // The stand-in and the SDK report a missing fill as the error.
-                Log::Error("App open ad failed to load an ad with error : No fill.");
+                Log::Error("Unexpected error: App open ad load event fired with  null ad and null error.");
                 return;
             }
             s->appOpenAd = ad;

@@ -20,6 +20,7 @@ struct FirebaseUserData {
     int AutoMerge = 0;
     int DoubleRich = 0;
     int HighestPlantLevel = 0;
+    bool RemoveAds = false;  // ads removed (bought or earned)
     std::vector<int> GridPlant = std::vector<int>(GridSize, -1);  // plant level per slot, -1 empty
     int SlotUnlock = 0;
     int Key = 0;
@@ -42,6 +43,7 @@ struct FirebaseUserData {
     void Fields(V& v) {
         v("Gold", Gold); v("Gem", Gem); v("Stage", Stage); v("Angry", Angry); v("FastGen", FastGen);
         v("AutoMerge", AutoMerge); v("DoubleRich", DoubleRich); v("HighestPlantLevel", HighestPlantLevel);
+        v("RemoveAds", RemoveAds);
         v("GridPlant", GridPlant); v("SlotUnlock", SlotUnlock); v("Key", Key);
         v("LoginRewardDay7", LoginRewardDay7); v("LoginRewardDay30", LoginRewardDay30);
         v("Achievement", Achievement); v("LabResearch", LabResearch);

@@ -19,3 +19,14 @@ bool AdsConfig::Validate(std::string& why) const {
     }
     return true;
 }
+
+void AdsConfig::Mend(std::string_view key) {
+    ConfigReader::MendRange(MinNumberWave, MaxNumberWave, key, "MinNumberWave", "MaxNumberWave");
+    ConfigReader::MendRange(MinAdsGem, MaxAdsGem, key, "MinAdsGem", "MaxAdsGem");
+    ConfigReader::MendNonNegative(MaxFreeGemAds, key, "MaxFreeGemAds");
+    ConfigReader::MendNonNegative(StageStartShowFullWave, key, "StageStartShowFullWave");
+    ConfigReader::MendNonNegative(AdsShowRemoveAds, key, "AdsShowRemoveAds");
+    ConfigReader::MendNonNegative(TimeCheckforNextNativeAdsPopup, key, "TimeCheckforNextNativeAdsPopup");
+    ConfigReader::MendNonNegative(LevelEnableNative, key, "LevelEnableNative");
+    ConfigReader::MendNonNegative(LevelEnableMREC, key, "LevelEnableMREC");
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Ad tuning (key "ads_config"); a missing field stays 0 or false.
 struct AdsConfig {
@@ -21,6 +22,8 @@ struct AdsConfig {
 
     // Ranges ordered (min <= max) and not negative; counts and spacings not negative.
     bool Validate(std::string& why) const;
+    // A remote record is kept: only a value that cannot be used is mended.
+    void Mend(std::string_view key);
 
     template <class V>
     void Fields(V& v) {

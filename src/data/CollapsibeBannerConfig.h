@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Collapsible banner (key "collap_banner"): the master switch, one switch per popup moment,
 // and the range of wave starts between two banners. A missing field stays 0 or false.
@@ -24,6 +25,8 @@ struct CollapsibeBannerConfig {
 
     // 0 <= minWave <= maxWave.
     bool Validate(std::string& why) const;
+    // A remote record is kept: only an unusable wave range is mended.
+    void Mend(std::string_view key);
 
     template <class V>
     void Fields(V& v) {

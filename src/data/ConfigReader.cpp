@@ -32,6 +32,24 @@ bool ConfigReader::Fail(std::string_view field, size_t index, std::string_view w
     return false;
 }
 
+void ConfigReader::MendNonNegative(int& value, std::string_view key, std::string_view field) {
+    if (value >= 0) return;
+    engine::Log::Warning("[Config] " + std::string(key) + ": " + std::string(field) + " " + std::to_string(value) +
+                         " is negative; 0 is used, the other values are kept");
+    value = 0;
+}
+
+void ConfigReader::MendRange(int& min, int& max, std::string_view key, std::string_view minField,
+                             std::string_view maxField) {
+    MendNonNegative(min, key, minField);
+    MendNonNegative(max, key, maxField);
+    if (max >= min) return;
+    engine::Log::Warning("[Config] " + std::string(key) + ": " + std::string(maxField) + " " + std::to_string(max) +
+                         " is below " + std::string(minField) + " " + std::to_string(min) + "; " +
+                         std::string(maxField) + " " + std::to_string(min) + " is used, the other values are kept");
+    max = min;
+}
+
 void ConfigReader::LogOutOfRange(std::string_view table, long long index, size_t size) {
     if (size == 0) {
         engine::Log::Warning("[Config] " + std::string(table) + " is empty; read " + std::to_string(index) +

@@ -33,6 +33,8 @@ public:
             why = "wrong JSON kind";
             return false;
         }
+        // Records that can mend a single unusable value do so (with a log line) and are kept.
+        if constexpr (requires { fresh.Mend(key); }) fresh.Mend(key);
         if (!Check(fresh, why)) return false;
         out = std::move(fresh);
         return true;
@@ -86,6 +88,11 @@ public:
         return true;
     }
     static bool Range(int min, int max, std::string_view minField, std::string_view maxField, std::string& why);
+    // Mending for records that keep the rest of their values: a negative value becomes 0, and a
+    // maximum below its minimum becomes the minimum; one log line per mended field.
+    static void MendNonNegative(int& value, std::string_view key, std::string_view field);
+    static void MendRange(int& min, int& max, std::string_view key, std::string_view minField,
+                          std::string_view maxField);
 
     // ---- bounds-checked reading of tables: an index past either end reads the nearest entry
     // with one log line; an empty table reads a default entry.

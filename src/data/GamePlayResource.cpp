@@ -178,18 +178,15 @@ void GamePlayResource::OnTokenReceived(const std::string& token) {
     if (token.empty() || engine::Prefs::GetString(kFcmTokenKey) == token) return;
     auto* tracking = TrackingController::Instance();
     if (!tracking) return;
-    // Stored only once the log server has it, so a failed report is tried again with the next
-    // token notice (every start delivers one).
-    tracking->TrackFCMToken(token, [token](bool sent) {
-        if (!sent) return;
-        engine::Prefs::SetString(kFcmTokenKey, token);
-        engine::Prefs::Save();
-    });
+    // Stored before the report: a failed report is not repeated until the token changes.
+    engine::Prefs::SetString(kFcmTokenKey, token);
+    engine::Prefs::Save();
+    tracking->TrackFCMToken(token);
 }
 
 void GamePlayResource::OnMessageReceived(const services::CloudMessage& message) {
     Log::Info("NEW MESSAGE FROM FIREBASE");
-    NotificationLoging::LogNotificationData(&message.data, message.openedFromNotification);
+    NotificationLoging::LogNotificationData(&message.data);
 }
 
 void GamePlayResource::OnApplicationPause(bool paused) { NotificationLoging::MarkBackground(paused); }

@@ -7,11 +7,10 @@ void NotificationLoging::MarkBackground(bool pause) {
     if (pause) isLaunchFromBackground = true;
 }
 
-bool NotificationLoging::LogNotificationData(const Data* data, bool openedFromNotification) {
+bool NotificationLoging::LogNotificationData(const Data* data) {
     if (!isLaunchFromBackground) return false;
     isLaunchFromBackground = false;
-    // A message that arrives while the game runs was not tapped: not a campaign open.
-    if (!openedFromNotification || !data) return false;
+    if (!data) return false;
     auto type = data->find("type");
     auto campaign = data->find("campaignId");
     if (type == data->end() || campaign == data->end() || type->second != "fcm") return false;

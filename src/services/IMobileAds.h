@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/MobileAd.h"
@@ -14,9 +15,9 @@ class IMobileAds {
 public:
     virtual ~IMobileAds() = default;
     virtual void Initialize(std::function<void()> onInitialized) = 0;
-    // `done` gets the ad, or null when there was none to fill the request.
-    virtual void Load(MobileAdFormat format, const std::string& unit,
-                      std::function<void(std::shared_ptr<MobileAd>)> done) = 0;
+    // `done` gets the ad, or null with the load error's text; the SDK may also report neither.
+    using LoadDone = std::function<void(std::shared_ptr<MobileAd> ad, const std::optional<std::string>& error)>;
+    virtual void Load(MobileAdFormat format, const std::string& unit, LoadDone done) = 0;
     // App-open: takes the screen until it closes. Native: the view was drawn (one impression).
     virtual void Show(const std::shared_ptr<MobileAd>& ad) = 0;
 };

@@ -11,15 +11,14 @@ void LocalMobileAds::Initialize(std::function<void()> onInitialized) {
     ServiceDispatch::Deliver(delay_, std::move(onInitialized), life_);
 }
 
-void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit,
-                          std::function<void(std::shared_ptr<MobileAd>)> done) {
+void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit, LoadDone done) {
     calls_.push_back({"Load", format, unit});
     ServiceDispatch::Deliver(
         delay_,
         [this, format, unit, done = std::move(done)] {
             if (!done) return;
             if (!fill_[int(format)]) {
-                done(nullptr);
+                done(nullptr, loadError_);
                 return;
             }
             auto ad = std::make_shared<MobileAd>();
@@ -32,7 +31,7 @@ void LocalMobileAds::Load(MobileAdFormat format, const std::string& unit,
                 ad->callToAction = callToAction_;
                 if (nativeIcon_) ad->icon = std::make_shared<engine::Texture2D>(128, 128);
             }
-            done(std::move(ad));
+            done(std::move(ad), std::nullopt);
         },
         life_);
 }

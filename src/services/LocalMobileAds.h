@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,14 @@ public:
     };
 
     void Initialize(std::function<void()> onInitialized) override;
-    void Load(MobileAdFormat format, const std::string& unit,
-              std::function<void(std::shared_ptr<MobileAd>)> done) override;
+    void Load(MobileAdFormat format, const std::string& unit, LoadDone done) override;
     void Show(const std::shared_ptr<MobileAd>& ad) override;
 
     // ---- scripting
     void SetDelay(ServiceDelay d) { delay_ = d; }
     void SetFill(MobileAdFormat f, bool fill) { fill_[int(f)] = fill; }
+    // The error an unfilled load reports ("No fill." unless told); none: neither ad nor error.
+    void SetLoadError(std::optional<std::string> error) { loadError_ = std::move(error); }
     void SetShowSeconds(double s) { showSeconds_ = s; }
     void SetDisplayFails(bool fails) { displayFails_ = fails; }
     void SetPaidMicros(int64_t micros) { paidMicros_ = micros; }
@@ -54,6 +56,7 @@ public:
 private:
     ServiceDelay delay_;
     bool fill_[2] = {true, true};
+    std::optional<std::string> loadError_ = std::string("No fill.");
     double showSeconds_ = 3;
     bool displayFails_ = false;
     int64_t paidMicros_ = 1500;

@@ -257,6 +257,12 @@ TEST_F(AdsFacade, TheMediumRectangleAnswersThroughItsCallbacks) {
         EXPECT_EQ(shown, c.shown) << c.removed << c.unit;
         EXPECT_EQ(failed, c.failed) << c.removed << c.unit;
         EXPECT_EQ(adskit::MrecShows(*ads) - before, c.sdkShows);
+        if (c.sdkShows == 0) continue;
+        // The popup's point is not used: the MREC stays where its set-up put it.
+        const auto& show = adskit::Mediation().Calls().back();
+        EXPECT_EQ(show.op, "Show");
+        EXPECT_EQ(show.x, 0.f);
+        EXPECT_EQ(show.y, 0.f);
     }
 }
 

@@ -168,3 +168,32 @@ TEST_F(AdCounters, OldBytesBehindALongerEarlierRecordAreIgnored) {
     auto* again = Facade();
     EXPECT_EQ(again->adsDataCollection.adsCollection.at(0).adsCount, 1);
 }
+
+TEST_F(AdCounters, StoredValuesOutOfRangeAreBroughtIntoRangeWhenRead) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        int count;       // after the read
+        int secondsLeft, minutesLeft;  // of the cool-down right after the read
+        int countAfterShow;
+    };
+    // The clock reads 2026-03-10 12:00; a stamp ahead of it counts as a show just now.
+    const Case cases[] = {
+        {"stamp far ahead, count at the int limit",
+         R"({"adsCollection":[{"adsName":"default","adsCount":2147483647,"adsTimeStamp":1e300}]})", 1000000, 1800, 30, 1000000},
+        {"negative count and stamp",
+         R"({"adsCollection":[{"adsName":"default","adsCount":-5,"adsTimeStamp":-1e300}]})", 0, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Store(c.stored);
+        auto* ads = Facade();
+        EXPECT_EQ(Log::Count("held values out of range"), 1u) << c.name;
+        EXPECT_EQ(ads->adsDataCollection.adsCollection.at(0).adsCount, c.count) << c.name;
+        EXPECT_EQ(ads->GetAdsCooldownSecond("default"), c.secondsLeft) << c.name;
+        EXPECT_EQ(ads->GetAdsCooldown("default"), c.minutesLeft) << c.name;
+        ads->OnWatchAdsCompleted("default");
+        EXPECT_EQ(ads->adsDataCollection.adsCollection.at(0).adsCount, c.countAfterShow) << c.name;
+        eng.Destroy(&ads->GetObject());
+        eng.RunFrames(1);
+    }
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ads/AdmobAdsController.h"
 #include "ads/AdsController.h"
@@ -36,7 +38,10 @@ struct AppOpen : ::testing::Test {
         loading->panelLoading = panel;
         open = s->eng.CreateObject("OpenAds")->AddComponent<OpenAdsController>();
         s->ads->openAd = open;
-        s->eng.RunFrames(2);
+        // The load that follows the mediation start finds no fill: the tests start without an ad.
+        mobile->SetFill(MobileAdFormat::AppOpen, false);
+        s->eng.RunFor(0.5, kFrame);
+        mobile->SetFill(MobileAdFormat::AppOpen, true);
     }
     void TearDown() override {
         s.reset();
@@ -83,6 +88,33 @@ TEST_F(AppOpen, FirstShowWithoutAnAdRunsTheCallbackAtOnceAndLoadsForTheNextRetur
     EXPECT_TRUE(Log::Contains("App open ad closed."));
     EXPECT_FALSE(open->isShowAd);
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+// A load that fails logs the SDK's error text; one that reports neither ad nor error logs only
+// the unexpected-error line.
+TEST_F(AppOpen, AFailedLoadLogsItsErrorAndOneWithoutAdOrErrorTheUnexpectedLine) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> error;
+        const char* line;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"error", std::string("Request timed out."), "App open ad failed to load an ad with error : Request timed out.",
+         "Unexpected error"},
+        {"neither", std::nullopt, "Unexpected error: App open ad load event fired with  null ad and null error.",
+         "failed to load"},
+    };
+    for (const Case& c : cases) {
+        mobile->SetFill(MobileAdFormat::AppOpen, false);
+        mobile->SetLoadError(c.error);
+        Log::Clear();
+        open->OnLoadOpenAds();
+        s->eng.RunFrames(3);
+        EXPECT_EQ(Log::Count(c.line), 1u) << c.name;
+        EXPECT_FALSE(Log::Contains(c.absent)) << c.name;
+        EXPECT_FALSE(open->IsAppOpenAdAvailable()) << c.name;
+    }
 }
 
 TEST_F(AppOpen, ASecondShowWhileOneIsUnderWayOnlyRunsItsCallback) {

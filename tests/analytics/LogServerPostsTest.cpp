@@ -126,24 +126,25 @@ TEST_F(LogServer, FailuresAreOneErrorLineAndNothingIsSentLater) {
     EXPECT_EQ(failing.RequestCount(), 1u);
 }
 
-TEST_F(LogServer, ANewPushTokenIsStoredOnlyOnceTheServerHasItAndAnUnchangedOneSendsNothing) {
+TEST_F(LogServer, ANewPushTokenIsStoredAsItIsReportedSoAFailedReportIsNotRepeated) {
     int status = 500;
     LoopbackServer server([&](const RecordedRequest&) { return Reply::With(status, "ok"); });
     GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
     engine::Prefs::DeleteKey(GamePlayResource::kFcmTokenKey);
 
-    holder->OnTokenReceived("tok-A");  // the server fails: not stored, so tried again
+    holder->OnTokenReceived("tok-A");  // the server fails: the token is kept all the same
+    EXPECT_EQ(engine::Prefs::GetString(GamePlayResource::kFcmTokenKey), "tok-A");
     ASSERT_TRUE(PumpUntil([&] { return Ended(); }));
-    EXPECT_EQ(engine::Prefs::GetString(GamePlayResource::kFcmTokenKey), "");
+    EXPECT_EQ(server.RequestCount(), 1u);
 
     status = 200;
-    Log::Clear();
-    holder->OnTokenReceived("tok-A");
-    ASSERT_TRUE(PumpUntil([&] { return Ended(); }));
-    EXPECT_EQ(engine::Prefs::GetString(GamePlayResource::kFcmTokenKey), "tok-A");
-    EXPECT_EQ(server.RequestCount(), 2u);
-
-    holder->OnTokenReceived("tok-A");  // the same token: nothing
+    holder->OnTokenReceived("tok-A");  // the same token again: not reported again
     eng.RunFrames(10);
+    EXPECT_EQ(server.RequestCount(), 1u);
+
+    Log::Clear();
+    holder->OnTokenReceived("tok-B");  // a new token is
+    ASSERT_TRUE(PumpUntil([&] { return Ended(); }));
+    EXPECT_EQ(engine::Prefs::GetString(GamePlayResource::kFcmTokenKey), "tok-B");
     EXPECT_EQ(server.RequestCount(), 2u);
 }

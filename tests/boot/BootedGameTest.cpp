@@ -57,6 +57,8 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "data/CollapsibeBannerConfig.h"
+#include "engine/JsonUtil.h"
 #include "engine/Object.h"
 #include "engine/Prefs.h"
 #include "engine/SceneManager.h"
@@ -278,6 +280,47 @@ TEST_F(BootedGame, EveryPopupIsThereHiddenUnderThePopupLayer) {
     EXPECT_FALSE(u.LoadingController->GetObject().ActiveSelf());
 }
 
+// Each popup with a flag of its own answers the collapsible-banner query with the master switch
+// and that flag; the switch alone or the flag alone is not enough.
+TEST_F(BootedGame, ThePopupsWithABannerFlagAnswerTheCollapsibleBannerQuery) {
+    const UIController& u = Hub();
+    struct Case {
+        const char* name;
+        const PanelUIController* popup;
+        bool CollapsibeBannerConfig::*flag;
+    };
+    const Case cases[] = {
+        {"LoginRewardPanel", u.LoginRewardPanel.Get(), &CollapsibeBannerConfig::reciveDailyReward},
+        {"OfflineRewardPanel", u.OfflineRewardPanel.Get(), &CollapsibeBannerConfig::reciveOfflineEarning},
+        {"ShopPanel", u.ShopPanel.Get(), &CollapsibeBannerConfig::closeShopPopup},
+        {"SettingPanel", u.SettingPanel.Get(), &CollapsibeBannerConfig::closeSettingPopup},
+        {"ShopUIController", u.ShopUIController.Get(), &CollapsibeBannerConfig::closePlantStorePopup},
+        {"AngryPanel", u.AngryPanel.Get(), &CollapsibeBannerConfig::closeAngryBoostPopup},
+        {"DoubleRichPanel", u.DoubleRichPanel.Get(), &CollapsibeBannerConfig::closeX2BoostPopup},
+        {"FastGenPanel", u.FastGenPanel.Get(), &CollapsibeBannerConfig::closeGenPlantBoostPopup},
+        {"AutoMergePanel", u.AutoMergePanel.Get(), &CollapsibeBannerConfig::closeAutoMergePopup},
+        {"ClaimUnlockPlantPanel", u.ClaimUnlockPlantPanel.Get(), &CollapsibeBannerConfig::closeUnlockNewPlantPopup},
+        {"UnlockSlotPanel", u.UnlockSlotPanel.Get(), &CollapsibeBannerConfig::closeUnlockSlotPopup},
+        {"MoneyTreePanel", u.MoneyTreePanel.Get(), &CollapsibeBannerConfig::closeLuckyMoneyPopup},
+        {"DronePanel", u.DronePanel.Get(), &CollapsibeBannerConfig::closeFairyBonusPopup},
+    };
+    CollapsibeBannerConfig& config = GamePlayResource::Instance()->collapsibeBannerConfig;
+    for (const Case& c : cases) {
+        ASSERT_NE(c.popup, nullptr) << c.name;
+        config = CollapsibeBannerConfig{};
+        config.useCollapsibeBanner = true;
+        EXPECT_FALSE(c.popup->ignoreDisplayCollapsibleBanner()) << c.name << ": switch without the flag";
+        config.*c.flag = true;
+        EXPECT_TRUE(c.popup->ignoreDisplayCollapsibleBanner()) << c.name;
+        config.useCollapsibeBanner = false;
+        EXPECT_FALSE(c.popup->ignoreDisplayCollapsibleBanner()) << c.name << ": flag without the switch";
+    }
+    // A popup without a flag answers false whatever is set.
+    config.useCollapsibeBanner = true;
+    config.closeShopPopup = config.reciveOfflineEarning = config.closeUnlockSlotPopup = true;
+    EXPECT_FALSE(u.RatePanel->ignoreDisplayCollapsibleBanner());
+}
+
 TEST_F(BootedGame, EveryTemplateIsThereWithWhatItsCopiesUse) {
     const GamePlayResource& res = *GamePlayResource::Instance();
     ASSERT_TRUE(res.PfPlant && res.PfEnemy && res.PfSpawnableItem && res.PfTextGold && res.PfClockProcess);
@@ -448,9 +491,10 @@ TEST_F(BootedGame, KeepingACloudCopyBacksUpTheDeviceRecordAppliesTheCopyInRangeA
     FirebaseUserData fud;
     ASSERT_TRUE(FirebaseUserData::FromJsonText(
         R"({"Gold": 1500.5, "Gem": 77, "Stage": 12, "Angry": 3, "FastGen": -4, "AutoMerge": 2,
-            "HighestPlantLevel": 9, "GridPlant": [0, 5, -1, 9999], "SlotUnlock": 40, "Key": 3,
+            "HighestPlantLevel": 9, "RemoveAds": true, "GridPlant": [0, 5, -1, 9999], "SlotUnlock": 40, "Key": 3,
             "LoginRewardDay7": 2, "LoginRewardDay30": 11, "DoneLabTut": true})",
         fud));
+    EXPECT_NE(engine::JsonUtil::ToText(fud).find(R"("RemoveAds":true)"), std::string::npos);
     restore->SetupData(fud);
     ASSERT_TRUE(restore->IsOpen);
     EXPECT_EQ(restore->TxtGemCurrent->GetText(), "40");
@@ -482,6 +526,7 @@ TEST_F(BootedGame, KeepingACloudCopyBacksUpTheDeviceRecordAppliesTheCopyInRangeA
     EXPECT_EQ(gd.SlotUnlockedCount, 12);
     EXPECT_EQ(gd.LabResearch, LabResearchPlayerData{});
     EXPECT_TRUE(gd.DoneLabTut);
+    EXPECT_TRUE(gd.PermRemoveAds);
     EXPECT_FALSE(gd.DidMeetBoss);
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     EXPECT_TRUE(Log::Contains("cloud copy brought into range"));
@@ -577,6 +622,9 @@ TEST_F(BootedGame, TheOfflineOfferShowsItsVideoButtonOnlyWithAVideoLoaded) {
 TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
     auto* ads = AdsController::Instance();
     ASSERT_TRUE(eng.RunUntil([ads] { return ads->IsRewardVideoAdsReady(); }, 2));
+    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
+    ASSERT_NE(attribution, nullptr);
+    const size_t before = attribution->Revenue().size();  // the cold start's app-open ad paid too
     int paid = 0;
     ASSERT_TRUE(ads->ShowRewardVideo([&] { ++paid; }, nullptr));
     EXPECT_EQ(eng.TimeScale(), 0.f);
@@ -585,10 +633,8 @@ TEST_F(BootedGame, ATestVideoPlaysAsAPlaceholderAndPays) {
     eng.RunFor(1.5);
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(eng.TimeScale(), 1.f);
-    auto* attribution = dynamic_cast<services::LocalAttribution*>(&Services::Attribution());
-    ASSERT_NE(attribution, nullptr);
-    ASSERT_EQ(attribution->Revenue().size(), 1u);  // its revenue was reported
-    EXPECT_EQ(attribution->Revenue()[0].source, "applovin_max_sdk");
+    ASSERT_EQ(attribution->Revenue().size(), before + 1);  // its revenue was reported
+    EXPECT_EQ(attribution->Revenue().back().source, "applovin_max_sdk");
 }
 
 TEST_F(BootedGame, TheBoosterButtonsUseAStoredChargeOrOpenTheirPaidPopup) {

@@ -189,6 +189,7 @@ TEST_F(LoadingChain, GameSceneIsHeldAtNinetyPercentUntilTheBarHasFinished) {
 }
 
 TEST_F(LoadingChain, AppOpenWindowCountsThreeSecondsFromTheBarsFinish) {
+    mobile->SetFill(services::MobileAdFormat::AppOpen, false);
     Boot();  // ads allowed, none ever ready
     ASSERT_TRUE(RunToGame());
     double window = At("scene Game activated") - At("finishing the loading bar");
@@ -251,14 +252,21 @@ TEST_P(LoadingChainOpenAdEnds, GameOpens) {
     Boot();
     eng.Tick(kFrame);
     OpenAdsController* open = PreloadOpenAd();
-    const int loadsBefore = mobile->Count("Load", services::MobileAdFormat::AppOpen);
+    // The stand-alone controller asks for its own unit every 15 s: only this controller's count.
+    auto loads = [&] {
+        int n = 0;
+        for (const auto& call : mobile->Calls())
+            n += call.op == "Load" && call.format == services::MobileAdFormat::AppOpen && call.unit == open->androidAdUnitID;
+        return n;
+    };
+    const int loadsBefore = loads();
     c.arrange(*this, *open);
     ASSERT_TRUE(RunToGame(60)) << c.name;
     EXPECT_GE(At(c.line), 0) << c.name;
     EXPECT_FALSE(open->isShowAd) << c.name;
     EXPECT_TRUE(open->isFirstOpen) << c.name;
     EXPECT_FALSE(AdsLoading::Instance()->panelLoading->ActiveSelf()) << c.name;
-    EXPECT_EQ(mobile->Count("Load", services::MobileAdFormat::AppOpen), loadsBefore + 1) << c.name;
+    EXPECT_EQ(loads(), loadsBefore + 1) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, LoadingChainOpenAdEnds, ::testing::Range(0, 3),

@@ -20,6 +20,7 @@
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/LocalConsent.h"
+#include "services/LocalMobileAds.h"
 #include "services/Services.h"
 #include "support/TempDataFolder.h"
 
@@ -137,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, SplashMediationStart,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SplashLoaderTest, AppOpenWindowEndsFiveSecondsAfterTheMediationCall) {
+    auto mobile = std::make_shared<services::LocalMobileAds>();
+    mobile->SetFill(services::MobileAdFormat::AppOpen, false);  // no app-open ad comes in the window
+    Services::SetMobileAds(mobile);
     eng.Scenes().Load("Splash");
     ASSERT_TRUE(RunUntilLog("waiting for the ad mediation start", 5));
     double windowEnd = loader->timeStemp;

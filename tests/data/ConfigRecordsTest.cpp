@@ -205,8 +205,6 @@ TEST(ConfigRecordsTest, BrokenValuesFailWithAReason) {
                                        R"([{"WaveData": [1]}, {"WaveData": [1]}, {"WaveData": [1]}, {"WaveData": [1]},
                                           {"WaveData": [1]}, {"WaveData": []}, {"WaveData": [1]}, {"WaveData": [1]},
                                           {"WaveData": [1]}, {"WaveData": [1]}])")},
-        {"wave range reversed", reader(AdsConfig{}, R"({"MinNumberWave": 5, "MaxNumberWave": 2})")},
-        {"banner range reversed", reader(CollapsibeBannerConfig{}, R"({"minWave": 4, "maxWave": 1})")},
         {"no spawn period", reader(BoosterConfig{}, R"({"AngryTime": 5, "AngryMaxTime": 10})")},
         {"unknown login reward", reader(DailyLoginData{}, R"({"Day1": {"RewardType": 9, "Qty": 1}})")},
         {"negative slot price", reader(SlotDatabase{}, R"({"Price": [0, -5, 100]})")},
@@ -231,6 +229,33 @@ TEST(ConfigRecordsTest, BrokenValuesFailWithAReason) {
         EXPECT_FALSE(c.read(why)) << c.name;
         EXPECT_FALSE(why.empty()) << c.name;
     }
+}
+
+// The ad records keep a remote text with one unusable value: only that value is mended.
+TEST(ConfigRecordsTest, AdRecordsKeepTheRemoteValuesAndMendOnlyTheUnusableOne) {
+    engine::Log::Clear();
+    const auto ads = ReadValid<AdsConfig>(
+        R"({"MinNumberWave": 5, "MaxNumberWave": 2, "MaxFreeGemAds": -3, "StageStartShowFullWave": 7,
+            "MinAdsGem": 10, "MaxAdsGem": 20, "EnableNative": false, "LevelEnableMREC": 4})");
+    EXPECT_EQ(ads.MinNumberWave, 5);
+    EXPECT_EQ(ads.MaxNumberWave, 5);
+    EXPECT_EQ(ads.MaxFreeGemAds, 0);
+    EXPECT_EQ(ads.StageStartShowFullWave, 7);
+    EXPECT_EQ(ads.MinAdsGem, 10);
+    EXPECT_EQ(ads.MaxAdsGem, 20);
+    EXPECT_FALSE(ads.EnableNative);
+    EXPECT_EQ(ads.LevelEnableMREC, 4);
+    EXPECT_EQ(engine::Log::Count("the other values are kept"), 2u);
+
+    const auto banner = ReadValid<CollapsibeBannerConfig>(
+        R"({"useCollapsibeBanner": true, "reciveOfflineEarning": true, "minWave": 4, "maxWave": 1})");
+    EXPECT_TRUE(banner.useCollapsibeBanner);
+    EXPECT_TRUE(banner.reciveOfflineEarning);
+    EXPECT_EQ(banner.minWave, 4);
+    EXPECT_EQ(banner.maxWave, 4);
+    const auto negative = ReadValid<CollapsibeBannerConfig>(R"({"minWave": -2, "maxWave": 3})");
+    EXPECT_EQ(negative.minWave, 0);
+    EXPECT_EQ(negative.maxWave, 3);
 }
 
 // Tables smaller than the built-in ones are still tables: their readers take what is there.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/FirebaseEvent.h"
+#include "analytics/TrackingController.h"
 #include "engine/SkeletonGraphic.h"
 #include "gameplay/CombatTemplates.h"
 #include "ads/AdsController.h"
@@ -506,6 +507,67 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
     Run(2);
     EXPECT_EQ(m.tut->CurrentTut.Get(), shown);  // once per win: the same step still shows
+}
+
+// What a won stage reports: the key box's gems as a chapter earn, the video card's show, click
+// and view with its payout event, and the interstitial of the follow-up chain.
+TEST_F(StageResults, AWinReportsTheKeyBoxGemsTheVideoCardAndTheChainsInterstitial) {
+    using Rova::Models::AdActionType;
+    eng.CreateObject("Tracking")->AddComponent<TrackingController>();
+    auto* ads = eng.CreateObject("AdsController")->AddComponent<AdsController>();
+    adskit::SetRewardedReady(*ads);
+    adskit::SetInterstitialReady(*ads);
+    ads->TimeShowAd = 100000;  // no interstitial between the waves
+    m.res->AdsConfig.AdsShowRemoveAds = 100;
+    analyticskit::Clear();
+    Play(1);
+    WinStage();
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);
+    ASSERT_TRUE(reward->IsOpen);
+    EXPECT_TRUE(analyticskit::Logged("earn_gem source=chapter_process amount=5"));
+    TapOn(eng, reward->BtnClaim->GetObject());
+    ASSERT_TRUE(win->IsOpen);
+
+    auto cardLogs = [] {
+        std::vector<AdActionType> out;
+        for (const auto& l : eventkit::AdVideoLogs())
+            if (l.adWhere == "LuckySlot") {
+                EXPECT_EQ(l.targetLevel, 3);
+                out.push_back(l.actionType);
+            }
+        return out;
+    };
+    auto* first = win->winPrizeItems[0].Get();
+    auto* second = win->winPrizeItems[1].Get();
+    auto* third = win->winPrizeItems[2].Get();
+    TapOn(eng, first->btnOpenNow->GetObject());
+    Run(0.7);
+    TapOn(eng, second->btnOpenNow->GetObject());
+    Run(0.7);
+    ASSERT_TRUE(Shown(&third->btnWatch->GetObject()));
+    EXPECT_EQ(cardLogs(), (std::vector<AdActionType>{AdActionType::show}));
+    TapOn(eng, third->btnWatch->GetObject());
+    EXPECT_EQ(cardLogs(), (std::vector<AdActionType>{AdActionType::show, AdActionType::click}));
+    adskit::FinishRewarded(*ads);
+    EXPECT_EQ(cardLogs(), (std::vector<AdActionType>{AdActionType::show, AdActionType::click, AdActionType::view}));
+    EXPECT_TRUE(analyticskit::Logged("Ad_reward source=LuckySlot stage=sg3"));
+    EXPECT_FALSE(analyticskit::Logged("AdReward source=LuckySlot stage=sg3"));
+
+    Run(3.1);
+    ASSERT_TRUE(Shown(&win->btnLoseIt->GetObject()));
+    win->ClaimByAction = true;  // as the claim button sets it
+    ads->TimeShowAd = 0;
+    // From the saved stage 2 on the claim's interstitial (3 - 2 < 2), not yet the waves' (2 > 3 - 1 fails).
+    m.res->AdsConfig.StageStartShowFullWave = 3;
+    TapOn(eng, win->btnLoseIt->GetObject());
+    // The chain, two seconds of game time later, asks for its interstitial.
+    ASSERT_TRUE(eng.RunUntil([&] { return m.dm->GD().AdsShowCountRemoveAds == 1; }, 2.5, 1.0 / 60));
+    adskit::FinishInterstitial(*ads);
+    EXPECT_TRUE(analyticskit::Logged("AdFullDefense source=WaveSuccess"));
+    const auto views = eventkit::InterstitialViews();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].adWhere, "WinStage");
+    EXPECT_EQ(views[0].targetLevel, 3);
 }
 
 TEST_F(StageResults, AKeyBoxThatPaidBeforeDoesNotPayAgainAndTheCardsComeAtOnce) {

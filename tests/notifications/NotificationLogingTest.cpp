@@ -13,6 +13,7 @@
 #include "services/LocalDependencyCheck.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/Services.h"
+#include "support/EventQueueKit.h"
 
 using engine::Log;
 using Data = NotificationLoging::Data;
@@ -43,7 +44,7 @@ TEST(NotificationLoging, PushDataIsOneFlatJsonObjectOfTexts) {
     }
 }
 
-TEST(NotificationLoging, OnlyTheFirstTappedCampaignPushAfterLaunchOrPauseIsReported) {
+TEST(NotificationLoging, OnlyTheFirstCampaignPushAfterLaunchOrPauseIsReported) {
     const Data campaign{{"type", "fcm"}, {"campaignId", "spring"}};
     const Data other{{"type", "promo"}, {"campaignId", "spring"}};
     const Data noCampaign{{"type", "fcm"}};
@@ -51,25 +52,22 @@ TEST(NotificationLoging, OnlyTheFirstTappedCampaignPushAfterLaunchOrPauseIsRepor
         const char* what;
         bool pauseFirst;
         const Data* data;
-        bool opened;
         bool reported;
     };
     const std::vector<Step> steps = {
-        {"first campaign push after launch", false, &campaign, true, true},
-        {"a second one before any pause", false, &campaign, true, false},
-        {"after a pause", true, &campaign, true, true},
-        {"another type first", true, &other, true, false},
-        {"then a campaign push, no pause between", false, &campaign, true, false},
-        {"not tapped: arrived while playing", true, &campaign, false, false},
-        {"the tap after that, no pause between", false, &campaign, true, false},
-        {"no campaign id", true, &noCampaign, true, false},
-        {"no data at all", true, nullptr, true, false},
-        {"a campaign push after the last pause", true, &campaign, true, true},
+        {"first campaign push after launch", false, &campaign, true},
+        {"a second one before any pause", false, &campaign, false},
+        {"after a pause", true, &campaign, true},
+        {"another type first", true, &other, false},
+        {"then a campaign push, no pause between", false, &campaign, false},
+        {"no campaign id", true, &noCampaign, false},
+        {"no data at all", true, nullptr, false},
+        {"a campaign push after the last pause", true, &campaign, true},
     };
     NotificationLoging::isLaunchFromBackground = true;  // as at program start
     for (const Step& s : steps) {
         if (s.pauseFirst) NotificationLoging::MarkBackground(true);
-        EXPECT_EQ(NotificationLoging::LogNotificationData(s.data, s.opened), s.reported) << s.what;
+        EXPECT_EQ(NotificationLoging::LogNotificationData(s.data), s.reported) << s.what;
         EXPECT_FALSE(NotificationLoging::isLaunchFromBackground) << s.what << ": any message consumes the flag";
     }
     NotificationLoging::MarkBackground(false);
@@ -88,10 +86,15 @@ TEST(NotificationLoging, TheConfigurationHolderFeedsMessagesAndPauses) {
 
     NotificationLoging::isLaunchFromBackground = true;
     Log::Clear();
-    msg->DeliverMessage({"sender", "m1", {{"type", "fcm"}, {"campaignId", "c1"}}, true});
+    // The first message after the launch is the open, whether or not it is flagged as tapped.
+    const size_t before = eventkit::Queued("fcm_notification_click_log").size();
+    msg->DeliverMessage({"sender", "m1", {{"type", "fcm"}, {"campaignId", "c1"}}, false});
     eng.RunFrames(2);
     EXPECT_TRUE(Log::Contains("NEW MESSAGE FROM FIREBASE"));
     EXPECT_FALSE(NotificationLoging::isLaunchFromBackground);
+    const auto opens = eventkit::Queued("fcm_notification_click_log");
+    ASSERT_EQ(opens.size(), before + 1);
+    EXPECT_EQ(eventkit::Param(opens.back(), "campaignId"), "c1");
 
     eng.SetPaused(true);
     EXPECT_TRUE(NotificationLoging::isLaunchFromBackground);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,8 @@ TEST(MobileAdsStandIn, AppOpenAdsLoadShowPayAndClose) {
     engine::Engine eng;
     LocalMobileAds sdk;
     std::shared_ptr<MobileAd> ad;
-    sdk.Load(MobileAdFormat::AppOpen, "open", [&](std::shared_ptr<MobileAd> a) { ad = std::move(a); });
+    sdk.Load(MobileAdFormat::AppOpen, "open",
+             [&](std::shared_ptr<MobileAd> a, const std::optional<std::string>&) { ad = std::move(a); });
     eng.RunFrames(1);
     ASSERT_NE(ad, nullptr);
     ASSERT_NE(ad->GetResponseInfo(), nullptr);
@@ -117,9 +119,10 @@ TEST(MobileAdsStandIn, AppOpenAdsLoadShowPayAndClose) {
 
     sdk.SetFill(MobileAdFormat::Native, false);
     bool answered = false;
-    sdk.Load(MobileAdFormat::Native, "native", [&](std::shared_ptr<MobileAd> a) {
+    sdk.Load(MobileAdFormat::Native, "native", [&](std::shared_ptr<MobileAd> a, const std::optional<std::string>& error) {
         answered = true;
         EXPECT_EQ(a, nullptr);
+        EXPECT_EQ(error, std::optional<std::string>("No fill."));  // an unfilled load reports its error
     });
     eng.RunFrames(1);
     EXPECT_TRUE(answered);

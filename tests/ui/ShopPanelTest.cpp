@@ -209,6 +209,7 @@ TEST_F(ShopPanelTest, DoublingCountsUpThenPaysTheDoubleOnce) {
     popup->OnWatch();
     EXPECT_FALSE(popup->BtnClaim->interactable());
     adskit::FinishRewarded(*ads);  // the video closes; the count-up runs meanwhile
+    EXPECT_FALSE(popup->BtnClaim->interactable());  // the reward came: no single claim now
     EXPECT_EQ(dm->Gem(), 0);       // paid a second after the count ends
     eng.RunFor(1.5);
     EXPECT_EQ(popup->TxtGem->GetText(), "6");
@@ -244,6 +245,33 @@ TEST_F(ShopPanelTest, WithoutAVideoTheDoublingPopupStaysAsItWas) {
     EXPECT_TRUE(popup->BtnClaim->interactable());
     EXPECT_TRUE(popup->BtnWatch->interactable());
     EXPECT_EQ(dm->Gem(), 0);
+}
+
+// A video that fails to show, or is closed before its reward, gives both buttons back; the claim
+// then pays once, closes the popup and play resumes.
+TEST_F(ShopPanelTest, AVideoThatEndsWithoutItsRewardGivesTheButtonsBack) {
+    for (const bool failsToShow : {true, false}) {
+        SCOPED_TRACE(failsToShow ? "fails to show" : "closed without the reward");
+        dm->SetGem(0);
+        auto* popup = hub->DoubleGemPanel.Get();
+        popup->SetupData(2);
+        adskit::SetRewardedReady(*ads);
+        adskit::FailNextShow(*ads, adskit::AdKind::Rewarded, failsToShow);
+        popup->OnWatch();
+        EXPECT_FALSE(popup->BtnClaim->interactable());
+        if (failsToShow) eng.RunFor(adskit::SettleSeconds);
+        else adskit::FinishRewarded(*ads, false);
+        EXPECT_TRUE(popup->IsOpen);
+        EXPECT_TRUE(popup->BtnClaim->interactable());
+        EXPECT_TRUE(popup->BtnWatch->interactable());
+        EXPECT_EQ(dm->Gem(), 0);
+        popup->OnClaim();
+        eng.RunFor(1);
+        EXPECT_FALSE(popup->IsOpen);
+        EXPECT_EQ(dm->Gem(), 2);
+        EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
+        adskit::FailNextShow(*ads, adskit::AdKind::Rewarded, false);
+    }
 }
 
 TEST_F(ShopPanelTest, OpeningAgainAndAgainKeepsOneSubscriptionAndDestroyingDropsIt) {

@@ -109,6 +109,8 @@ void ChooseProgressPanel::OnChooseSavedProgress() {
     dm->SetBoostFastGen(fud.FastGen);
     dm->SetBoostAutoMerge(fud.AutoMerge);
     dm->SetHighestPlantLevel(fud.HighestPlantLevel);
+    // Removed ads stay removed: a copy can bring the flag, never take a purchase away.
+    if (fud.RemoveAds) dm->SetPermRemoveAds(true);
     GameData& gd = dm->GD();
     gd.GridPlant = fud.GridPlant;
     gd.SlotUnlockedCount = fud.SlotUnlock;

@@ -11,6 +11,7 @@
 #include "analytics/FirebaseEvent.h"
 #include "analytics/FunnelTrackingController.h"
 #include "analytics/RovaTracking.h"
+#include "analytics/TrackingController.h"
 #include "audio/SoundController.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
@@ -490,6 +491,8 @@ void ClaimWinPanel::RunChain() {
         dm->CanShowInterstitialAds())
         dm->ShowInterstitialAds([] {
             FirebaseEvent::LogEventAdFullDefense("WaveSuccess");
+            auto* d = DataManager::Instance();
+            if (auto* t = RovaTracking::Instance()) t->AdViewedIntestitialAd((d ? d->CurrentStage() : 0) + 1, "WinStage");
         });
     if (auto* factory = DataFactory::Instance())
         factory->SetLastOnlineDay(engine::WallClock::Current().Now().DayOfYear());
@@ -701,6 +704,8 @@ void ClaimWinPanel::LoadReward(const std::vector<DailyLoginReward>& rewards, std
     if (!panel->claimWinPanel) panel->claimWinPanel = this;
     panel->SetupData(angry, fast, merge, 0, gem, Localization::Translate("KAY_REWARD"), std::move(callback),
                      "Win_Panel");
+    if (gem > 0)
+        if (auto* t = TrackingController::Instance()) t->LogEarnGem("chapter_process", gem);
 }
 
 void ClaimWinPanel::ChapterUnlockAction() {

@@ -59,7 +59,12 @@ void DoubleGemPanel::OnWatch() {
                                   [self] {
                                       if (self) self->OnWatchDone();
                                   },
-                                  nullptr);
+                                  [self] {
+                                      // Failed to show or closed without its reward: the player
+                                      // can take the gems or try again.
+                                      auto* a = AdsController::Instance();
+                                      if (self && !self->paid_ && !(a && a->RewardPending())) self->SetButtons(true);
+                                  });
     if (!shown) SetButtons(true);
 }
 

@@ -22,6 +22,11 @@
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/ShopPanel.h"
 
+bool OfflineRewardPanel::ignoreDisplayCollapsibleBanner() const {
+    auto* res = GamePlayResource::Instance();
+    return res && res->collapsibeBannerConfig.useCollapsibeBanner && res->collapsibeBannerConfig.reciveOfflineEarning;
+}
+
 using engine::Log;
 
 namespace {

@@ -38,6 +38,7 @@ public:
     void OnX2();
     void OnX3();
 
+    bool ignoreDisplayCollapsibleBanner() const override;
     void OnOpen() override;
     void OnEnable() override;
 

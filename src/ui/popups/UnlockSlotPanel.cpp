@@ -28,6 +28,11 @@
 #include "ui/UIController.h"
 #include "ui/popups/ShopPanel.h"
 
+bool UnlockSlotPanel::ignoreDisplayCollapsibleBanner() const {
+    auto* res = GamePlayResource::Instance();
+    return res && res->collapsibeBannerConfig.useCollapsibeBanner && res->collapsibeBannerConfig.closeUnlockSlotPopup;
+}
+
 using engine::Log;
 using Tallwick::Tools::ToolHelper;
 

@@ -44,6 +44,7 @@ public:
     // "1d 1h 0m", "1h 0m 0s", "1m 30s", "45s".
     static std::string DurationText(int seconds);
 
+    bool ignoreDisplayCollapsibleBanner() const override;
     void OnOpen() override;
     void OnClose() override;
     void OnUnlock();

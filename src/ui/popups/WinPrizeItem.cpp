@@ -25,6 +25,8 @@ using Tallwick::Tools::ToolHelper;
 
 namespace {
 
+constexpr const char* kPlace = "LuckySlot";  // the cards' video placement
+
 void Show(const engine::Handle<ScaleButton>& b, bool on) {
     if (b) b->GetObject().SetActive(on);
 }
@@ -75,11 +77,13 @@ void WinPrizeItem::OnWatch() {
         engine::Log::Warning("[WinPrizeItem] no ads controller; the card stays closed");
         return;
     }
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(Stage() + 1, Rova::Models::AdActionType::click, kPlace);
     engine::Handle<WinPrizeItem> self(this);
     ad->ShowRewardVideo(
         [self] {
             if (!self) return;
-            FirebaseEvent::LogEvent("AdReward", {{"source", "LuckySlot"}, {"stage", "sg" + std::to_string(Stage() + 1)}});
+            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(Stage() + 1, Rova::Models::AdActionType::view, kPlace);
+            FirebaseEvent::LogEventAdReward(kPlace, "sg" + std::to_string(Stage() + 1));
             self->Open(true);
         },
         nullptr);
@@ -180,4 +184,7 @@ void WinPrizeItem::HideBtns() {
 
 void WinPrizeItem::ShowBtnOpenNow() { Show(btnOpenNow, true); }
 
-void WinPrizeItem::ShowBtnWatch() { Show(btnWatch, true); }
+void WinPrizeItem::ShowBtnWatch() {
+    Show(btnWatch, true);
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(Stage() + 1, Rova::Models::AdActionType::show, kPlace);
+}
