@@ -219,6 +219,30 @@ TEST_F(FirstPlay, TheSlotTutorialLeadsToTheGoldPurchaseAndEndsOnce) {
     EXPECT_FALSE(t->CheckTutorial());
 }
 
+TEST_F(FirstPlay, TheSlotTutorialComesOnTheSecondWaveOfTheSavedThirdStageAfterTheBreak) {
+    tutorial_kit::PlayFirstPlay(eng);
+    ASSERT_TRUE(dm->DoneHardTut());
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    GridPlantController* slot = gpc->GridPlants[5];
+    dm->GD().Gold = slot->Price + 50;
+    ASSERT_TRUE(t->CheckTutorial());
+    struct Case {
+        int saved, played;
+        bool opens;
+    };
+    // The played stage differs from the saved one after a boss fight is started.
+    for (const Case& c : {Case{3, 2, false}, Case{2, 3, true}}) {
+        dm->SetCurrentStage(c.saved);
+        gpc->StartStage(c.played);
+        gpc->SetCurrentEnemyKilled(gpc->WaveCount(0));  // the first wave is cleared
+        ASSERT_EQ(gpc->CurrentWave, 1);
+        eng.RunFor(1.4, 1.0 / 60);
+        EXPECT_FALSE(t->GetObject().ActiveSelf()) << c.saved;
+        eng.RunFor(0.2, 1.0 / 60);
+        EXPECT_EQ(t->GetObject().ActiveSelf(), c.opens) << c.saved << " " << c.played;
+    }
+}
+
 // ---------------------------------------------------------------- trash step and hints
 
 TEST_F(FirstPlay, APopupOpeningTakesTheTrashStepAwayWithoutMarkingItDone) {
