@@ -7,6 +7,7 @@
 
 class PlantController;
 class TutorialItem;
+class TUTElement;
 
 // A scripted player for unattended runs (garden --autoplay) that plays as a finger would: it ends
 // the first play, then every half second of game time taps the quick-buy button when the gold
@@ -62,6 +63,7 @@ private:
     // On real time too: a feature tutorial's step holds game time until it is tapped.
     bool PlayFeatureStep();
     engine::Handle<TutorialItem> seenStep_;
+    engine::Handle<TUTElement> seenSlotElement_;  // shown on the last look; its catchers may still move
     int featureTaps_ = 0;
     int tutorialTaps_ = 0;
     // The lowest plant and the trash can; false without either.
