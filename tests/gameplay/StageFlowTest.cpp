@@ -19,6 +19,7 @@
 #include "support/EventQueueKit.h"
 #include "support/AnalyticsKit.h"
 #include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ShopPanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/RatePanel.h"
@@ -567,6 +568,38 @@ TEST_F(StageResults, ALostLastWaveOffersTheRetryAndEveryWayOutRestartsTheStageOn
     EXPECT_EQ(Restarts(), before + 1);
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     TapOn(eng, *lose->GOBGem);  // the gone popup: nothing more
+    EXPECT_EQ(Restarts(), before + 1);
+}
+
+TEST_F(StageResults, TheGemShopOverTheLostPopupIsADetourAndTheStageRestartsOnceWhenThePlayerLeaves) {
+    Play(2);
+    m.gd().BestTotalDamage = 1e12;
+    m.dm->SetGem(3);
+    killing = true;
+    Run(1.5 + 4.6);
+    killing = false;
+    Run(1.5 + 3.2);
+    ASSERT_TRUE(lose->IsOpen);
+    const int before = Restarts();
+    Run(0.6);
+    ASSERT_TRUE(Shown(lose->GOBGem.Get()));
+    TapOn(eng, *lose->GOBGem);  // 3 gems: the shop opens over the popup
+    auto* shop = m.ui->ShopPanel.Get();
+    ASSERT_TRUE(shop->IsOpen);
+    Run(1);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before);
+    EXPECT_EQ(m.dm->Gem(), 3);
+    shop->OnClose();
+    Run(1);
+    ASSERT_TRUE(lose->IsOpen);  // back from the shop
+    EXPECT_EQ(Restarts(), before);
+    Run(8);
+    ASSERT_TRUE(Shown(lose->GOBtnSkip.Get()));
+    TapOn(eng, *lose->GOBtnSkip);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before + 1);
+    Run(1);
     EXPECT_EQ(Restarts(), before + 1);
 }
 
