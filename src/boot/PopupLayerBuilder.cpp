@@ -144,6 +144,9 @@ void BuildClaimWin(ClaimWinPanel* p) {
         rb->tickObj = W::Obj("tickObj", o, false);
         auto* marker = W::Widget("tfProgress", o, {0, 0}, {10, 10});
         rb->tfProgress = marker->GetComponent<engine::RectTransform>();
+        // The box itself: closed ("off") until the key reaches it ("open").
+        rb->skeletonGraphic = W::SkeletonUi("SkeBoxKey", o, AssetCatalog::KeyBoxSkeleton);
+        p->SkeBoxKey.push_back(rb->skeletonGraphic);
         p->TfChapterProgress.push_back(rb);
     }
     for (int c = 1; c <= 15; ++c) p->SrMaps.push_back("map_chapter_" + std::to_string(c));

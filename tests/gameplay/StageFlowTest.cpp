@@ -454,7 +454,14 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
     const int gems = m.dm->Gem(), angry = Angry(), water = m.dm->Water();
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
 
-    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);  // the bar fills, the box opens: the reward popup
+    // The bar's boxes wait closed; the one the new key reaches opens.
+    Run(0.5);
+    ASSERT_GE(win->SkeBoxKey.size(), 1u);
+    ASSERT_TRUE(win->SkeBoxKey[0]);
+    EXPECT_EQ(win->SkeBoxKey[0]->CurrentAnimation(), "off");
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.2 - 0.5);
+    EXPECT_EQ(win->SkeBoxKey[0]->CurrentAnimation(), "open");
+    Run(2 - 0.1);  // the reward popup
     ASSERT_TRUE(reward->IsOpen);
     EXPECT_FALSE(win->IsOpen);  // closed under the reward popup, and paid its coin then
     EXPECT_EQ(m.gd().KeyEarn, 2);
