@@ -416,6 +416,12 @@ bool AutoPlay::PlaySlotTutorial() {
     for (auto& e : t->tutElements)
         if (TUTElement* el = e.Get(); el && el->GetObject().ActiveInHierarchy() && el->btn &&
                                       el->btn->GetObject().ActiveInHierarchy()) {
+            // An element is placed over its buttons just as it shows: tapped on the next look.
+            if (seenSlotElement_.Get() != el) {
+                seenSlotElement_ = el;
+                return true;
+            }
+            seenSlotElement_.Reset();
             engine::Log::Info("[AutoPlay] taps the slot tutorial's opening");
             engine::Input::Tap(SceneWidgets::ScreenCentre(el->btn->GetObject()));
             return true;

@@ -12,6 +12,7 @@ class PlantController;
 class TutorialItem;
 class MissionPanel;
 class PanelUIController;
+class TUTElement;
 namespace engine {
 class Object;
 }
@@ -87,6 +88,7 @@ private:
     // On real time too: a feature tutorial's step holds game time until it is tapped.
     bool PlayFeatureStep();
     engine::Handle<TutorialItem> seenStep_;
+    engine::Handle<TUTElement> seenSlotElement_;  // shown on the last look; its catchers may still move
     int featureTaps_ = 0;
     int tutorialTaps_ = 0;
     // The lowest plant and the trash can; false without either.

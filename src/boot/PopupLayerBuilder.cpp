@@ -144,6 +144,9 @@ void BuildClaimWin(ClaimWinPanel* p) {
         rb->tickObj = W::Obj("tickObj", o, false);
         auto* marker = W::Widget("tfProgress", o, {0, 0}, {10, 10});
         rb->tfProgress = marker->GetComponent<engine::RectTransform>();
+        // The box itself: closed ("off") until the key reaches it ("open").
+        rb->skeletonGraphic = W::SkeletonUi("SkeBoxKey", o, AssetCatalog::KeyBoxSkeleton);
+        p->SkeBoxKey.push_back(rb->skeletonGraphic);
         p->TfChapterProgress.push_back(rb);
     }
     for (int c = 1; c <= 15; ++c) p->SrMaps.push_back("map_chapter_" + std::to_string(c));
@@ -245,9 +248,27 @@ void BuildClaimUnlockPlant(ClaimUnlockPlantPanel* p) {
     p->btnX2 = W::Widget("btnX2", normal, {150, -350}, {240, 110});
     p->BtnWatch = Tap("BtnWatch", p->btnX2.Get(), {0, 0}, h, &ClaimUnlockPlantPanel::OnClaimX2);
     p->TxtWatch = W::Label("TxtWatch", &p->BtnWatch->GetObject());
+    // The merge: the two plants of the level below, the effect, then the new plant.
+    Object* merge = W::Widget("Merge", normal, {0, 250}, {800, 400});
+    p->SkePlant1 = W::Widget("SkePlant1", merge, {-250, 0}, {200, 300})->AddComponent<engine::SkeletonGraphic>();
+    p->SkePlant2 = W::Widget("SkePlant2", merge, {250, 0}, {200, 300})->AddComponent<engine::SkeletonGraphic>();
+    p->SkePlant = W::Widget("SkePlant", merge, {0, 0}, {240, 340})->AddComponent<engine::SkeletonGraphic>();
+    p->SkeEffectMerge = W::SkeletonUi("SkeEffectMerge", merge, AssetCatalog::MergeEffectSkeleton);
+    // The claim buttons' animator: the claim alone, the video alone, then both once the 3-2-1
+    // has run. Real time: the popup holds game time.
+    auto* anim = W::Obj("AnimShowBtnClaim", normal)->AddComponent<engine::Animator>();
+    anim->SetController(engine::AnimatorController()
+                            .AddState("IdleClaim", 1, true)
+                            .AddState("IdleWatch", 1, true)
+                            .AddState("ShowClaim", 0.3f)
+                            .SetDefaultState("IdleClaim"));
+    anim->SetUseRealTime(true);
+    p->AnimShowBtnClaim = anim;
+    p->TimeClose = 5;  // seconds of the auto-claim countdown once the claim button shows
     Object* bonus = W::Widget("P2", box, {0, -480}, {800, 120});
     p->P2 = bonus;
     p->TxtLevel_Bonus = W::Label("TxtLevel_Bonus", bonus);
+    p->SkePlant_Bonus = W::Obj("SkePlant_Bonus", bonus)->AddComponent<engine::SkeletonGraphic>();
     Tap("BtnBonusPlant", bonus, {150, 0}, h, &ClaimUnlockPlantPanel::WatchBonusPlant);
     Tap("BtnBack", bonus, {-150, 0}, h, &ClaimUnlockPlantPanel::Back);
     bonus->SetActive(false);

@@ -35,7 +35,8 @@ public:
     static constexpr std::string_view AdsBreakSkeleton = "ads_break";
     static constexpr std::string_view LabUpgradeSkeleton = "lab_upgrade";  // "start"
     static constexpr std::string_view MapItemSkeleton = "map_item";        // "idle", "off", "star"
-    static constexpr std::string_view KeyBoxSkeleton = "key_box";          // "idle", "open"
+    static constexpr std::string_view KeyBoxSkeleton = "key_box";          // "idle", "off", "open"
+    static constexpr std::string_view MergeEffectSkeleton = "merge_effect";  // "animation"
 
     // The sound clips the game plays (empty when the resource is missing or broken).
     static std::vector<engine::AudioClip> AudioClips();

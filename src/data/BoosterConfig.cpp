@@ -15,18 +15,21 @@ bool BoosterConfig::Validate(std::string& why) const {
             return false;
         }
     }
+    // A cap left out of the table is 0 and keeps that default; only a cap that is set and
+    // below its grant is refused.
     const std::pair<int, int> caps[] = {{AutoMergeTime, AutoMergeMaxTime},
                                         {AngryTime, AngryMaxTime},
                                         {DoubleRichTime, DoubleRichMaxTime},
                                         {FastGenTime, FastGenMaxTime}};
     for (size_t i = 0; i < std::size(caps); ++i) {
-        if (caps[i].second < caps[i].first) {
+        if (caps[i].second != 0 && caps[i].second < caps[i].first) {
             why = std::string(times[2 * i + 1].first) + " is below " + times[2 * i].first;
             return false;
         }
     }
-    if (AutoSpawnPlant <= 0) {
-        why = "AutoSpawnPlant is not above 0";
+    // A period of 0 (left out) is usable: play floors the generation period.
+    if (AutoSpawnPlant < 0) {
+        why = "AutoSpawnPlant is negative";
         return false;
     }
     return true;

@@ -15,8 +15,8 @@ struct BoosterConfig {
     int FastGenAutoMerge = 0;
     int AutoSpawnPlant = 0;
 
-    // No negative time; every cap at least its grant; AutoSpawnPlant above 0 (a period of 0
-    // would spawn every frame).
+    // No negative value; every cap that is set at least its grant. A member left out keeps its
+    // default of 0.
     bool Validate(std::string& why) const;
 
     template <class V>

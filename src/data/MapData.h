@@ -11,9 +11,9 @@ struct MapData {
     int Key = 0;
     std::vector<KeyRewardData> KeyData;
 
-    // Key above 0; the key boxes (a chapter may have none) each valid, KeyNeed not going down.
+    // Key not negative (left out: 0); the key boxes (a chapter may have none) each valid, KeyNeed not going down.
     bool Validate(std::string& why) const;
-    // At least one chapter, each valid, with Key rising from chapter to chapter.
+    // At least one chapter, each valid, with every Key that is given rising from chapter to chapter.
     static bool ValidateList(const std::vector<MapData>& chapters, std::string& why);
 
     template <class V>

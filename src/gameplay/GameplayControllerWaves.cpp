@@ -71,13 +71,6 @@ void GameplayController::StartWave() {
     // A break still pending from an earlier wave must not start this wave's spawner twice.
     eng.KillCall(waveBreak_);
     eng.KillCall(unlockSlotCheck_);
-    // The second wave of the third stage teaches the first paid slot, once the wave has begun.
-    if (CurrentStage == 2 && CurrentWave == 1)
-        unlockSlotCheck_ = eng.DelayCall(UnlockSlotTutorialDelay, [] {
-            auto* tc = TutorialController::Instance();
-            UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
-            if (t && t->CheckTutorial()) t->OnOpen();
-        }, engine::TimeKind::Real, &GetObject());
 
     if (dm) {
         const GameData& gd = dm->GD();
@@ -112,6 +105,15 @@ void GameplayController::StartWave() {
                 RestartCoroutine(CSpawnEnemy, ISpawnEnemy());
             },
             engine::TimeKind::Real, &GetObject());
+        // The second wave of the saved third stage teaches the first paid slot, once the break
+        // is over; the stage is read then, as a boss fight may play another one.
+        unlockSlotCheck_ = eng.DelayCall(UnlockSlotTutorialDelay, [this] {
+            auto* d = DataManager::Instance();
+            if (!d || d->CurrentStage() != 2 || CurrentWave != 1) return;
+            auto* tc = TutorialController::Instance();
+            UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
+            if (t && t->CheckTutorial()) t->OnOpen();
+        }, engine::TimeKind::Real, &GetObject());
     } else {
         waveText(1);
         waveBreak_ = eng.DelayCall(

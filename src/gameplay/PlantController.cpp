@@ -29,6 +29,24 @@ namespace {
 using engine::Log;
 constexpr const char* kTag = "[PlantController] ";
 
+// The levels that fire several bullets a shot: how many, whether their attack animations are
+// numbered, and the bone of the first muzzle (the others are "bullet2", "bullet3").
+struct MultiShotLevel {
+    int level;
+    int shots;
+    bool numbered;
+    const char* firstMuzzle;
+};
+constexpr MultiShotLevel kMultiShotLevels[] = {
+    {29, 2, true, "bullet1"}, {44, 3, true, "bullet1"}, {69, 2, true, "bullet1"},
+    {77, 2, true, "bullet1"}, {80, 2, false, "bullet"},
+};
+const MultiShotLevel* FindMultiShot(int level) {
+    for (const auto& m : kMultiShotLevels)
+        if (m.level == level) return &m;
+    return nullptr;
+}
+
 void PlaySound(const char* name) {
     if (auto* s = SoundController::Instance()) s->PlaySound(name);
 }
@@ -233,13 +251,14 @@ void PlantController::PointMuzzles() {
     const char* b1 = "bullet";
     const char* b2 = nullptr;
     const char* b3 = nullptr;
-    switch (Level) {
-        case 29: case 69: case 77: b1 = "bullet1"; b2 = "bullet2"; break;
-        case 44: b1 = "bullet1"; b2 = "bullet2"; b3 = "bullet3"; break;
-        case 80: b2 = "bullet2"; break;
-        case 70: b1 = "bullet1"; break;
-        case 72: b1 = "bullet2"; break;
-        default: break;
+    if (const MultiShotLevel* m = FindMultiShot(Level)) {
+        b1 = m->firstMuzzle;
+        b2 = "bullet2";
+        if (m->shots >= 3) b3 = "bullet3";
+    } else if (Level == 70) {
+        b1 = "bullet1";
+    } else if (Level == 72) {
+        b1 = "bullet2";
     }
     auto* ske = SkePlant.Get();
     auto bind = [ske](engine::BoneFollower* f, const char* bone) {
@@ -321,12 +340,11 @@ void PlantController::OnGoldenPotExpired() {
 
 // ---------------------------------------------------------------- attack
 
-bool PlantController::IsMultiShot(int level) {
-    return level == 29 || level == 44 || level == 69 || level == 77 || level == 80;
-}
+bool PlantController::IsMultiShot(int level) { return FindMultiShot(level) != nullptr; }
 
 bool PlantController::HasNumberedAttack(int level) {
-    return level == 29 || level == 44 || level == 69 || level == 77;
+    const MultiShotLevel* m = FindMultiShot(level);
+    return m && m->numbered;
 }
 
 double PlantController::FireInterval() const {
@@ -451,8 +469,8 @@ void PlantController::Normal() {
 }
 
 void PlantController::SetAttackCountAnim(int value) {
-    if ((Level == 29 || Level == 69 || Level == 77 || Level == 80) && value == 2) value = 0;
-    if (Level == 44 && value == 3) value = 0;
+    // The count runs over the level's bullets and starts again.
+    if (const MultiShotLevel* m = FindMultiShot(Level); m && value == m->shots) value = 0;
     _AttackCountAnim = value;
 }
 

@@ -105,7 +105,7 @@ void UnLockSlotTutorial::OnClickGoldUnlock() {
 }
 
 void UnLockSlotTutorial::OnClickGemUnlock() {
-    if (UnlockSlotPanel* popup = Popup()) popup->OnGem();
+    if (UnlockSlotPanel* popup = Popup()) popup->OnTutorialGem();
     NextState(0);
 }
 

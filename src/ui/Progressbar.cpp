@@ -65,7 +65,6 @@ void Progressbar::Start() {
     });
     closeSub_ = CloseProgressBar.Subscribe([this] { CloseProgress(); });
     pointSub_ = SetPoint.Subscribe([this] { PointHandle(); });
-    pointOfSub_ = SetPointOf.Subscribe([this](TypeBooster t) { PointOf(t); });
     GetObject().SetActive(false);
 }
 
@@ -77,7 +76,6 @@ void Progressbar::OnDestroy() {
     openSub_.Reset();
     closeSub_.Reset();
     pointSub_.Reset();
-    pointOfSub_.Reset();
     fill_.Kill();
 }
 
@@ -136,18 +134,6 @@ void Progressbar::PointHandle() {
     } else if (step == Steps) {
         Pay({0, 0, 0});
         Read(typeBooster, 0, true);
-    }
-}
-
-void Progressbar::PointOf(TypeBooster type) {
-    if (type == TypeBooster::unset) return;
-    if (type == typeBooster) {
-        PointHandle();
-        return;
-    }
-    if (Read(type, 1, false) == Steps) {
-        Pay({0, 0, 0});
-        Read(type, 0, true);
     }
 }
 

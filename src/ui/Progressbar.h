@@ -35,10 +35,6 @@ public:
     static inline engine::Event<engine::Vec3, bool, TypeBooster, std::function<void()>, bool> OpenProgressBar;
     // One booster use of the kind of the most recent open request.
     static inline engine::Event<> SetPoint;
-    // One use of a named kind, whatever the strip shows (the drone steps its own counter this
-    // way). When the strip shows that kind it steps as SetPoint does; otherwise the counter moves
-    // quietly and a fifth use pays at once.
-    static inline engine::Event<TypeBooster> SetPointOf;
 
     // ---- scene references
     engine::Handle<engine::Object> imgProgressbar;        // moved to the opener's position
@@ -68,7 +64,6 @@ private:
                       bool isActive);
     void CloseProgress();
     void PointHandle();
-    void PointOf(TypeBooster type);
     void SetUpOnStart();
     void CallBack(int step);
     void SetRedArrow(engine::Object* parent);
@@ -88,5 +83,5 @@ private:
     bool isEnable = false;
     float slideValue_ = 0;
     engine::Tween fill_;
-    engine::Subscription openSub_, closeSub_, pointSub_, pointOfSub_;
+    engine::Subscription openSub_, closeSub_, pointSub_;
 };

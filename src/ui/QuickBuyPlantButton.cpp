@@ -77,28 +77,11 @@ void QuickBuyPlantButton::Update() {
 
 double QuickBuyPlantButton::PlantPrice(int level) {
     auto* res = GamePlayResource::Instance();
-    const int n = res ? int(res->PlantDatas.size()) : 0;
-    if (n == 0) {
+    if (!res || res->PlantDatas.empty()) {
         Log::Warning(std::string(kTag) + "no plant table; plants cannot be bought");
         return std::numeric_limits<double>::infinity();
     }
-    if (level < 0 || level >= n) {
-        const int fixed = level < 0 ? 0 : n - 1;
-        Log::Warning(std::string(kTag) + "plant level " + std::to_string(level) + " outside the table; priced as " +
-                     std::to_string(fixed));
-        level = fixed;
-    }
-    const double base = res->PlantDatas[size_t(level)].CostBase;
-    const auto& next = res->PlantDatabase.CostNext;
-    double factor = 1;
-    if (level < int(next.size())) factor = next[size_t(level)];
-    else Log::Warning(std::string(kTag) + "no price growth for level " + std::to_string(level) + "; 1 used");
-    int bought = 0;
-    if (auto* dm = DataManager::Instance()) {
-        const auto& counts = dm->GD().PlantBuyCount;
-        if (level < int(counts.size())) bought = counts[size_t(level)];
-    }
-    return base * std::pow(factor, double(bought));
+    return UIController::PlantPrice(level);
 }
 
 double QuickBuyPlantButton::QuickBuyPlantCost() const {

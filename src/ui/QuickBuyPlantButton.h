@@ -33,8 +33,8 @@ public:
     // Every plant on the board back on its slot, which ends a drag in progress.
     void ResetAllPlantPos();
 
-    // Price of `level` now: CostBase x CostNext ^ (times bought). A level outside the tables is
-    // priced as the nearest level they hold, with a log line; no table at all prices it out of reach.
+    // Price of `level` now, by the hub's one plant price (UIController::PlantPrice); no table at
+    // all prices it out of reach.
     static double PlantPrice(int level);
     double QuickBuyPlantCost() const;
     double HighestPlantCost() const;

@@ -238,19 +238,35 @@ void UIController::AddGem(int Gem, Vec2 pos, bool show, std::function<void()> ac
     if (auto* s = SoundController::Instance()) s->PlaySound("gem");
 }
 
-double UIController::HighestPlantCost() const {
-    auto* d = DataManager::Instance();
+double UIController::PlantPrice(int level) {
     auto* res = GamePlayResource::Instance();
-    if (!d || !res) return 0;
-    const int level = d->HighestCanBuyLevelPlant();
-    const auto& bought = d->GD().PlantBuyCount;
-    const auto& next = res->PlantDatabase.CostNext;
-    if (level < 0 || size_t(level) >= res->PlantDatas.size() || size_t(level) >= next.size() ||
-        size_t(level) >= bought.size()) {
-        Log::Warning("[UIController] no price for plant level " + std::to_string(level) + ": 0 used");
+    const int n = res ? int(res->PlantDatas.size()) : 0;
+    if (n == 0) {
+        Log::Warning("[UIController] no plant table: no price for plant level " + std::to_string(level) + "; 0 used");
         return 0;
     }
-    return res->PlantDatas[size_t(level)].CostBase * std::pow(double(next[size_t(level)]), double(bought[size_t(level)]));
+    if (level < 0 || level >= n) {
+        const int fixed = level < 0 ? 0 : n - 1;
+        Log::Warning("[UIController] plant level " + std::to_string(level) + " outside the table; priced as " +
+                     std::to_string(fixed));
+        level = fixed;
+    }
+    const double base = res->PlantDatas[size_t(level)].CostBase;
+    const auto& next = res->PlantDatabase.CostNext;
+    double factor = 1;
+    if (level < int(next.size())) factor = next[size_t(level)];
+    else Log::Warning("[UIController] no price growth for plant level " + std::to_string(level) + "; 1 used");
+    int bought = 0;
+    if (auto* dm = DataManager::Instance()) {
+        const auto& counts = dm->GD().PlantBuyCount;
+        if (level < int(counts.size())) bought = counts[size_t(level)];
+    }
+    return base * std::pow(factor, double(bought));
+}
+
+double UIController::HighestPlantCost() const {
+    auto* d = DataManager::Instance();
+    return PlantPrice(d ? d->HighestCanBuyLevelPlant() : 0);
 }
 
 // ---- counters

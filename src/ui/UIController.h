@@ -310,8 +310,10 @@ public:
     // Adds gems; `endAction` replaces the last one (also when empty) and runs at every arriving
     // gem icon of this and later gem increases, until the next AddGem.
     void AddGem(int Gem, engine::Vec2 pos = {}, bool show = true, std::function<void()> endAction = nullptr);
-    // Price of the highest plant level for sale: CostBase x CostNext ^ bought. 0, logged, when the
-    // tables do not reach that level.
+    // The price of one plant of `level`: CostBase x CostNext ^ bought, all at that level. A level
+    // outside the table is priced as the nearest one in it, with a log line; no table at all: 0.
+    static double PlantPrice(int level);
+    // Price of the highest plant level for sale.
     double HighestPlantCost() const;
 
     // Flies `qty` pooled icons showing `sprite` from `pos` to `des` (world positions), one a frame;

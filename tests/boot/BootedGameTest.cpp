@@ -481,6 +481,8 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
 
 TEST_F(BootedGame, KeepingACloudCopyBacksUpTheDeviceRecordAppliesTheCopyInRangeAndReloadsTheGame) {
     auto* dm = DataManager::Instance();
+    dm->GD().LoginRewardDay30 = 15;
+    dm->GD().LoginChestDay = 15;  // the device's day-15 chest waits
     dm->SetGem(40);  // saves
     auto* restore = eng.FindObjectOfType<ChooseProgressPanel>(true);
     ASSERT_NE(restore, nullptr);
@@ -528,6 +530,8 @@ TEST_F(BootedGame, KeepingACloudCopyBacksUpTheDeviceRecordAppliesTheCopyInRangeA
     EXPECT_TRUE(gd.DoneLabTut);
     EXPECT_TRUE(gd.PermRemoveAds);
     EXPECT_FALSE(gd.DidMeetBoss);
+    EXPECT_EQ(gd.LoginRewardDay30, 11);
+    EXPECT_EQ(gd.LoginChestDay, 0);  // the copy stands before that chest
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 1);
     EXPECT_TRUE(Log::Contains("cloud copy brought into range"));
 }

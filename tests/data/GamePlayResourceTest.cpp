@@ -486,16 +486,24 @@ TEST_F(HolderFixture, RemoteRecordsMissingMembersKeepRecordDefaultsAndSkillsAreS
                                          {"Id": 8, "IndexUnlock": 1, "LevelMax": 1}])");
     // Smaller than the built-in tables, and a chapter without key boxes: all taken as they are.
     rc->SetServerValue("map_data", R"([{"Name": "Garden", "Key": 5}, {"Name": "Lake", "Key": 12,
-                                       "KeyData": [{"KeyNeed": 2}]}])");
+                                       "KeyData": [{"KeyNeed": 2}]}, {"Name": "Sea"}])");
+    // No AutoSpawnPlant (a 0 period, floored in play) and no AngryMaxTime.
+    rc->SetServerValue("booster_config", R"({"AngryTime": 30, "FastGenTime": 60, "FastGenMaxTime": 600})");
     rc->SetServerValue("daily_mission_data", R"([{"NameString": "DM_LOGIN", "Quantity": 1}])");
     rc->SetServerValue("stage_data", R"([{"WaveData": [3, 4]}])");
     rc->SetServerValue("unlock_slot", R"({"Price": [0, 50], "Time": [30]})");
     rc->SetServerValue("daily_login_data", R"({"Day1": {"RewardType": 0, "Qty": 5}, "Day7": []})");
     GamePlayResource* h = Boot();
     EXPECT_FALSE(Log::Contains("[Config]"));
-    ASSERT_EQ(h->MapData.size(), 2u);
+    ASSERT_EQ(h->MapData.size(), 3u);
     EXPECT_TRUE(h->MapData[0].KeyData.empty());
     EXPECT_EQ(h->MapData[1].KeyData.size(), 1u);
+    EXPECT_EQ(h->MapData[2].Name, "Sea");
+    EXPECT_EQ(h->MapData[2].Key, 0);
+    EXPECT_EQ(h->BoosterConfig.AngryTime, 30);
+    EXPECT_EQ(h->BoosterConfig.AngryMaxTime, 0);
+    EXPECT_EQ(h->BoosterConfig.FastGenMaxTime, 600);
+    EXPECT_EQ(h->BoosterConfig.AutoSpawnPlant, 0);
     EXPECT_EQ(h->DailyMissionData.size(), 1u);
     ASSERT_EQ(h->StageDatas.size(), 1u);
     EXPECT_EQ(h->StageDatas[0].WaveData, (std::vector<int>{3, 4}));

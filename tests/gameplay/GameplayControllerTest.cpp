@@ -544,6 +544,7 @@ TEST_F(MatchTest, BeforeTheDroneStageTheTimerRunsOnAndTheDroneComesWithTheStage)
 
 TEST_F(MatchTest, TheAutomaticMergeTakesOnePairEveryHalfSecondAndStopsByItself) {
     ASSERT_TRUE(m.StartMatch());
+    m.gd().HighestPlantLevel = 5;  // level 3 is no new plant: no popup holds the game meanwhile
     for (int i = 0; i < 3; ++i) m.gpc->AddPlant(PlantShowUpType::Straight, 2, i, false);
     m.gpc->MergeAuto();
     EXPECT_TRUE(m.gpc->isBoostMergeActive);

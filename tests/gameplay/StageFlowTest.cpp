@@ -20,6 +20,7 @@
 #include "support/EventQueueKit.h"
 #include "support/AnalyticsKit.h"
 #include "ui/popups/ClaimLosePanel.h"
+#include "ui/popups/ShopPanel.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/UnlockChapterPanel.h"
 #include "ui/popups/RatePanel.h"
@@ -454,7 +455,14 @@ TEST_F(StageResults, AWinPaysItsKeyBoxOnceThenItsCoinOnceThenTheCardsAndRunsTheC
     const int gems = m.dm->Gem(), angry = Angry(), water = m.dm->Water();
     EXPECT_FLOAT_EQ(ComponentCore::TimeScale(), 0);
 
-    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);  // the bar fills, the box opens: the reward popup
+    // The bar's boxes wait closed; the one the new key reaches opens.
+    Run(0.5);
+    ASSERT_GE(win->SkeBoxKey.size(), 1u);
+    ASSERT_TRUE(win->SkeBoxKey[0]);
+    EXPECT_EQ(win->SkeBoxKey[0]->CurrentAnimation(), "off");
+    Run(1.0 / 60 + 2 + 0.5 + 0.5 + 0.2 - 0.5);
+    EXPECT_EQ(win->SkeBoxKey[0]->CurrentAnimation(), "open");
+    Run(2 - 0.1);  // the reward popup
     ASSERT_TRUE(reward->IsOpen);
     EXPECT_FALSE(win->IsOpen);  // closed under the reward popup, and paid its coin then
     EXPECT_EQ(m.gd().KeyEarn, 2);
@@ -629,6 +637,38 @@ TEST_F(StageResults, ALostLastWaveOffersTheRetryAndEveryWayOutRestartsTheStageOn
     EXPECT_EQ(Restarts(), before + 1);
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     TapOn(eng, *lose->GOBGem);  // the gone popup: nothing more
+    EXPECT_EQ(Restarts(), before + 1);
+}
+
+TEST_F(StageResults, TheGemShopOverTheLostPopupIsADetourAndTheStageRestartsOnceWhenThePlayerLeaves) {
+    Play(2);
+    m.gd().BestTotalDamage = 1e12;
+    m.dm->SetGem(3);
+    killing = true;
+    Run(1.5 + 4.6);
+    killing = false;
+    Run(1.5 + 3.2);
+    ASSERT_TRUE(lose->IsOpen);
+    const int before = Restarts();
+    Run(0.6);
+    ASSERT_TRUE(Shown(lose->GOBGem.Get()));
+    TapOn(eng, *lose->GOBGem);  // 3 gems: the shop opens over the popup
+    auto* shop = m.ui->ShopPanel.Get();
+    ASSERT_TRUE(shop->IsOpen);
+    Run(1);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before);
+    EXPECT_EQ(m.dm->Gem(), 3);
+    shop->OnClose();
+    Run(1);
+    ASSERT_TRUE(lose->IsOpen);  // back from the shop
+    EXPECT_EQ(Restarts(), before);
+    Run(8);
+    ASSERT_TRUE(Shown(lose->GOBtnSkip.Get()));
+    TapOn(eng, *lose->GOBtnSkip);
+    EXPECT_FALSE(lose->IsOpen);
+    EXPECT_EQ(Restarts(), before + 1);
+    Run(1);
     EXPECT_EQ(Restarts(), before + 1);
 }
 

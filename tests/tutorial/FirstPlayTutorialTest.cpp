@@ -26,6 +26,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/UnLockSlotTutorial.h"
 #include "ui/popups/UnlockSlotPanel.h"
+#include "ui/popups/ShopPanel.h"
 #include "gameplay/PlantController.h"
 #include "ui/ScaleButton.h"
 #include "ui/popups/SettingPanel.h"
@@ -217,6 +218,65 @@ TEST_F(FirstPlay, TheSlotTutorialLeadsToTheGoldPurchaseAndEndsOnce) {
     EXPECT_EQ(engine::Prefs::GetInt(UnLockSlotTutorial::CompleteKey), 1);
     EXPECT_FALSE(UIController::Instance()->isBusy);
     EXPECT_FALSE(t->CheckTutorial());
+}
+
+TEST_F(FirstPlay, TheSlotTutorialComesOnTheSecondWaveOfTheSavedThirdStageAfterTheBreak) {
+    tutorial_kit::PlayFirstPlay(eng);
+    ASSERT_TRUE(dm->DoneHardTut());
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    GridPlantController* slot = gpc->GridPlants[5];
+    dm->GD().Gold = slot->Price + 50;
+    ASSERT_TRUE(t->CheckTutorial());
+    struct Case {
+        int saved, played;
+        bool opens;
+    };
+    // The played stage differs from the saved one after a boss fight is started.
+    for (const Case& c : {Case{3, 2, false}, Case{2, 3, true}}) {
+        dm->SetCurrentStage(c.saved);
+        gpc->StartStage(c.played);
+        gpc->SetCurrentEnemyKilled(gpc->WaveCount(0));  // the first wave is cleared
+        ASSERT_EQ(gpc->CurrentWave, 1);
+        eng.RunFor(1.4, 1.0 / 60);
+        EXPECT_FALSE(t->GetObject().ActiveSelf()) << c.saved;
+        eng.RunFor(0.2, 1.0 / 60);
+        EXPECT_EQ(t->GetObject().ActiveSelf(), c.opens) << c.saved << " " << c.played;
+    }
+}
+
+TEST_F(FirstPlay, TheSlotTutorialsGemPressUnlocksTheSlotAtOnceForNothing) {
+    tutorial_kit::PlayFirstPlay(eng);
+    UnLockSlotTutorial* t = tc->unLockSlotTutorial.Get();
+    GridPlantController* slot = gpc->GridPlants[5];
+    dm->GD().Gold = slot->Price + 50;
+    dm->SetGem(3);
+    ASSERT_TRUE(t->CheckTutorial());
+    t->OnOpen();
+    eng.RunFor(0.2, 1.0 / 60);
+    engine::Input::Tap(SceneWidgets::ScreenCentre(t->tutElements[0]->btn->GetObject()));
+    eng.RunFor(1.2, 1.0 / 60);
+    UnlockSlotPanel* popup = UIController::Instance()->UnlockSlotPanel.Get();
+    ASSERT_TRUE(popup->IsOpen);
+    TUTElement* second = t->tutElements[1].Get();
+    ASSERT_TRUE(second->btn2->GetObject().ActiveSelf());  // gems: the gem choice too
+    const double gold = dm->Gold();
+    engine::Input::Tap(SceneWidgets::ScreenCentre(second->btn2->GetObject()));
+    eng.RunFor(0.5, 1.0 / 60);
+    EXPECT_EQ(dm->Gem(), 3);
+    EXPECT_DOUBLE_EQ(dm->Gold(), gold);
+    EXPECT_FALSE(UIController::Instance()->ShopPanel->IsOpen);
+    EXPECT_EQ(engine::Prefs::GetInt(UnLockSlotTutorial::CompleteKey), 1);
+    eng.RunFor(2, 1.0 / 60);
+    EXPECT_FALSE(slot->Locked);  // unlocked at once, no timer
+
+    // Outside the tutorial the same button charges the unlock-now price (10 gems here).
+    GridPlantController* next = gpc->GridPlants[6];
+    ASSERT_TRUE(next->Locked);
+    dm->SetGem(3);
+    popup->OnOpen();
+    popup->OnGem();
+    EXPECT_EQ(dm->Gem(), 3);
+    EXPECT_TRUE(UIController::Instance()->ShopPanel->IsOpen);  // the price is above 3
 }
 
 // ---------------------------------------------------------------- trash step and hints

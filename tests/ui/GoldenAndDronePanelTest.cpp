@@ -124,6 +124,22 @@ TEST_F(PrizeTest, VideoAndGemsGiveTheHigherPlantAndOnlyTheVideoMarksItsOffer) {
     EXPECT_TRUE(Logged("BuyGoldenPlant type=useGem stage=sg2"));
 }
 
+TEST_F(PrizeTest, GameTimeStandsStillWhileTheGemShopCoversTheGoldenPopup) {
+    b.dm->SetGem(3);
+    OfferPot(5);
+    golden->OnBuyGem();  // too few gems: the shop covers the popup
+    ASSERT_TRUE(b.shop->IsOpen);
+    const double game = eng.GameTime();
+    eng.RunFor(1);  // the golden popup's close has long completed
+    EXPECT_FALSE(golden->GetObject().ActiveSelf());
+    EXPECT_DOUBLE_EQ(eng.GameTime(), game);
+    EXPECT_EQ(eng.TimeScale(), 0.f);
+    b.shop->OnClose();
+    eng.RunFor(0.5);
+    EXPECT_TRUE(golden->IsOpen);
+    EXPECT_DOUBLE_EQ(eng.GameTime(), game);
+}
+
 TEST_F(PrizeTest, ClosingWithoutAChoiceThrowsThePotAway) {
     OfferPot(4);
     golden->OnCloseGoldenPlant(true);
@@ -157,7 +173,7 @@ TEST_F(PrizeTest, TheDronesGemPrizeForThreeGemsAndItsPlantsForAVideo) {
     EXPECT_EQ(b.dm->Gem(), 5);  // 3 paid, the drone's 5 won
     EXPECT_FALSE(drone->IsOpen);
     EXPECT_FALSE(b.gpc->ShowDrone);  // the next drone's wait starts over
-    EXPECT_EQ(b.gd().buyFairy, 1);
+    EXPECT_EQ(b.gd().buyFairy, 0);  // no popup has opened the bar yet: the step counts nowhere
     EXPECT_TRUE(Logged("BuyFairyBonus type=useGem stage=sg2"));
 
     drone->onGemReward = false;
@@ -170,8 +186,33 @@ TEST_F(PrizeTest, TheDronesGemPrizeForThreeGemsAndItsPlantsForAVideo) {
     for (int i = 0; i < 8; ++i)
         if (b.At(i) && b.At(i)->Level == b.dm->DroneLevelPlant()) ++placed;
     EXPECT_EQ(placed, 4);
-    EXPECT_EQ(b.gd().buyFairy, 2);
+    EXPECT_EQ(b.gd().buyFairy, 0);
     EXPECT_TRUE(Logged("BuyFairyBonus type=watchVideo stage=sg2"));
+}
+
+TEST_F(PrizeTest, ADronePurchaseStepsTheBarOfTheKindLastOpenedAndItsFifthStepPaysThat) {
+    OfferPot(4);  // the golden popup opens the bar for its kind
+    golden->OnCloseGoldenPlant(false);
+    eng.RunFor(0.5);
+    b.gd().DoneFairyTut = true;
+    b.gd().buyGolden = 3;
+    b.gd().buyFairy = 4;
+    drone->onGemReward = true;
+    b.dm->SetGem(6);
+    b.gpc->ShowDrone = true;
+    drone->OnOpen();
+    drone->OnBuyGem();  // 6 - 3 + 5
+    EXPECT_EQ(b.dm->Gem(), 8);
+    EXPECT_EQ(b.gd().buyGolden, 4);
+    EXPECT_EQ(b.gd().buyFairy, 4);
+    eng.RunFor(0.5);
+    b.gpc->ShowDrone = true;
+    drone->OnOpen();
+    drone->OnBuyGem();  // 8 - 3 + 5, and the golden bar's fifth step pays 20 at once
+    eng.RunFor(0.5);
+    EXPECT_EQ(b.dm->Gem(), 30);
+    EXPECT_EQ(b.gd().buyGolden, 0);
+    EXPECT_EQ(b.gd().buyFairy, 4);
 }
 
 TEST_F(PrizeTest, PlantsForAFullBoardWaitForLaterPickups) {

@@ -12,6 +12,7 @@
 #include "ui/ScaleButton.h"
 #include "ui/popups/ClaimWinPanel.h"
 #include "ui/popups/LoginRewardPanel.h"
+#include "ui/popups/RatePanel.h"
 
 using engine::DateTime;
 
@@ -231,6 +232,38 @@ TEST_F(LoginRewardTest, AChestWithTooFewEntriesPaysWhatItHas) {
         EXPECT_EQ(dm->Gem(), start == 7 ? 4 : 2) << start;
         eng.RunFor(1.1);
     }
+}
+
+TEST_F(LoginRewardTest, APopupOverTheCalendarAfterTheClaimNeverBringsBackASecondDayToday) {
+    LastClaim(24);
+    dm->SetGem(0);
+    cal->OnOpen();
+    ClaimToday();
+    EXPECT_EQ(dm->Gem(), 5);
+    eng.RunFor(0.5);  // as the stage-won chain's rate prompt does, before the calendar closes
+    auto* rate = hub->RatePanel.Get();
+    ASSERT_NE(rate, nullptr);
+    rate->OnOpen();
+    eng.RunFor(2);
+    EXPECT_FALSE(cal->IsOpen);
+    EXPECT_EQ(gd().LoginRewardDay7, 1);
+    rate->OnClose();  // the calendar comes back from the back stack
+    eng.RunFor(0.5);
+    ASSERT_TRUE(cal->IsOpen);
+    EXPECT_FALSE(cal->Btn7Days[1]->interactable());
+    EXPECT_TRUE(cal->GOTick7Days[0]->ActiveSelf());
+    cal->OnClickDay7Claim();
+    EXPECT_FALSE(cal->GORewardPanel->ActiveSelf());
+    cal->OnClaimReward(false);
+    eng.RunFor(2);
+    EXPECT_FALSE(cal->IsOpen);  // nothing to claim: it goes by itself
+    EXPECT_EQ(dm->Gem(), 5);
+    EXPECT_EQ(gd().LoginRewardDay7, 1);
+    EXPECT_EQ(gd().LoginRewardDay30, 1);
+    // The next day, the next box is offered again.
+    clock->Advance(86400);
+    cal->OnOpen();
+    EXPECT_TRUE(cal->Btn7Days[1]->interactable());
 }
 
 TEST_F(LoginRewardTest, TheStageWonChainOpensTheCalendarOnceADay) {

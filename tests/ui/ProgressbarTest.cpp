@@ -182,25 +182,19 @@ TEST_F(ProgressbarTest, AStripClosedBeforeTheAnimatedPaymentStaysClosedButIsRese
     EXPECT_FALSE(strip->ActiveSelf());
 }
 
-TEST_F(ProgressbarTest, TheDroneStepsItsOwnCounterWhateverTheStripShows) {
+TEST_F(ProgressbarTest, AStepCountsForTheKindOfTheLatestOpenRequestWhoeverStepsIt) {
     dm->SetGem(0);
-    Open(TypeBooster::OnAngry, false, false);
+    Open(TypeBooster::OnFairy, true, true);
+    Open(TypeBooster::OnAngry, false, false);  // armed only, by a stored booster's use
+    gd().buyAngry = 3;
     gd().buyFairy = 3;
-    Progressbar::SetPointOf.Invoke(TypeBooster::OnFairy);
-    EXPECT_EQ(gd().buyFairy, 4);
-    EXPECT_EQ(gd().buyAngry, 0);
-    Progressbar::SetPointOf.Invoke(TypeBooster::OnFairy);  // fifth: paid at once, counter emptied
+    Progressbar::SetPoint.Invoke();
+    EXPECT_EQ(gd().buyAngry, 4);
+    EXPECT_EQ(gd().buyFairy, 3);
+    Progressbar::SetPoint.Invoke();  // fifth: paid at once, counter emptied
     EXPECT_EQ(dm->Gem(), kReward);
-    EXPECT_EQ(gd().buyFairy, 0);
-    EXPECT_EQ(bar->Type(), TypeBooster::OnAngry);
-
-    Open(TypeBooster::OnFairy, true, true);  // shown: the drone's step animates as any other
-    Progressbar::SetPointOf.Invoke(TypeBooster::OnFairy);
-    eng.RunFor(0.2);
-    EXPECT_EQ(gd().buyFairy, 1);
-    EXPECT_EQ(arrow->Parent(), markers[0]);
-    Progressbar::SetPointOf.Invoke(TypeBooster::unset);
-    EXPECT_EQ(gd().buyFairy, 1);
+    EXPECT_EQ(gd().buyAngry, 0);
+    EXPECT_EQ(gd().buyFairy, 3);
 }
 
 TEST_F(ProgressbarTest, TheRewardTextIsReadAgainOnEveryEnable) {

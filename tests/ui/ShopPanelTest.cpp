@@ -170,7 +170,7 @@ TEST_F(ShopPanelTest, WaterForGemsAtTheThreeRates) {
     }
 }
 
-TEST_F(ShopPanelTest, TheWaterVideoUsesUpTheDaysLimit) {
+TEST_F(ShopPanelTest, TheWaterVideoPaysWithoutUsingUpTheDaysCounter) {
     gd().WaterFreeCount = 0;
     dm->SetWater(0);
     shop->OnOpenWater();
@@ -183,9 +183,13 @@ TEST_F(ShopPanelTest, TheWaterVideoUsesUpTheDaysLimit) {
     Press(waterTab->btnWatch);
     adskit::FinishRewarded(*ads);
     EXPECT_EQ(dm->Water(), 10);
-    EXPECT_EQ(gd().WaterFreeCount, 2);
-    EXPECT_FALSE(Shown(waterTab->btnWatch));  // no more water videos today
+    EXPECT_EQ(gd().WaterFreeCount, 1);  // the video is not counted
+    ASSERT_TRUE(Shown(waterTab->btnWatch));
     EXPECT_FALSE(Shown(waterTab->btnFree));
+    Press(waterTab->btnWatch);
+    adskit::FinishRewarded(*ads);
+    EXPECT_EQ(dm->Water(), 15);
+    EXPECT_EQ(gd().WaterFreeCount, 1);
 }
 
 TEST_F(ShopPanelTest, TheVideoButtonNeedsANetwork) {

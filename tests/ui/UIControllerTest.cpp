@@ -362,6 +362,7 @@ TEST_F(UIControllerTest, AGemDecreaseAndWaterShowPlainDigits) {
 // ---- prices, free gems, messages, test buttons
 
 TEST_F(UIControllerTest, HighestPlantCostGrowsWithEachPlantBought) {
+    dm->GD().LabResearch.Manual.Level = 6;  // the lab's manual level is the shop's
     const int level = dm->HighestCanBuyLevelPlant();
     ASSERT_LT(size_t(level), res->PlantDatas.size());
     dm->GD().PlantBuyCount[size_t(level)] = 3;
@@ -370,10 +371,18 @@ TEST_F(UIControllerTest, HighestPlantCostGrowsWithEachPlantBought) {
     EXPECT_DOUBLE_EQ(hub->HighestPlantCost(), expected);
     EXPECT_GT(expected, 0);
 
-    res->PlantDatas.clear();  // tables that do not reach the level
+    // Tables that do not reach the level: priced as the last level they hold, as the quick-buy
+    // button prices it.
+    ASSERT_GT(level, 1);
+    res->PlantDatas.resize(size_t(level - 1));
+    dm->GD().PlantBuyCount[size_t(level - 2)] = 2;
+    const double last = res->PlantDatas[size_t(level - 2)].CostBase *
+                        std::pow(double(res->PlantDatabase.CostNext[size_t(level - 2)]), 2.0);
     Log::Clear();
-    EXPECT_EQ(hub->HighestPlantCost(), 0);
-    EXPECT_TRUE(Log::Contains("no price for plant level"));
+    EXPECT_DOUBLE_EQ(hub->HighestPlantCost(), last);
+    EXPECT_TRUE(Log::Contains("outside the table; priced as " + std::to_string(level - 2)));
+    ASSERT_NE(QuickBuyPlantButton::Instance(), nullptr);
+    EXPECT_DOUBLE_EQ(QuickBuyPlantButton::Instance()->HighestPlantCost(), last);
 }
 
 TEST_F(UIControllerTest, FreeGemsVideo) {

@@ -115,6 +115,9 @@ void ChooseProgressPanel::OnChooseSavedProgress() {
     gd.GridPlant = fud.GridPlant;
     gd.SlotUnlockedCount = fud.SlotUnlock;
     gd.LoginRewardDay7 = fud.LoginRewardDay7;
+    // A chest waiting on the device belongs to the device's track: it still waits only when the
+    // copy stands on that same milestone day.
+    if (gd.LoginChestDay != fud.LoginRewardDay30) gd.LoginChestDay = 0;
     gd.LoginRewardDay30 = fud.LoginRewardDay30;
     gd.KeyEarn = fud.Stage;  // one chapter key per stage passed
     gd.Achievement = fud.Achievement;

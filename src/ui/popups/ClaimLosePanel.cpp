@@ -142,8 +142,14 @@ void ClaimLosePanel::OnClose() {
         Log::Info(std::string(kTag) + "close while not open ignored");
         return;
     }
+    // Another popup opening over this one (the gem shop) only covers it: it comes back when
+    // that one closes, and the stage restarts when the player leaves it.
+    bool covered = false;
+    if (auto* hub = UIController::Instance())
+        for (auto* p : hub->Panels)
+            if (p && p != this && p->IsOpen) covered = true;
     PanelUIController::OnClose();
-    RestartStage();
+    if (!covered) RestartStage();
 }
 
 void ClaimLosePanel::OnClaimNotClose() {

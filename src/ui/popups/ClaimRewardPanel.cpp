@@ -50,7 +50,8 @@ void ClaimRewardPanel::CountdownBtnClaim(ScaleButton* BtnWatch) {
     if (TxtClaimTime) TxtClaimTime->SetText("");
     BtnWatchTarget = BtnWatch;
     engine::Handle<ClaimRewardPanel> self(this);
-    engine::Engine::Get().DelayCall(
+    countdownStart_.Kill();
+    countdownStart_ = engine::Engine::Get().DelayCall(
         CountdownStartDelay,
         [self] {
             // The popup may have closed meanwhile; a hidden popup runs no routine.
@@ -70,7 +71,10 @@ engine::Routine ClaimRewardPanel::ICountdownBtnClaim() {
     RestartCoroutine(COnClaim, IOnClaim());
 }
 
-void ClaimRewardPanel::StopCountDownClaim() { StopOneCoroutine(CCountdownBtnClaim); }
+void ClaimRewardPanel::StopCountDownClaim() {
+    countdownStart_.Kill();
+    StopOneCoroutine(CCountdownBtnClaim);
+}
 
 void ClaimRewardPanel::StopAutoClaim() { StopOneCoroutine(COnClaim); }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/CallHandle.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "ui/PanelUIController.h"
@@ -61,6 +62,7 @@ protected:
 
     ScaleButton* BtnWatchTarget = nullptr;  // the watch button of the 3-2-1 countdown
     engine::RoutineHandle CDoubleReward;
+    engine::CallHandle countdownStart_;  // the 3-2-1 waiting for its start
 
 private:
     engine::Routine ICountdownBtnClaim();

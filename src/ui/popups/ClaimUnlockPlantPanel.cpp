@@ -1,11 +1,13 @@
 #include "ui/popups/ClaimUnlockPlantPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ads/AdsController.h"
 #include "ads/NativeAdsController.h"
 #include "analytics/FirebaseEvent.h"
 #include "analytics/RovaTracking.h"
+#include "analytics/TrackingController.h"
 #include "audio/SoundController.h"
 #include "data/DataManager.h"
 #include "data/GamePlayResource.h"
@@ -14,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "foundation/Extensions.h"
 #include "foundation/ToolHelper.h"
@@ -24,8 +27,10 @@ using Tallwick::Tools::ToolHelper;
 #include "localization/Localization.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 
 using engine::Log;
+using Rova::Models::AdActionType;
 
 namespace {
 
@@ -33,6 +38,11 @@ constexpr const char* kTag = "[ClaimUnlockPlantPanel] ";
 
 void SetActive(const engine::Handle<engine::Object>& o, bool on) {
     if (o) o->SetActive(on);
+}
+
+int StageNumber() {
+    auto* d = DataManager::Instance();
+    return (d ? d->CurrentStage() : 0) + 1;
 }
 
 
@@ -46,8 +56,51 @@ bool ClaimUnlockPlantPanel::ignoreDisplayCollapsibleBanner() const {
 
 void ClaimUnlockPlantPanel::OnEnable() {
     ClaimRewardPanel::OnEnable();
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, "UnlockPlant");
     if (auto* ui = UIController::Instance())
         if (ui->nativeAd) ui->nativeAd->SetCollider(false);
+}
+
+void ClaimUnlockPlantPanel::Update() {
+    auto* anim = AnimShowBtnClaim.Get();
+    if (!anim || !anim->Enabled()) return;
+    if (anim->CurrentStateName() != shownState_) ApplyButtonState();
+}
+
+void ClaimUnlockPlantPanel::ApplyButtonState() {
+    auto* anim = AnimShowBtnClaim.Get();
+    if (!anim || !anim->Enabled()) return;
+    shownState_ = anim->CurrentStateName();
+    if (shownState_ == "IdleClaim") {
+        SetActive(btnClaim, true);
+        SetActive(btnX2, false);
+    } else if (shownState_ == "IdleWatch") {
+        SetActive(btnClaim, false);
+        SetActive(btnX2, true);
+    } else if (shownState_ == "ShowClaim") {
+        SetActive(btnClaim, true);
+        SetActive(btnX2, true);
+    }
+}
+
+void ClaimUnlockPlantPanel::ShowPlant(engine::SkeletonGraphic* ske, int level) {
+    if (!ske) return;
+    auto* res = GamePlayResource::Instance();
+    auto data = res && level >= 0 ? res->GetPlantSkeleton(level) : nullptr;
+    if (!data) {
+        Log::Warning(std::string(kTag) + "no skeleton for plant level " + std::to_string(level));
+        return;
+    }
+    ske->SetSkeletonData(data->Name());
+    ske->SetAnimation(0, "idleL", true);
+}
+
+void ClaimUnlockPlantPanel::OpenNative() {
+    if (!GetObject().ActiveInHierarchy()) return;
+    auto* d = DataManager::Instance();
+    // The frame's cover shows with the ad only once the first play is over.
+    engine::Handle<engine::Object> cover = d && d->DoneHardTut() ? temp : engine::Handle<engine::Object>{};
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, cover));
 }
 
 void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
@@ -82,6 +135,7 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
         SetActive(btnX2, false);
         const int b = dm ? dm->VideoLevelPlant() : 0;
         if (TxtLevel_Bonus) TxtLevel_Bonus->SetText(Localization::Format("LEVEL", {b + 2}));
+        ShowPlant(SkePlant_Bonus.Get(), b + 1);
     } else {
         if (AnimShowBtnClaim) AnimShowBtnClaim->SetEnabled(true);
         SetActive(btnClaim, true);
@@ -96,12 +150,15 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
     if (auto* sound = SoundController::Instance()) sound->PlaySound("unlock_plant");
     ClaimRewardPanel::SetupData(0, false, "unlock_plant", "");
 
+    videoPaid_ = false;
+    resume_.Kill();
+    autoClaimStart_.Kill();
     const bool online = engine::Device::InternetReachability() != engine::Device::Reachability::None;
     if (level < VideoFromLevel || !online) {
         if (AnimShowBtnClaim) AnimShowBtnClaim->Play("IdleClaim");
         if (level != 1 && !bonus) {
             engine::Handle<ClaimUnlockPlantPanel> self(this);
-            engine::Engine::Get().DelayCall(
+            autoClaimStart_ = engine::Engine::Get().DelayCall(
                 CountdownStartDelay,
                 [self] {
                     if (self && self->IsOpen && self->GetObject().ActiveInHierarchy())
@@ -113,6 +170,14 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
         if (AnimShowBtnClaim) AnimShowBtnClaim->Play("IdleWatch");
         CountdownBtnClaim(BtnWatch.Get());
     }
+    ApplyButtonState();
+
+    // The merge: the two plants of the level below become the new one.
+    ShowPlant(SkePlant.Get(), level);
+    ShowPlant(SkePlant1.Get(), level - 1);
+    ShowPlant(SkePlant2.Get(), level - 1);
+    if (auto* fx = SkeEffectMerge.Get()) fx->SetAnimation(0, "animation", false);
+    OpenNative();
 
     // The payout, once, after whichever claim or close.
     engine::Handle<ClaimUnlockPlantPanel> self(this);
@@ -122,6 +187,7 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
         if (self->gemReward > 0 && ui) {
             const engine::Vec3 at = self->TxtGem ? self->TxtGem->GetObject().Position() : engine::Vec3{};
             ui->AddGem(self->gemReward, {at.x, at.y}, true);
+            if (auto* t = TrackingController::Instance()) t->LogEarnGem("unlock_plant", self->gemReward);
         } else if (self->gemReward > 0) {
             Log::Warning(std::string(kTag) + "no interface hub; the gem prize is not paid");
         }
@@ -132,6 +198,7 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
             auto after = self->action_;
             d->ShowInterstitialAds([after] {
                 if (after) after();
+                if (auto* t = RovaTracking::Instance()) t->AdViewedIntestitialAd(StageNumber(), "UnlockPlant");
             });
         }
         if (ui) ui->CheckButtons();
@@ -169,22 +236,71 @@ void ClaimUnlockPlantPanel::OnClaimBtnUnLockPlant() {
 
 void ClaimUnlockPlantPanel::OnClaimX2() {
     auto* ad = AdsController::Instance();
-    if (!ad || !IsOpen) return;
+    if (!ad || !IsOpen || videoPaid_) return;
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::click, "UnlockPlant");
+    // Nothing claims the single prize while the video shows.
+    StopCountDownClaim();
+    StopAutoClaim();
+    autoClaimStart_.Kill();
+    resume_.Kill();
     engine::Handle<ClaimUnlockPlantPanel> self(this);
-    ad->ShowRewardVideo(
+    const bool shown = ad->ShowRewardVideo(
         [self] {
-            if (!self || !self->IsOpen) return;
+            if (!self || !self->IsOpen || self->videoPaid_) return;
+            self->videoPaid_ = true;
+            self->resume_.Kill();
+            self->StopAutoClaim();
+            self->StopCountDownClaim();
             if (self->BtnClaim) self->BtnClaim->SetInteractable(false);
             if (self->BtnWatch) self->BtnWatch->SetInteractable(false);
+            const int before = self->gemReward;
             self->gemReward *= 2;
             self->Gold *= 2;
+            const int stage = StageNumber();
             FirebaseEvent::LogEvent("ClaimReward", {{"type", "X2"}});
+            FirebaseEvent::LogEventAdReward("UnlockPlant", "sg" + std::to_string(stage));
+            if (auto* t = RovaTracking::Instance()) t->EarnGem(stage, "VideoAd", "UnlockNewPlant", self->gemReward);
             if (auto* d = DataManager::Instance()) d->GD().X2UnlockPlantRewardCount = 0;
-            if (self->TxtGem) self->TxtGem->SetText(std::to_string(self->gemReward));
-            self->OnClaimBtnUnLockPlant();
+            if (self->GetObject().ActiveInHierarchy()) {
+                self->RestartCoroutine(self->countGem_, self->ICountGem(before, self->gemReward));
+            } else {
+                if (self->TxtGem) self->TxtGem->SetText(std::to_string(self->gemReward));
+                self->OnClaimBtnUnLockPlant();
+            }
             FirebaseEvent::LogEvent("ads_viewed", {{"source", "ClaimReward"}});
+            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(stage, AdActionType::view, "UnlockPlant");
         },
-        nullptr);
+        [self] {
+            // A reward lands a moment after the close; without one the countdown comes back.
+            if (!self) return;
+            self->resume_ = engine::Engine::Get().DelayCall(
+                ResumeAfterVideo,
+                [self] {
+                    if (self) self->ResumeCountdown();
+                },
+                engine::TimeKind::Real, &self->GetObject());
+        });
+    if (!shown) ResumeCountdown();
+}
+
+void ClaimUnlockPlantPanel::ResumeCountdown() {
+    if (!IsOpen || videoPaid_ || !GetObject().ActiveInHierarchy()) return;
+    if (AnimShowBtnClaim) AnimShowBtnClaim->Play("ShowClaim");
+    ApplyButtonState();
+    if (TxtClaimTime) TxtClaimTime->SetText("");
+    RestartCoroutine(COnClaim, IOnClaim());
+}
+
+engine::Routine ClaimUnlockPlantPanel::ICountGem(int from, int to) {
+    auto& eng = engine::Engine::Get();
+    const double start = eng.RealTime();
+    for (;;) {
+        const double t = std::min(1.0, (eng.RealTime() - start) / GemCountSeconds);
+        if (TxtGem) TxtGem->SetText(std::to_string(from + int((to - from) * t)));
+        if (t >= 1) break;
+        co_await engine::NextFrame{};
+    }
+    OnClaimBtnUnLockPlant();
 }
 
 void ClaimUnlockPlantPanel::WatchBonusPlant() {

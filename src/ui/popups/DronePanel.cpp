@@ -150,9 +150,7 @@ void DronePanel::OnBuyVideo() {
 }
 
 void DronePanel::OnBuyDone() {
-    // The drone's own counter is armed first, so the step never counts for the booster popup
-    // that showed the bar last.
-    Progressbar::OpenProgressBar.Invoke({0, 0, 0}, false, TypeBooster::OnFairy, nullptr, false);
+    // A step counts for the kind the bar was last opened for, whoever steps it.
     Progressbar::SetPoint.Invoke();
     OnClose();
     if (onGemReward) {

@@ -154,8 +154,8 @@ void GoldenPlantPanel::OnNativeLayout(bool withAd) {
 
 void GoldenPlantPanel::OnDisable() {
     if (auto* p = Plant.Get()) p->StopRunOpenPlant();
+    // The base resumes game time only when no other popup (the shop over this one) holds it.
     PanelUIController::OnDisable();
-    SetTimeScale(1);
 }
 
 // ---- choices

@@ -100,6 +100,16 @@ void LoginRewardPanel::OnOpen() {
     SetTimeScale(0);
     InitData();
     FirstSetup();
+    // Back over a popup that covered it after today's claim: nothing left to claim, and the
+    // calendar has no close button of its own.
+    if (ClaimedToday() && OpenChest() < 0) CloseLater();
+}
+
+bool LoginRewardPanel::ClaimedToday() const {
+    auto* dm = DataManager::Instance();
+    if (!dm) return false;
+    const double last = dm->GD().TimeLoginReward;
+    return last > 0 && std::floor(last / 86400.0) == std::floor(Constants::NowStamp() / 86400.0);
 }
 
 int LoginRewardPanel::OpenChest() const {
@@ -150,9 +160,10 @@ void LoginRewardPanel::FirstSetup() {
             anim->Play("Breath None");
         }
 
-    // Today.
+    // Today (offered only when not claimed yet today).
     const size_t d = size_t(gd.LoginRewardDay7);
-    if (auto* anim = At(Anim7Days, d); anim && anim->HasState("Breath")) anim->Play("Breath");
+    const bool offer = !ClaimedToday();
+    if (auto* anim = At(Anim7Days, d); offer && anim && anim->HasState("Breath")) anim->Play("Breath");
     if (d == 6) {
         Look(ImgBGDay7.Get(), SrCurrentSpriteDay7, engine::Color::White());
         Look(ImgTxtDay7.Get(), CrSprite, engine::Color::White());
@@ -160,7 +171,7 @@ void LoginRewardPanel::FirstSetup() {
         Look(At(ImgBGDay16, d), SrCurrentSprite, engine::Color::White());
         Look(At(ImgTxtDay16, d), CrSprite, engine::Color::White());
     }
-    if (auto* b = At(Btn7Days, d)) b->SetInteractable(true);
+    if (auto* b = At(Btn7Days, d)) b->SetInteractable(offer);
 
     // Days claimed.
     for (size_t i = 0; i < d; ++i) {
@@ -195,6 +206,7 @@ void LoginRewardPanel::OnClickDay7Claim() {
     GameData& gd = dm->GD();
     const size_t d = size_t(std::clamp(gd.LoginRewardDay7, 0, RowDays - 1));
     if (auto* b = At(Btn7Days, d); b && !b->interactable()) return;  // already claimed in this opening
+    if (ClaimedToday()) return;  // one day a day
     gd.TimeLoginReward = Constants::NowStamp();
     if (auto* b = At(Btn7Days, d)) b->SetInteractable(false);
     if (auto* anim = At(Anim7Days, d); anim && anim->HasState("Breath None")) anim->Play("Breath None");

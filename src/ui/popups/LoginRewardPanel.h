@@ -83,6 +83,8 @@ public:
     void LoadReward(const std::vector<DailyLoginReward>& rewards);
     // The chest that can be claimed now (0..3), or -1.
     int OpenChest() const;
+    // Today's day has been claimed already (the last claim fell on today's local date).
+    bool ClaimedToday() const;
 
 private:
     engine::Routine IIncreaseDay30();

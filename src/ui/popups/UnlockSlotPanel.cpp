@@ -275,6 +275,13 @@ void UnlockSlotPanel::OnGem() {
     PayGemsAndOpen(price, "use gem");
 }
 
+void UnlockSlotPanel::OnTutorialGem() {
+    int i = 0;
+    Entry e;
+    if (!Current(i, e)) return;
+    PayGemsAndOpen(std::max(0, GemWant), "use gem");
+}
+
 void UnlockSlotPanel::OnWatch() {
     int i = 0;
     Entry e;

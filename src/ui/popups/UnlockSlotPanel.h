@@ -50,6 +50,9 @@ public:
     void OnUnlock();
     void OnUnlockNow();
     void OnGem();
+    // The slot tutorial's gem press: the last worked-out skip price (0 when no countdown has
+    // run), as the tutorial teaches it, not the unlock-now price.
+    void OnTutorialGem();
     void OnWatch();
 
     void OnEnable() override;

@@ -43,8 +43,7 @@ void WaterShopHandler::OnWatchDone() {
         return;
     }
     dm->AddWater(VideoWater, isUnlockWithAds ? "VideoAd" : "PlayGame", "BuyWater");
-    // The video is the day's second claim: it uses up the tab until midnight.
-    ++dm->GD().WaterFreeCount;
+    // The video leaves the day's counter alone: the value-water popup's free claim advances it.
     Check(false);
     FirebaseEvent::LogEventAdReward("GetWaterShop", "sg" + std::to_string(StageNumber()));
 }
