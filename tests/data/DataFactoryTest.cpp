@@ -38,7 +38,7 @@ using engine::Prefs;
 
 namespace {
 
-std::string Fixture(const std::string& name) { return save_kit::Fixture(__FILE__, name); }
+std::string Fixture(const std::string& name) { return save_kit::Fixture("data", name); }
 
 // Stamp written into the fixture files: 2026-01-01 00:00 local.
 constexpr double kFixtureStamp = 820540800.0;

@@ -38,9 +38,10 @@ private:
     std::shared_ptr<engine::ManualWallClock> clock_;
 };
 
-// Bytes of a file beside this header's tests: tests/<folder>/fixtures/<name>.
-inline std::string Fixture(const std::string& testFile, const std::string& name) {
-    return engine::FileUtil::ReadAllText(std::filesystem::path(testFile).parent_path() / "fixtures" / name);
+// Bytes of a test folder's fixture file: tests/<folder>/fixtures/<name>. The folder is named, not
+// taken from __FILE__, which a compiler cache may have made relative to the build folder.
+inline std::string Fixture(const std::string& folder, const std::string& name) {
+    return engine::FileUtil::ReadAllText(std::filesystem::path(GARDEN_TESTS_DIR) / folder / "fixtures" / name);
 }
 
 }  // namespace save_kit
