@@ -94,7 +94,8 @@ TEST_F(GardenProcess, TheSessionReportReachesThePublisherAtQuit) {
     std::vector<std::string> args{"--headless"};
     for (auto& a : Hosts(server)) args.push_back(a);
     auto garden = Run(args);
-    ASSERT_TRUE(WaitFor([&] { return GameReached(*garden) && !server.Logins().empty(); }, 30)) << garden->Output();
+    // An event batch has gone out: the login reply (and its token) has been taken.
+    ASSERT_TRUE(WaitFor([&] { return GameReached(*garden) && !server.Batches().empty(); }, 30)) << garden->Output();
     EXPECT_EQ(server.sessionTime.RequestCount(), 0u) << "no pause yet: nothing reported";
     garden->Signal(SIGINT);
     ASSERT_EQ(garden->WaitExit(30), 0) << garden->Output();
@@ -151,9 +152,9 @@ TEST_F(GardenProcess, PauseAtNeedsSimulatedTime) {
 
 // The first return from the background after start-up settles the time away; only the resume
 // reported as the app comes up is not a return.
-using BootedGame = bootkit::BootedGameTest;
+using BackgroundReturn = bootkit::BootedGameTest;
 
-TEST_F(BootedGame, TheFirstReturnFromTheBackgroundSettlesTheTimeAway) {
+TEST_F(BackgroundReturn, TheFirstReturnFromTheBackgroundSettlesTheTimeAway) {
     save_kit::ScopedClock clock(engine::DateTime::FromCivil(2026, 3, 10, 12, 0, 0));
     GameData& gd = DataFactory::Instance()->GD;
     gd.TimeUnlockSlot = 4000;
