@@ -43,6 +43,9 @@ int WalkPlants(const std::vector<PlantData>& plants, int h, F threshold) {
 
 void DataManager::Awake() {
     Base::Awake();
+    // Made with the game scene, after the resume reported as the app came up: the next resume is
+    // a return from the background.
+    if (auto* e = engine::Engine::TryGet(); e && e->StartupResumeReported()) FirstLoad = true;
     if (!DataFactory::Instance()) Log::Warning("[DataManager] no DataFactory: changes are kept in memory only");
 }
 

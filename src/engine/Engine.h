@@ -78,6 +78,9 @@ public:
     // ---- application events
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
+    // Whether the one resume reported as the app comes up has gone out (after the first frame's
+    // updates); a component made later did not hear it.
+    bool StartupResumeReported() const { return startupResumeSent_; }
     void SetFocus(bool focused);
     bool HasFocus() const { return focus_; }
     void Quit();

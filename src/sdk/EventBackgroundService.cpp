@@ -57,6 +57,26 @@ bool EventBackgroundService::SaveEventQueueToFileSync(Core::RovaBehaviour& insta
     }
 }
 
+void EventBackgroundService::KeepDrain(Core::RovaBehaviour& instance, Drain& drain) {
+    if (drain.abandoned || drain.kept || drain.resolved >= drain.pages.size()) return;
+    drain.kept = true;
+    size_t from = drain.resolved;
+    if (drain.answer == 1) {
+        ++from;  // delivered; only the drain's next step has not run yet
+    } else if (drain.answer < 0) {
+        // In flight: a copy, taken back if the reply says delivered before the process ends.
+        const auto& page = drain.pages[from++];
+        if (auto file = WriteFileService::WritePage(instance.GetApplicationFolder(), page)) {
+            drain.keptFile = *file;
+            drain.keptText = WriteFileService::PageText(page);
+        } else {
+            Core::RovaBehaviour::RequestQueue().EnqueueAll(page);
+        }
+    }
+    SavePages(instance, {drain.pages.begin() + std::ptrdiff_t(from), drain.pages.end()});
+    drain.resolved = drain.pages.size();
+}
+
 engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(Core::RovaBehaviour* instance, bool onlySaveFile,
                                                                    std::shared_ptr<Drain> drain,
                                                                    std::shared_ptr<bool> result) {
@@ -73,12 +93,25 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(Core::RovaBeh
         if (drain->abandoned) co_return;
         const auto& page = drain->pages[i];
         if (!onlySaveFile) {
-            auto answer = std::make_shared<int>(-1);
-            SendEventBatchBackgroundThread(*instance, page, [answer](bool ok) { *answer = ok ? 1 : 0; });
-            auto answered = [answer] { return *answer >= 0; };
+            drain->answer = -1;
+            std::weak_ptr<Drain> weak = drain;
+            SendEventBatchBackgroundThread(*instance, page, [weak](bool ok) {
+                if (auto d = weak.lock()) d->answer = ok ? 1 : 0;
+            });
+            auto answered = [drain] { return drain->answer >= 0; };
             co_await engine::WaitUntil(answered);
             if (drain->abandoned) co_return;
-            if (*answer == 1) {
+            if (drain->kept) {
+                // A pause put this page and the later ones in files; the replay sends them.
+                if (drain->answer == 1) {
+                    sendSuccess = true;
+                    if (!drain->keptFile.empty()) WriteFileService::TakeBackPage(drain->keptFile, drain->keptText);
+                }
+                drain->keptFile.clear();
+                *result = sendSuccess;
+                co_return;
+            }
+            if (drain->answer == 1) {
                 sendSuccess = true;
                 drain->resolved = i + 1;
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -22,6 +23,11 @@ public:
         std::vector<std::vector<Models::EventItem>> pages;
         size_t resolved = 0;
         bool abandoned = false;  // saved at quit: the drain must not touch them again
+        // A pause wrote every page not yet resolved to files: the drain only waits for the reply
+        // to the page in flight, and takes that page's copy back when it was delivered.
+        bool kept = false;
+        int answer = -1;  // the reply to the page in flight: -1 none yet, 0 failed, 1 delivered
+        std::string keptFile, keptText;  // where the copy of the page in flight went
     };
 
     EventBackgroundService() = delete;
@@ -34,6 +40,9 @@ public:
                                                       std::shared_ptr<Drain> drain, std::shared_ptr<bool> result);
     // Pause save: every page to its own file; a page that cannot be written goes back to the queue.
     static bool SaveEventQueueToFileSync(Core::RovaBehaviour& instance);
+    // Pause save of a running drain: the page in flight (unless its reply already said delivered)
+    // and every later page to files, so a kill after the pause loses none of them.
+    static void KeepDrain(Core::RovaBehaviour& instance, Drain& drain);
     // Writes the pages to files; those that cannot be written go back to the queue.
     static void SavePages(Core::RovaBehaviour& instance, const std::vector<std::vector<Models::EventItem>>& pages);
     // Sends one batch; false at once when it is empty, offline or without a token.

@@ -16,6 +16,7 @@
 #include "sdk/RovaTaskQuestDuration.h"
 #include "sdk/RovaTotalTimePlay.h"
 #include "sdk/SingleDurationWatcher.h"
+#include "sdk/WriteFileService.h"
 
 namespace Rova::Core {
 
@@ -119,12 +120,17 @@ engine::Routine RovaPipeline::DoWorkBackgroundAsync(RovaBehaviour* core) {
 }
 
 void RovaPipeline::SaveEventQueueToFileSync(RovaBehaviour& core) {
+    // The pages a running cycle took are in memory only, like the queue: a kill after the pause
+    // must find them in files too.
+    if (drain_) Services::EventBackgroundService::KeepDrain(core, *drain_);
     Services::EventBackgroundService::SaveEventQueueToFileSync(core);
 }
 
 void RovaPipeline::SaveEventsOnQuit(RovaBehaviour& core) {
     if (auto drain = std::exchange(drain_, nullptr)) {
         drain->abandoned = true;
+        if (drain->kept && drain->answer == 1 && !drain->keptFile.empty())
+            Services::WriteFileService::TakeBackPage(drain->keptFile, drain->keptText);
         std::vector<std::vector<Models::EventItem>> open(drain->pages.begin() + std::ptrdiff_t(drain->resolved),
                                                           drain->pages.end());
         Services::EventBackgroundService::SavePages(core, open);

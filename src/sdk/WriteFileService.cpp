@@ -26,7 +26,12 @@ bool WriteFileService::WriteFile(const std::string& applicationFolder, const std
 }
 
 bool WriteFileService::WriteFileSync(const std::string& applicationFolder, const std::vector<Models::EventItem>& items) {
-    if (items.empty()) return false;
+    return WritePage(applicationFolder, items).has_value();
+}
+
+std::optional<std::string> WriteFileService::WritePage(const std::string& applicationFolder,
+                                                       const std::vector<Models::EventItem>& items) {
+    if (items.empty()) return std::nullopt;
     namespace fs = std::filesystem;
     try {
         fs::path folder = fs::path(applicationFolder) / std::string(Utilities::Constants::EventFolder);
@@ -41,11 +46,23 @@ bool WriteFileService::WriteFileSync(const std::string& applicationFolder, const
             else fs::resize_file(file, uintmax_t(before), ec);
             throw std::runtime_error("cannot write " + file.string());
         }
-        return true;
+        return file.string();
     } catch (const std::exception& ex) {
         engine::Log::Error(std::string("Write file error: ") + ex.what());
-        return false;
+        return std::nullopt;
     }
+}
+
+void WriteFileService::TakeBackPage(const std::string& file, const std::string& pageText) {
+    auto text = engine::FileUtil::TryReadAllText(file);
+    // Another page of the same millisecond ahead of it: leave the file, a copy goes out twice.
+    if (!text || pageText.empty() || text->compare(0, pageText.size(), pageText) != 0) return;
+    if (text->size() == pageText.size()) {
+        engine::FileUtil::DeleteFile(file);
+        return;
+    }
+    // A kill while this runs leaves either the whole file or the rest: never a lost page.
+    engine::FileUtil::WriteAtomic(file, std::string_view(*text).substr(pageText.size()));
 }
 
 }  // namespace Rova::Services

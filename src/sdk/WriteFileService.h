@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ public:
     // False (one error line) when nothing could be written; an empty page writes no file.
     static bool WriteFile(const std::string& applicationFolder, const std::vector<Models::EventItem>& items);
     static bool WriteFileSync(const std::string& applicationFolder, const std::vector<Models::EventItem>& items);
+    // The same, giving the file the page went to (nullopt when nothing was written).
+    static std::optional<std::string> WritePage(const std::string& applicationFolder,
+                                                const std::vector<Models::EventItem>& items);
+    // Takes back a page written by WritePage once it was delivered after all: the file loses that
+    // page when it still starts with it (and goes when nothing else is left in it).
+    static void TakeBackPage(const std::string& file, const std::string& pageText);
     // The whole text of one page, as written.
     static std::string PageText(const std::vector<Models::EventItem>& items);
 };

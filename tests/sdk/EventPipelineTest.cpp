@@ -280,6 +280,56 @@ TEST_F(EventPipeline, APauseKeepsWhatIsQueuedOnePageAFileEachLineOneEvent) {
     EXPECT_TRUE(Files().empty());
 }
 
+// The first of three pages is waiting for its reply when the app is paused: the pause keeps it
+// and the two pages the cycle still holds, so an end of the process right after loses none.
+TEST_F(EventPipeline, APauseKeepsThePagesACycleHoldsWhenTheProcessEndsAfterIt) {
+    Start();
+    log.Set(EventLog::Mode::Stall);
+    Queue(0, 25);
+    Eng().Tick(5);  // the first page goes out and waits
+    ASSERT_EQ(engine::Http::ActiveCount(), 1u);
+    Queue(25, 2);
+    Eng().SetPaused(true);
+    std::vector<std::string> kept;
+    for (auto& line : FileLines()) {
+        EventItem e;
+        ASSERT_TRUE(engine::JsonUtil::FromText(line, e, "EventItem"));
+        kept.push_back(eventkit::Param(e, "seq"));
+    }
+    std::sort(kept.begin(), kept.end());
+    auto all = Seqs(0, 27);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(kept, all) << "the page in flight, the two pages held and the queue";
+
+    app.reset();  // no resume, no quit: the transfer is dropped without its reply
+    log.Set(EventLog::Mode::Take);
+    Start();
+    std::vector<std::string> got = log.Seqs();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, all);
+    EXPECT_TRUE(Files().empty());
+}
+
+// The page in flight at the pause is delivered after the resume: its copy is taken back, and the
+// pages the pause kept go out once each from their files.
+TEST_F(EventPipeline, APageDeliveredAfterThePauseIsNotSentAgainFromItsCopy) {
+    Start();
+    Queue(0, 25);
+    Eng().Tick(5);  // the first page is sent; its reply is read in a later frame
+    ASSERT_EQ(engine::Http::ActiveCount(), 1u);
+    Eng().SetPaused(true);
+    EXPECT_EQ(FileLines().size(), 25u);
+    Eng().SetPaused(false);
+    Frame(0);
+    EXPECT_EQ(log.PageSizes(), (std::vector<size_t>{10, 15})) << "the cycle's page, then the pause's file";
+    std::vector<std::string> got = log.Seqs();
+    std::sort(got.begin(), got.end());
+    auto all = Seqs(0, 25);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(got, all);
+    EXPECT_TRUE(Files().empty());
+}
+
 TEST_F(EventPipeline, APageThatCannotBeWrittenGoesBackToTheTailOfTheQueue) {
     engine::Device::SetInternetReachability(engine::Device::Reachability::None);
     Start();
@@ -357,12 +407,12 @@ TEST_F(EventPipeline, NoEventIsLostAcrossFaultsPausesQuitsAndRestarts) {
         Mode mode;
         int events;
         double seconds;  // of play before the phase ends
-        enum End { Keep, Pause, QuitRestart, KillRestart } end;
+        enum End { Keep, Pause, QuitRestart, DropRestart } end;
     } phases[] = {
         {Mode::Take, 12, 6, Phase::Keep},         {Mode::Fail, 15, 11, Phase::Pause},
         {Mode::Stall, 4, 6, Phase::QuitRestart},  {Mode::HangUp, 9, 11, Phase::Keep},
         {Mode::Take, 3, 6, Phase::Pause},         {Mode::Fail, 20, 11, Phase::QuitRestart},
-        {Mode::Take, 7, 0.5, Phase::QuitRestart}, {Mode::Fail, 6, 11, Phase::KillRestart},
+        {Mode::Take, 7, 0.5, Phase::QuitRestart}, {Mode::Fail, 6, 11, Phase::DropRestart},
     };
     Rova::Utilities::Constants::SetLogBatchSize(5);
     Start();
@@ -383,9 +433,10 @@ TEST_F(EventPipeline, NoEventIsLostAcrossFaultsPausesQuitsAndRestarts) {
                 Quit();
                 Start();
                 break;
-            case Phase::KillRestart:
-                // Ended without a quit, between cycles: only what files hold survives, and the
-                // failing phase put everything there.
+            case Phase::DropRestart:
+                // The engine ends without a quit, between cycles, while this process and its
+                // queue live on (a real kill is in EventKillTest): the failing phase put
+                // everything in files.
                 app.reset();
                 Start();
                 break;
