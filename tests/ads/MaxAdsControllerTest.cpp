@@ -46,6 +46,19 @@ struct MaxAdapter : ::testing::Test {
     }
 };
 
+TEST_F(MaxAdapter, InitLeavesTheStartToTheAdaptersOwnStartAndNeverRunsItsCallback) {
+    bool completed = false;
+    max->Init([&] { completed = true; });
+    EXPECT_FALSE(sdk->Initialized());
+    EXPECT_FALSE(max->loaded);
+    ASSERT_TRUE(eng.RunUntil([&] { return max->loaded; }, 1));  // the first frame's start
+    EXPECT_TRUE(sdk->Initialized());
+    max->Init([&] { completed = true; });
+    eng.RunFor(0.5);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(sdk->Count("Load", AdKind::Rewarded), 1);  // no second start
+}
+
 TEST_F(MaxAdapter, FailedLoadsRetryWithADoublingDelayCappedAtSixtyFourSeconds) {
     sdk->SetFill(AdKind::Rewarded, false);
     eng.RunUntil([&] { return max->loaded; }, 1);
