@@ -449,7 +449,7 @@ TEST_F(BootedGame, TheDeviceIdAndTheCheatZonesAreInTesterBuildsOnly) {
     EXPECT_FALSE(Log::Contains(id)) << "no device id in release logs";
     EXPECT_EQ(levelField, nullptr);
     for (const auto* zone : {&u.GOTestZone, &u.GOWinZone, &u.GOLoseZone, &u.GOGameplayTestZone})
-        EXPECT_FALSE((*zone)->ActiveSelf());
+        EXPECT_FALSE((*zone)->ActiveInHierarchy());
 #endif
 }
 
