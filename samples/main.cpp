@@ -105,6 +105,13 @@ void AlignToSecond(engine::Engine& eng, Rova::Core::RovaCore& core) {
 
 bool Idle() { return engine::Http::ActiveCount() == 0; }
 
+// What the leaderboard scene lists; empty while it is not loaded.
+std::string BoardText(engine::Engine& eng) {
+    engine::Object* board = eng.FindObject("Board");
+    auto* text = board ? board->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,19 +166,14 @@ int main(int argc, char** argv) {
         RunUntil(eng, [&] { return eng.RealTime() > claimedAt + 3.2 && Idle(); }, limit);
 
         Press(eng, "LeaderBoardScene");
-        RunUntil(eng, [&] {
-            auto* board = eng.FindObject("Board");
-            return board && !board->GetComponent<engine::Text>()->GetText().empty() && Idle();
-        }, limit);
+        RunUntil(eng, [&] { return !BoardText(eng).empty() && Idle(); }, limit);
         if (engine::Object* input = eng.FindObject("ScoreInput")) input->GetComponent<engine::InputField>()->SetText("1234");
-        engine::Log::Info("Leaderboard:\n" + eng.FindObject("Board")->GetComponent<engine::Text>()->GetText());
+        engine::Log::Info("Leaderboard:\n" + BoardText(eng));
         Press(eng, "UpdateScore");
         // The score's reply, then the board's again.
         const double sentAt = eng.RealTime();
-        RunUntil(eng, [&] {
-            return eng.RealTime() > sentAt + 1 && Idle() && !eng.FindObject("Board")->GetComponent<engine::Text>()->GetText().empty();
-        }, limit);
-        engine::Log::Info("Leaderboard:\n" + eng.FindObject("Board")->GetComponent<engine::Text>()->GetText());
+        RunUntil(eng, [&] { return eng.RealTime() > sentAt + 1 && Idle() && !BoardText(eng).empty(); }, limit);
+        engine::Log::Info("Leaderboard:\n" + BoardText(eng));
         ok = backToMain();
     }
     if (ok) {
