@@ -8,6 +8,7 @@
 #include "sdk/RovaAnalytics.h"
 #include "sdk/RovaApp.h"
 #include "sdk/RovaBehaviour.h"
+#include "sdk/RovaUser.h"
 
 namespace RovaSamples {
 
@@ -87,7 +88,19 @@ void MainSampleController::InitRova() {
 
 void MainSampleController::OnLoginSuccess() {
     Show(ui ? ui->statusText : nullptr, "Rova Logged");
+    auto life = std::weak_ptr<const void>(LifeToken());
+    Rova::Users::RovaUser::GetProperties(
+        std::nullopt,
+        [this, life](const std::string& json) {
+            if (!life.expired()) Show(ui ? ui->propertiesText : nullptr, json);
+        },
+        [](int64_t, const std::string& message) { engine::Log::Error("RovaUser.GetProperties error: " + message); });
     Rova::Analytics::RovaAnalytics::LogUserData("map_1", R"({"house":1,"leaf":2,"stone":10})");
+}
+
+void MainSampleController::OnGetConfig(const Rova::Models::ConfigResponse& config) {
+    engine::Log::Info("apiUrl: " + Rova::Utilities::DomainHelper::DomainRova() + " - " +
+                      (config.environment == Rova::Models::Environment::Production ? "Production" : "Development"));
 }
 
 }  // namespace RovaSamples

@@ -2,11 +2,14 @@
 
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/InputField.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "samples/BackController.h"
+#include "samples/LeaderboardController.h"
 #include "samples/MainGameUI.h"
 #include "samples/MainSampleController.h"
+#include "samples/RovaDurationSample.h"
 #include "samples/RovaSample.h"
 #include "samples/SampleIronSourceAdsController.h"
 #include "samples/SampleMAXAdsController.h"
@@ -67,15 +70,29 @@ void BuildAds(engine::Scene&) {
     Back(canvas);
 }
 
-void BuildOnlyBack(engine::Scene&) { Back(engine::Engine::Get().CreateObject("Canvas")); }
+void BuildLeaderboard(engine::Scene&) {
+    engine::Engine& eng = engine::Engine::Get();
+    engine::Object* canvas = eng.CreateObject("Canvas");
+    auto* board = eng.CreateObject("LeaderboardController", canvas)->AddComponent<LeaderboardController>();
+    board->boardText = Label("Board", canvas);
+    board->scoreInput = eng.CreateObject("ScoreInput", canvas)->AddComponent<engine::InputField>();
+    board->updateScoreButton = Button("UpdateScore", canvas);
+    board->reloadButton = Button("Reload", canvas);
+    Back(canvas);
+}
+
+void BuildNotification(engine::Scene&) {
+    engine::Engine& eng = engine::Engine::Get();
+    eng.CreateObject("RovaDurationSample")->AddComponent<RovaDurationSample>();
+    Back(eng.CreateObject("Canvas"));
+}
 }  // namespace
 
 void SampleScenes::Register(engine::Engine& eng) {
     eng.Scenes().Register("MainSampleScene", BuildMain);
     eng.Scenes().Register("SampleAdsScene", BuildAds);
-    // Their SDK services come in a later release of the samples; the screens lead back for now.
-    eng.Scenes().Register("LeaderBoardScene", BuildOnlyBack);
-    eng.Scenes().Register("TestNotification", BuildOnlyBack);
+    eng.Scenes().Register("LeaderBoardScene", BuildLeaderboard);
+    eng.Scenes().Register("TestNotification", BuildNotification);
 }
 
 }  // namespace RovaSamples

@@ -4,7 +4,10 @@
 //   rova_sample_scenes --data DIR --config URL --host sso=URL --host main=URL --host ads=URL ...
 //
 // Hosts: sso, main, dev, game, ads, analytic, sessionTime. The script: the main scene until the
-// login, then the ads scene with an interstitial and a rewarded video through the chooser.
+// login, its sample's events and keys (progress score, ranking events, reward claims, stopwatch);
+// the leaderboard scene with one score sent; the notification scene's task logs and one pause;
+// the ads scene with an interstitial and a rewarded video through the chooser. Each way back
+// to the main scene logs in again, as the main sample does on every start.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,12 +20,17 @@
 #include "engine/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "samples/RovaDurationSample.h"
 #include "samples/RovaSample.h"
 #include "samples/SampleScenes.h"
 #include "sdk/DomainHelper.h"
+#include "sdk/EventQueue.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInterstitialAds.h"
 #include "sdk/RovaVideoAds.h"
@@ -78,6 +86,32 @@ void Press(engine::Engine& eng, const char* name) {
         if (auto* b = o->GetComponent<engine::Button>()) b->Press();
 }
 
+// A key, seen by the components on the next frame.
+void Key(engine::Engine& eng, engine::KeyCode key) {
+    engine::Input::PressKey(key);
+    eng.Tick(1.0 / 60.0);
+}
+
+void Frames(engine::Engine& eng, int frames) {
+    for (int i = 0; i < frames; ++i) eng.Tick(1.0 / 60.0);
+}
+
+// Up to the frame on which the core's one-second counter steps, so a stopwatch started now
+// counts whole seconds from here.
+void AlignToSecond(engine::Engine& eng, Rova::Core::RovaCore& core) {
+    const int at = core.TimeCount();
+    for (int i = 0; i < 120 && core.TimeCount() == at; ++i) eng.Tick(1.0 / 60.0);
+}
+
+bool Idle() { return engine::Http::ActiveCount() == 0; }
+
+// What the leaderboard scene lists; empty while it is not loaded.
+std::string BoardText(engine::Engine& eng) {
+    engine::Object* board = eng.FindObject("Board");
+    auto* text = board ? board->GetComponent<engine::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,29 +136,85 @@ int main(int argc, char** argv) {
     eng.Scenes().Load("MainSampleScene");
 
     const double limit = options.limitSeconds;
-    bool ok = RunUntil(eng, [&] { return core->IsLoggedIn() && engine::Log::Contains("Rova Logged"); }, limit);
+    using engine::KeyCode;
+    // Back to the main scene, and its login again.
+    auto backToMain = [&] {
+        const size_t logged = engine::Log::Count("Rova Logged");
+        Press(eng, "Back");
+        return RunUntil(eng, [&] { return engine::Log::Count("Rova Logged") > logged && core->IsLoggedIn() && Idle(); }, limit);
+    };
+    bool ok = RunUntil(eng, [&] { return core->IsLoggedIn() && engine::Log::Contains("Rova Logged") && Idle(); }, limit);
     if (ok) {
-        if (auto* sample = eng.FindObjectOfType<RovaSamples::RovaSample>()) {
+        auto* sample = eng.FindObjectOfType<RovaSamples::RovaSample>();
+        if (sample) {
             sample->SendEvent();
             sample->TestJsonParser();
         }
+        // The stopwatch over three and a half seconds: three whole ones.
+        AlignToSecond(eng, *core);
+        Key(eng, KeyCode::S);
+        Frames(eng, 209);
+        Key(eng, KeyCode::E);
+        // A progress score once the core's send-score window is open.
+        RunUntil(eng, [&] { return core->IsAllowSendScore(); }, limit);
+        Key(eng, KeyCode::Escape);
+        Key(eng, KeyCode::Backspace);
+        RunUntil(eng, Idle, limit);
+        Key(eng, KeyCode::Return);
+        RunUntil(eng, Idle, limit);
+        const double claimedAt = eng.RealTime();
+        RunUntil(eng, [&] { return eng.RealTime() > claimedAt + 3.2 && Idle(); }, limit);
+
+        Press(eng, "LeaderBoardScene");
+        RunUntil(eng, [&] { return !BoardText(eng).empty() && Idle(); }, limit);
+        if (engine::Object* input = eng.FindObject("ScoreInput")) input->GetComponent<engine::InputField>()->SetText("1234");
+        engine::Log::Info("Leaderboard:\n" + BoardText(eng));
+        Press(eng, "UpdateScore");
+        // The score's reply, then the board's again.
+        const double sentAt = eng.RealTime();
+        RunUntil(eng, [&] { return eng.RealTime() > sentAt + 1 && Idle() && !BoardText(eng).empty(); }, limit);
+        engine::Log::Info("Leaderboard:\n" + BoardText(eng));
+        ok = backToMain();
+    }
+    if (ok) {
+        Press(eng, "TestNotification");
+        RunUntil(eng, [&] {
+            auto* tasks = eng.FindObjectOfType<RovaSamples::RovaDurationSample>();
+            return tasks && tasks->Ready();
+        }, limit);
+        // The task over two and a half seconds, then one more.
+        AlignToSecond(eng, *core);
+        Key(eng, KeyCode::S);
+        Frames(eng, 149);
+        Key(eng, KeyCode::C);
+        Frames(eng, 59);
+        Key(eng, KeyCode::E);
+        eng.SetPaused(true);
+        eng.Tick(1.0 / 60.0);
+        eng.SetPaused(false);
+        eng.Tick(1.0 / 60.0);
+        ok = backToMain();
+    }
+    if (ok) {
         Press(eng, "SampleAdsScene");
         // The controller's first configuration and downloads.
-        RunUntil(eng, [&] { return engine::Http::ActiveCount() == 0 && eng.RealTime() > 3; }, limit);
+        const double from = eng.RealTime();
+        RunUntil(eng, [&] { return Idle() && eng.RealTime() > from + 3; }, limit);
         Press(eng, "ShowInterstitial");
         RunUntil(eng, [&] { return eng.FindObjectOfType<Rova::Ads::RovaInterstitialAds>() != nullptr; }, 5);
         if (auto* view = eng.FindObjectOfType<Rova::Ads::RovaInterstitialAds>()) {
             RunUntil(eng, [&] { return view->eslapseTime >= view->waitTime; }, limit);
             view->OnClickClose();
         }
-        RunUntil(eng, [&] { return engine::Http::ActiveCount() == 0; }, limit);
+        RunUntil(eng, Idle, limit);
         Press(eng, "ShowVideo");
         RunUntil(eng, [&] { return eng.FindObjectOfType<Rova::Ads::RovaVideoAds>() != nullptr; }, 5);
         if (auto* view = eng.FindObjectOfType<Rova::Ads::RovaVideoAds>()) {
             RunUntil(eng, [&] { return view->eslapseTime >= view->waitTime; }, limit);
             view->OnClickClose();
         }
-        RunUntil(eng, [&] { return engine::Http::ActiveCount() == 0; }, limit);
+        // What the samples logged goes out before the end.
+        RunUntil(eng, [&] { return Rova::Core::RovaBehaviour::RequestQueue().Count() == 0 && Idle(); }, limit);
         eng.Tick(1.0 / 60.0);
         Press(eng, "Back");
         eng.Tick(1.0 / 60.0);

@@ -37,8 +37,7 @@ public:
     engine::Handle<engine::RectTransform> bottomPanel;
 
     // Does nothing; the SDK is started by the adapter's own start, so the callback is not run.
-    void Init(std::function<void()> /*completeInit*/) { ++initCalls_; }
-    int InitCalls() const { return initCalls_; }
+    void Init(std::function<void()> /*completeInit*/) {}
 
     void Start() override;
     void OnDestroy() override;
@@ -85,7 +84,6 @@ private:
     void MoveBottomPanel(float y);
 
     std::function<void()> onUserEarnedReward_, onAdClosed_, onShowFailed_;
-    int initCalls_ = 0;
     // At most one pending retry per format.
     engine::CallHandle rewardRetry_, interstitialRetry_;
     engine::Vec2 bottomRest_{0, -150};

@@ -78,7 +78,6 @@ void GridPlantController::PlayEffect(const char* name, bool loop) {
 }
 
 void GridPlantController::SetupData(int id) {
-    setupCalls_.push_back(id);
     auto* data = DataManager::Instance();
     auto* res = GamePlayResource::Instance();
 

@@ -60,7 +60,6 @@ public:
 
     // (Re)builds the slot's look for index `id` from the save record and the tables.
     void SetupData(int id);
-    const std::vector<int>& SetupCalls() const { return setupCalls_; }
     // The slot's buy button.
     void OnBuy();
 
@@ -99,7 +98,6 @@ private:
     void OnEffectComplete(const std::string& name);
     void PlayEffect(const char* name, bool loop);
 
-    std::vector<int> setupCalls_;
     mutable engine::Handle<PlantController> currentPlant_;
     // Copies start unsubscribed.
     struct Sub {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -45,6 +46,31 @@ struct MaxAdapter : ::testing::Test {
         return at;
     }
 };
+
+TEST_F(MaxAdapter, InitLeavesTheStartToTheAdaptersOwnStartAndNeverRunsItsCallback) {
+    bool completed = false;
+    max->Init([&] { completed = true; });
+    EXPECT_FALSE(sdk->Initialized());
+    EXPECT_FALSE(max->loaded);
+    ASSERT_TRUE(eng.RunUntil([&] { return max->loaded; }, 1));  // the first frame's start
+    EXPECT_TRUE(sdk->Initialized());
+    max->Init([&] { completed = true; });
+    eng.RunFor(0.5);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(sdk->Count("Load", AdKind::Rewarded), 1);  // no second start
+}
+
+TEST_F(MaxAdapter, VerboseLoggingAndTheTestDevicesAreSetInTesterBuildsOnly) {
+    max->testDeviceAdvertisingIds = {"test-device-1"};
+    ASSERT_TRUE(eng.RunUntil([&] { return max->loaded; }, 1));
+#ifdef GARDEN_TESTER_BUILD
+    EXPECT_TRUE(sdk->VerboseLogging());
+    EXPECT_EQ(sdk->TestDevices(), std::vector<std::string>{"test-device-1"});
+#else
+    EXPECT_FALSE(sdk->VerboseLogging());
+    EXPECT_TRUE(sdk->TestDevices().empty()) << "players' devices are never test devices";
+#endif
+}
 
 TEST_F(MaxAdapter, FailedLoadsRetryWithADoublingDelayCappedAtSixtyFourSeconds) {
     sdk->SetFill(AdKind::Rewarded, false);

@@ -16,6 +16,7 @@
 #include "ads/AdsButtonController.h"
 #include "ads/AdsController.h"
 #include "engine/DataFolder.h"
+#include "engine/Device.h"
 #include "engine/FileUtil.h"
 #include "services/LocalAttribution.h"
 #include "support/BootKit.h"
@@ -476,6 +477,22 @@ TEST_F(BootedGame, TheSmallerPiecesOfTheInterfaceAreInTheGame) {
     EXPECT_EQ(eng.FindObjectsOfType<ToggleButton>(true).size(), 3u);  // sound, music, vibration
 #ifdef GARDEN_TESTER_BUILD
     EXPECT_EQ(eng.FindObjectsOfType<CheatZoneController>(true).size(), 1u);  // tester builds only
+#endif
+}
+
+TEST_F(BootedGame, TheDeviceIdAndTheCheatZonesAreInTesterBuildsOnly) {
+    const std::string id = engine::Device::UniqueId();
+    ASSERT_FALSE(id.empty());
+    const UIController& u = Hub();
+    engine::Object* levelField = u.GOGameplayTestZone->FindChild("InputFieldLevel");
+#ifdef GARDEN_TESTER_BUILD
+    EXPECT_TRUE(Log::Contains("Device id " + id));
+    EXPECT_NE(levelField, nullptr);
+#else
+    EXPECT_FALSE(Log::Contains(id)) << "no device id in release logs";
+    EXPECT_EQ(levelField, nullptr);
+    for (const auto* zone : {&u.GOTestZone, &u.GOWinZone, &u.GOLoseZone, &u.GOGameplayTestZone})
+        EXPECT_FALSE((*zone)->ActiveInHierarchy());
 #endif
 }
 

@@ -80,7 +80,15 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
         EXPECT_FALSE(m.At(i)->IsPot) << i;
         EXPECT_EQ(m.At(i)->typePlant, PlantShowUpType::Straight) << i;
     }
-    for (int i = 0; i < GameData::GridSize; ++i) EXPECT_EQ(m.Slot(i)->SetupCalls(), std::vector<int>{i});
+    // Every slot was set up from the save: five open, slot 5 for sale at 100 gold, the rest locked.
+    for (int i = 0; i < GameData::GridSize; ++i) {
+        EXPECT_EQ(m.Slot(i)->ID, i);
+        EXPECT_EQ(m.Slot(i)->Locked, i >= 5) << i;
+        EXPECT_EQ(m.Slot(i)->CanBuy, i == 5) << i;
+        EXPECT_EQ(m.Slot(i)->GOLock->ActiveSelf(), i >= 5) << i;
+    }
+    EXPECT_EQ(m.Slot(5)->TxtPrice->GetText(), "100");
+    EXPECT_EQ(m.Slot(6)->TxtPrice->GetText(), "1.50 K");
 
     ASSERT_TRUE(m.StartMatch());
     EXPECT_FALSE(m.loading->GetObject().ActiveSelf());

@@ -115,4 +115,9 @@ TEST_F(CheatFixture, FallsBackToTheScenesControllerWhenTheFieldIsEmpty) {
     EXPECT_EQ(gpc->CurrentStage, 2);
 }
 
+#else
+
+// Release builds leave the panel out: its cases show as skipped there rather than vanish.
+TEST(CheatFixture, TesterBuildsOnly) { GTEST_SKIP() << "the cheat panel is compiled into tester builds only"; }
+
 #endif  // GARDEN_TESTER_BUILD

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "support/HubKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/AppLinks.h"
@@ -124,6 +125,27 @@ TEST_F(Settings, TheTestZonesAndTheirSwitchShowOnlyForTestersOfATesterBuild) {
 #endif
     EXPECT_FALSE(hub.GOTestZone->ActiveSelf());
     EXPECT_EQ(settings->txtTestStatus->GetText(), "Cheat Mode: Off");
+}
+
+TEST_F(Settings, APlayerTheServerMarksAsTesterGetsTheSwitchOnlyInATesterBuild) {
+    auto* rova = s.eng.CreateObject("RovaController")->AddComponent<RovaController>();
+    rova->isTester = true;  // a Development configuration arrived
+    s.eng.RunFrames(1);
+    engine::Log::Clear();
+    settings->Start();
+    auto& hub = *s.hub;
+#ifdef GARDEN_TESTER_BUILD
+    EXPECT_TRUE(settings->BtnTestActive->ActiveSelf());
+    EXPECT_TRUE(hub.GOTestZone->ActiveSelf());
+    EXPECT_EQ(settings->txtTestStatus->GetText(), "Cheat Mode: On");
+    EXPECT_TRUE(engine::Log::Contains("This Device's device ID is: " + Device::UniqueId()));
+#else
+    EXPECT_FALSE(settings->BtnTestActive->ActiveSelf());
+    EXPECT_FALSE(hub.GOTestZone->ActiveSelf());
+    EXPECT_FALSE(hub.GOGameplayTestZone->ActiveSelf());
+    EXPECT_EQ(settings->txtTestStatus->GetText(), "Cheat Mode: Off");
+    EXPECT_FALSE(engine::Log::Contains(Device::UniqueId())) << "no device id in release logs";
+#endif
 }
 
 TEST_F(Settings, TheRatePromptStopsAskingAfterTheThirdShowingOrARatingAndNeverOverATutorial) {
