@@ -107,8 +107,13 @@ public:
                                    bool forceAuthen);
     engine::Routine SendMultiPartRaw(std::vector<engine::HttpRequest::Part> formData, Models::RequestInfo requestInfo,
                                      bool forceAuthen, BodyHandler onSuccess, ErrorCallback errorCallback);
-    // A request record for `url`, or nullopt with one error line when it is not an address.
+    // A request record for `url`, or nullopt with one error line when it is not an address (for
+    // a host that is not set, the offline notice instead, once per run).
     static std::optional<Models::RequestInfo> MakeRequest(const std::string& url, const std::string& method);
+    static constexpr const char* kOfflineNotice =
+        "[Rova] no publisher host is set: the SDK works offline until hosts are set";
+    // Each start of the SDK may say it once again.
+    static void ResetOfflineNotice() { _offlineNoticed = false; }
 
     // ---- event queue and background transport
     // The process-wide queue of analytics events; producers may be on any thread.
@@ -211,6 +216,11 @@ public:
     bool HasLoginInfo() const { return _loginInfo.has_value(); }
     // Device UTC time plus the measured offset to the server.
     engine::DateTime GetServerUtcTime() const;
+    // Server clocks further off than this are refused: the device clock is used instead.
+    static constexpr double kMaxServerOffsetSeconds = 5 * 366 * 86400.0;
+    static bool IsPlausibleServerOffset(double seconds) {
+        return seconds >= -kMaxServerOffsetSeconds && seconds <= kMaxServerOffsetSeconds;
+    }
     void SetDiffSecondWithServer(double seconds) { _diffSecondWithServer = seconds; }
     void InvokeErrorCallback(const Models::RequestInfo& requestInfo, int64_t statusCode, const std::string& error,
                              const std::function<void(int64_t, const std::string&)>& errorCallback);
@@ -230,6 +240,11 @@ protected:
         };
     }
     void SetRequestContentType(RequestContentType mode) { _requestContentType = mode; }
+public:
+    // The default for a core that the app starts itself: the loader must not wait meanwhile.
+    void AnnounceStartDefault();
+
+protected:
     // Announces the production default: environment, event, onSuccess, current configuration.
     void DeliverDefaultConfig(const std::function<void(const Models::ConfigResponse&)>& onSuccess,
                               std::optional<std::string> data = std::nullopt);
@@ -247,8 +262,12 @@ private:
     void SendRovaIdProperty(const std::string& id);
     void ApplyConfig(const std::string& replyText, const std::function<void(const Models::ConfigResponse&)>& onSuccess);
     void AnnounceConfig(const Models::ConfigResponse& config,
-                        const std::function<void(const Models::ConfigResponse&)>& onSuccess);
+                        const std::function<void(const Models::ConfigResponse&)>& onSuccess, bool isDefault = false);
     void SendLogin(bool afterLookup);
+    // SendRequestAsync, with the status of the server's reply as well (0 when none came).
+    using BackgroundResult = std::function<void(bool, int, int)>;
+    void SendBackground(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
+                        BackgroundResult done);
     void OnLoginFailed(int64_t status, const std::string& message, bool afterLookup);
     void ScheduleLogin();
     engine::Routine IETryRelogin();
@@ -306,8 +325,10 @@ private:
     std::string _geoLocationUrl;
     // A setting left empty is said once per core, not at every retry.
     bool _noGeoLocationLogged = false;
+    bool _defaultAnnouncedAtStart = false;  // and nothing announced since
 
     static inline RovaBehaviour* _instance = nullptr;
+    static inline bool _offlineNoticed = false;
     static inline std::optional<Models::ConfigResponse> _currentConfig;
 
 protected:
