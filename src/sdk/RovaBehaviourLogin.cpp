@@ -307,9 +307,10 @@ engine::Routine RovaBehaviour::GetCountryCode(std::function<void(const std::stri
     std::string why;
     if (_geoLocationUrl.empty()) {
         // Without a login host no login goes out: the offline notice says it all.
-        if (!_noGeoLocationLogged && !Utilities::DomainHelper::DomainSSO().empty())
+        if (!_noGeoLocationLogged && !Utilities::DomainHelper::DomainSSO().empty()) {
             engine::Log::Error("GetCountryCode Error: no geolocation address is set");
-        _noGeoLocationLogged = true;
+            _noGeoLocationLogged = true;
+        }
     } else if (!engine::AddressCheck::IsAllowed(_geoLocationUrl, &why)) {
         engine::Log::Error("GetCountryCode Error: " + why);
     } else {
