@@ -113,8 +113,9 @@ struct Transfer {
         return true;
     }
 
-    // "HTTP/1.1 200 OK", "HTTP/2 204": the name in capitals, a version of digits, then a three-digit code. libcurl
-    // takes lines it cannot read as 200, so only this reading decides the status.
+    // "HTTP/1.1 200 OK", "HTTP/2 204": the name in capitals, a version of digits, then a
+    // three-digit code. libcurl takes lines it cannot read as 200, so only this reading decides
+    // the status.
     static bool ReadStatusLine(std::string_view line, int& status, std::string& reason) {
         auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
         if (!line.starts_with("HTTP/")) return false;

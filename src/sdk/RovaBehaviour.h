@@ -60,6 +60,9 @@ public:
     // The server configuration; onSuccess runs whatever happens, with the reply or the default.
     virtual void GetConfig(std::function<void(const Models::ConfigResponse&)> onSuccess,
                            const std::optional<std::string>& deviceId);
+    // The default, for a core that the app starts itself: the loader must not wait meanwhile.
+    // The app's own start that ends in the default again raises no second event.
+    void AnnounceStartDefault();
     virtual void Init();
     virtual void Init(const std::string& deviceId);
     // Starts the login with this record: budget, first attempt, relogin check.
@@ -136,7 +139,7 @@ public:
     void ProcessLoginInfo(const std::optional<Models::LoginResponse>& loginResponse);
     // Sends the tester report when the server marked this device as a tester's.
     void SendAppInfo();
-    // Posts a saved login record in the background: true once the server really answered
+    // Posts a saved login record through the background transport: true once the server really answered
     // (2xx or its 500); false when no reply came.
     void SendLoginBackGround(const Models::LoginInfo& loginData, std::function<void(bool)> done);
     // Set by the background transport when a request met 401.
@@ -240,11 +243,6 @@ protected:
         };
     }
     void SetRequestContentType(RequestContentType mode) { _requestContentType = mode; }
-public:
-    // The default for a core that the app starts itself: the loader must not wait meanwhile.
-    void AnnounceStartDefault();
-
-protected:
     // Announces the production default: environment, event, onSuccess, current configuration.
     void DeliverDefaultConfig(const std::function<void(const Models::ConfigResponse&)>& onSuccess,
                               std::optional<std::string> data = std::nullopt);
