@@ -1,6 +1,8 @@
 #include "engine/DateTime.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace engine {
 
@@ -67,6 +69,26 @@ std::string DateTime::Format(const char* p) const {
         else out += *p++;
     }
     return out;
+}
+
+DateTime DateTime::AddSeconds(double s) const {
+    using Limits = std::numeric_limits<int64_t>;
+    const double delta = s * double(TicksPerSecond);
+    if (std::isnan(delta)) return *this;
+    // 2^63 as a double: any delta at or beyond it cannot be held, let alone added.
+    constexpr double kEdge = 9223372036854775808.0;
+    if (delta >= kEdge) return DateTime(Limits::max(), kind_);
+    if (delta <= -kEdge) return DateTime(Limits::min(), kind_);
+    int64_t out;
+    if (__builtin_add_overflow(ticks_, int64_t(delta), &out)) out = delta > 0 ? Limits::max() : Limits::min();
+    return DateTime(out, kind_);
+}
+
+double DateTime::SecondsSince(const DateTime& other) const {
+    int64_t diff;
+    // Far-apart moments lose sub-tick precision only, never overflow.
+    if (__builtin_sub_overflow(ticks_, other.ticks_, &diff)) return (double(ticks_) - double(other.ticks_)) / TicksPerSecond;
+    return double(diff) / TicksPerSecond;
 }
 
 }  // namespace engine

@@ -31,10 +31,11 @@ public:
     int DayOfYear() const;          // 1 .. 366
     int DayOfWeek() const;          // 0 = Sunday
     DateTime Date() const { return DateTime(ticks_ - ticks_ % TicksPerDay, kind_); }
-    DateTime AddSeconds(double s) const { return DateTime(ticks_ + int64_t(s * TicksPerSecond), kind_); }
+    // Saturates at the ends of the tick range instead of overflowing; NaN adds nothing.
+    DateTime AddSeconds(double s) const;
     DateTime AddDays(double d) const { return AddSeconds(d * 86400.0); }
     // Seconds from `other` to this.
-    double SecondsSince(const DateTime& other) const { return double(ticks_ - other.ticks_) / TicksPerSecond; }
+    double SecondsSince(const DateTime& other) const;
     double UnixSeconds() const { return double(ticks_ - UnixEpochTicks) / TicksPerSecond; }
     // "yyyy-MM-ddTHH:mm:ss.fffffff" (ISO 8601, no zone designator).
     std::string ToIso() const;

@@ -89,7 +89,7 @@ struct Transfer {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto& t = *static_cast<Transfer*>(user);
         std::string_view line = Trim(std::string_view(data, size * count));
-        if (line.starts_with("HTTP/")) {
+        if (IsStatusLine(line)) {
             // A new status line (after 100 Continue or a redirect): only the last reply counts.
             t.response.headers.clear();
             t.response.body.clear();
@@ -103,10 +103,22 @@ struct Transfer {
         return size * count;
     }
 
-    // "HTTP/1.1 200 OK", "HTTP/2 204": a version of digits, then a three-digit code. libcurl
-    // takes lines it cannot read as 200, so only this reading decides the status.
+    // libcurl takes "http/" in any case as a status line, so this does too, and the reading
+    // below decides whether it is readable.
+    static bool IsStatusLine(std::string_view line) {
+        constexpr std::string_view kName = "http/";
+        if (line.size() < kName.size()) return false;
+        for (size_t i = 0; i < kName.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(line[i])) != kName[i]) return false;
+        return true;
+    }
+
+    // "HTTP/1.1 200 OK", "HTTP/2 204": the name in capitals, a version of digits, then a
+    // three-digit code. libcurl takes lines it cannot read as 200, so only this reading decides
+    // the status.
     static bool ReadStatusLine(std::string_view line, int& status, std::string& reason) {
         auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (!line.starts_with("HTTP/")) return false;
         std::string_view version = line.substr(5, line.find(' ') == std::string_view::npos ? std::string_view::npos
                                                                                           : line.find(' ') - 5);
         bool versionOk = version.size() == 1 ? isDigit(version[0])

@@ -21,6 +21,7 @@ public:
     static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // Every call is safe from any thread; the list itself is for reading once producers are done.
     static const std::vector<LogLine>& Lines();
     static void Clear();
     // True when a kept line contains `part`.

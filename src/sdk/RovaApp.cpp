@@ -45,6 +45,11 @@ bool RovaApp::GetUpdate(const std::string& lang, std::function<void(const Models
     std::string json = engine::JsonUtil::ToText(body);
     if (json.empty()) return false;
     auto request = RovaBehaviour::MakeRequest(Utilities::DomainHelper::DomainRova() + "/api/app/getUpdate", "POST");
+    if (!request && Utilities::DomainHelper::DomainRova().empty()) {
+        // Working offline (no host set): there is no update to offer, and nothing failed.
+        if (nothingUpdateCallBack) nothingUpdateCallBack();
+        return true;
+    }
     if (!request) {
         if (errorCallback) errorCallback(502, "Connection Error");
         return true;

@@ -250,7 +250,9 @@ Models::LoginInfo& RovaBehaviour::GetLoginInfo() {
 }
 
 engine::DateTime RovaBehaviour::GetServerUtcTime() const {
-    return engine::WallClock::Current().UtcNow().AddSeconds(_diffSecondWithServer);
+    const engine::DateTime now = engine::WallClock::Current().UtcNow();
+    // The offset can also be set from outside; one beyond reason never moves the stamps.
+    return IsPlausibleServerOffset(_diffSecondWithServer) ? now.AddSeconds(_diffSecondWithServer) : now;
 }
 
 void RovaBehaviour::InvokeErrorCallback(const Models::RequestInfo& requestInfo, int64_t statusCode, const std::string& error,

@@ -60,6 +60,9 @@ public:
     // The server configuration; onSuccess runs whatever happens, with the reply or the default.
     virtual void GetConfig(std::function<void(const Models::ConfigResponse&)> onSuccess,
                            const std::optional<std::string>& deviceId);
+    // The default, for a core that the app starts itself: the loader must not wait meanwhile.
+    // The app's own start that ends in the default again raises no second event.
+    void AnnounceStartDefault();
     virtual void Init();
     virtual void Init(const std::string& deviceId);
     // Starts the login with this record: budget, first attempt, relogin check.
@@ -107,8 +110,13 @@ public:
                                    bool forceAuthen);
     engine::Routine SendMultiPartRaw(std::vector<engine::HttpRequest::Part> formData, Models::RequestInfo requestInfo,
                                      bool forceAuthen, BodyHandler onSuccess, ErrorCallback errorCallback);
-    // A request record for `url`, or nullopt with one error line when it is not an address.
+    // A request record for `url`, or nullopt with one error line when it is not an address (for
+    // a host that is not set, the offline notice instead, once per run).
     static std::optional<Models::RequestInfo> MakeRequest(const std::string& url, const std::string& method);
+    static constexpr const char* kOfflineNotice =
+        "[Rova] no publisher host is set: the SDK works offline until hosts are set";
+    // Each start of the SDK may say it once again.
+    static void ResetOfflineNotice() { _offlineNoticed = false; }
 
     // ---- event queue and background transport
     // The process-wide queue of analytics events; producers may be on any thread.
@@ -131,7 +139,7 @@ public:
     void ProcessLoginInfo(const std::optional<Models::LoginResponse>& loginResponse);
     // Sends the tester report when the server marked this device as a tester's.
     void SendAppInfo();
-    // Posts a saved login record in the background: true once the server really answered
+    // Posts a saved login record through the background transport: true once the server really answered
     // (2xx or its 500); false when no reply came.
     void SendLoginBackGround(const Models::LoginInfo& loginData, std::function<void(bool)> done);
     // Set by the background transport when a request met 401.
@@ -211,6 +219,11 @@ public:
     bool HasLoginInfo() const { return _loginInfo.has_value(); }
     // Device UTC time plus the measured offset to the server.
     engine::DateTime GetServerUtcTime() const;
+    // Server clocks further off than this are refused: the device clock is used instead.
+    static constexpr double kMaxServerOffsetSeconds = 5 * 366 * 86400.0;
+    static bool IsPlausibleServerOffset(double seconds) {
+        return seconds >= -kMaxServerOffsetSeconds && seconds <= kMaxServerOffsetSeconds;
+    }
     void SetDiffSecondWithServer(double seconds) { _diffSecondWithServer = seconds; }
     void InvokeErrorCallback(const Models::RequestInfo& requestInfo, int64_t statusCode, const std::string& error,
                              const std::function<void(int64_t, const std::string&)>& errorCallback);
@@ -247,8 +260,12 @@ private:
     void SendRovaIdProperty(const std::string& id);
     void ApplyConfig(const std::string& replyText, const std::function<void(const Models::ConfigResponse&)>& onSuccess);
     void AnnounceConfig(const Models::ConfigResponse& config,
-                        const std::function<void(const Models::ConfigResponse&)>& onSuccess);
+                        const std::function<void(const Models::ConfigResponse&)>& onSuccess, bool isDefault = false);
     void SendLogin(bool afterLookup);
+    // SendRequestAsync, with the status of the server's reply as well (0 when none came).
+    using BackgroundResult = std::function<void(bool, int, int)>;
+    void SendBackground(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
+                        BackgroundResult done);
     void OnLoginFailed(int64_t status, const std::string& message, bool afterLookup);
     void ScheduleLogin();
     engine::Routine IETryRelogin();
@@ -306,8 +323,10 @@ private:
     std::string _geoLocationUrl;
     // A setting left empty is said once per core, not at every retry.
     bool _noGeoLocationLogged = false;
+    bool _defaultAnnouncedAtStart = false;  // and nothing announced since
 
     static inline RovaBehaviour* _instance = nullptr;
+    static inline bool _offlineNoticed = false;
     static inline std::optional<Models::ConfigResponse> _currentConfig;
 
 protected:

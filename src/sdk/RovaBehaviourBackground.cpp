@@ -29,8 +29,16 @@ void RovaBehaviour::StampInstallChannel(Models::EventItem& item, const std::stri
 
 void RovaBehaviour::SendRequestAsync(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
                                      AsyncResult done) {
-    auto finish = [done](bool ok, int status) {
+    SendBackground(std::move(requestInfo), std::move(errorCallback), forceLogin, [done](bool ok, int status, int) {
         if (done) done(ok, status);
+    });
+}
+
+void RovaBehaviour::SendBackground(Models::RequestInfo requestInfo, std::function<void()> errorCallback, bool forceLogin,
+                                   BackgroundResult done) {
+    // `replyStatus` is 0 unless the server answered: a 500 of the transport is not the server's.
+    auto finish = [done](bool ok, int status, int replyStatus = 0) {
+        if (done) done(ok, status, replyStatus);
     };
     if (!engine::Device::IsOnline()) {
         if (errorCallback) errorCallback();
@@ -75,7 +83,7 @@ void RovaBehaviour::SendRequestAsync(Models::RequestInfo requestInfo, std::funct
             LogRequestInfo(*info, reply.status);
             if (reply.status >= 200 && reply.status <= 299 && reply.kind == engine::HttpResponse::Kind::Success) {
                 if (info->callback()) info->callback()(reply.body);
-                finish(true, reply.status);
+                finish(true, reply.status, reply.status);
                 return;
             }
             if (reply.status == 401) {
@@ -88,7 +96,7 @@ void RovaBehaviour::SendRequestAsync(Models::RequestInfo requestInfo, std::funct
                 engine::Log::Error(reply.reason.empty() ? TransportError(reply) : reply.reason);
             }
             if (errorCallback) errorCallback();
-            finish(false, reply.status);
+            finish(false, reply.status, reply.status);
         } catch (const std::exception& ex) {
             LogRequestInfo(*info, 0);
             try {

@@ -93,9 +93,12 @@ void RovaBehaviour::ApplyConfig(const std::string& replyText,
 // Subscribers and onSuccess are guarded one by one: one that throws is logged and the rest still
 // run; the configuration that was taken stays.
 void RovaBehaviour::AnnounceConfig(const Models::ConfigResponse& config,
-                                   const std::function<void(const Models::ConfigResponse&)>& onSuccess) {
+                                   const std::function<void(const Models::ConfigResponse&)>& onSuccess, bool isDefault) {
     auto logError = [this](const char* what) { LogError(std::string("GetConfig Error2: ") + what); };
-    OnGetConfig.InvokeGuarded(logError, config.Clone());
+    // Listeners that heard the default at start (the update check among them) do not hear it
+    // again when the app then starts the SDK itself and gets the default too.
+    if (!isDefault || !_defaultAnnouncedAtStart) OnGetConfig.InvokeGuarded(logError, config.Clone());
+    _defaultAnnouncedAtStart = false;
     if (onSuccess) {
         try {
             onSuccess(config);
@@ -113,7 +116,12 @@ void RovaBehaviour::DeliverDefaultConfig(const std::function<void(const Models::
     Models::ConfigResponse config;
     config.data = std::move(data);
     SetEnvironment(Models::Environment::Production);
-    AnnounceConfig(config, onSuccess);
+    AnnounceConfig(config, onSuccess, true);
+}
+
+void RovaBehaviour::AnnounceStartDefault() {
+    DeliverDefaultConfig({});
+    _defaultAnnouncedAtStart = true;
 }
 
 // ---------------------------------------------------------------- login
@@ -164,6 +172,7 @@ void RovaBehaviour::Login() {
         if (!_loginInfo) return;
         _loginInfo->countryCode = code;
         engine::Prefs::SetString(kCountryCodeKey, code);
+        engine::Prefs::Save();  // a kill before the next save must not cost another lookup
         SendLogin(true);
     }));
     if (!started.IsSet()) _loginInFlight = false;
@@ -226,8 +235,16 @@ void RovaBehaviour::ProcessLoginInfo(const std::optional<Models::LoginResponse>&
             return;
         }
         _rovaToken = std::move(token);
-        _diffSecondWithServer =
-            double(r.utcTime - engine::WallClock::Current().UtcNow().Ticks()) / double(engine::DateTime::TicksPerSecond);
+        const double offset =
+            engine::DateTime(r.utcTime).SecondsSince(engine::DateTime(engine::WallClock::Current().UtcNow().Ticks()));
+        if (IsPlausibleServerOffset(offset)) {
+            _diffSecondWithServer = offset;
+        } else {
+            // A clock this far off is a broken reply, not a real server: event stamps keep the device's time.
+            engine::Log::Warning("[Rova] the server's time is " + std::to_string(int64_t(offset)) +
+                                 " s off the device clock: ignored, the device clock is used");
+            _diffSecondWithServer = 0;
+        }
         _isTest = r.isTest;
         _shouldRelogin = false;
         _isAllowTracking = r.allowTracking;
@@ -289,8 +306,11 @@ engine::Routine RovaBehaviour::GetCountryCode(std::function<void(const std::stri
     std::string result;
     std::string why;
     if (_geoLocationUrl.empty()) {
-        if (!_noGeoLocationLogged) engine::Log::Error("GetCountryCode Error: no geolocation address is set");
-        _noGeoLocationLogged = true;
+        // Without a login host no login goes out: the offline notice says it all.
+        if (!_noGeoLocationLogged && !Utilities::DomainHelper::DomainSSO().empty()) {
+            engine::Log::Error("GetCountryCode Error: no geolocation address is set");
+            _noGeoLocationLogged = true;
+        }
     } else if (!engine::AddressCheck::IsAllowed(_geoLocationUrl, &why)) {
         engine::Log::Error("GetCountryCode Error: " + why);
     } else {
@@ -314,9 +334,7 @@ void RovaBehaviour::SendLoginBackGround(const Models::LoginInfo& loginData, std:
         if (done) done(ok);
     };
     auto request = MakeRequest(Utilities::DomainHelper::GetLoginUrl(), "POST");
-    std::string why;
-    if (!request || !engine::Device::IsOnline() || !engine::AddressCheck::IsAllowed(request->uri(), &why)) {
-        if (!why.empty()) engine::Log::Error("[Rova] request refused: " + why);
+    if (!request) {
         answer(false);
         return;
     }
@@ -327,12 +345,9 @@ void RovaBehaviour::SendLoginBackGround(const Models::LoginInfo& loginData, std:
         answer(false);
         return;
     }
-    engine::HttpRequest message = request->ToHttpRequestMessage(_rovaToken);
-    message.timeoutSeconds = _requestTimeOut;
     // Only a real reply lets the file go: a good one, or the server's 500 (it will never take it).
-    engine::Http::Send(std::move(message), [done](const engine::HttpResponse& reply) {
-        bool taken = reply.Ok() || (reply.kind == engine::HttpResponse::Kind::ProtocolError && reply.status == 500);
-        if (done) done(taken);
+    SendBackground(std::move(*request), {}, false, [done](bool ok, int, int replyStatus) {
+        if (done) done(ok || replyStatus == 500);
     });
 }
 

@@ -34,14 +34,16 @@ std::optional<Models::RequestInfo> RovaBehaviour::MakeRequest(const std::string&
     try {
         return Models::RequestInfo(url, method);
     } catch (const std::exception& ex) {
-        // An address without a host means the publisher's hosts are not set in this build.
-        static bool noHostLogged = false;
+        // An address without a host means the publisher's hosts are not set in this build: the
+        // SDK then works offline, which is no fault. Said once, as information.
         const bool noHost = !url.empty() && url.front() == '/';
-        if (!noHost || !noHostLogged)
+        if (noHost) {
+            if (!_offlineNoticed) engine::Log::Info(kOfflineNotice);
+            _offlineNoticed = true;
+        } else {
             // The query carries the device id: the log names the path only.
-            engine::Log::Error(std::string("[Rova] no request to \"") + url.substr(0, url.find('?')) + "\": " + ex.what() +
-                               (noHost ? " (no publisher host is set; said once)" : ""));
-        noHostLogged = noHostLogged || noHost;
+            engine::Log::Error(std::string("[Rova] no request to \"") + url.substr(0, url.find('?')) + "\": " + ex.what());
+        }
         return std::nullopt;
     }
 }
@@ -83,7 +85,8 @@ engine::Routine RovaBehaviour::SendRequestRaw(Models::RequestInfo requestInfo, B
         LogRequestInfo(requestInfo, reply.status);
         if (IsGoodReply(reply)) {
             if (onSuccess) onSuccess(Bytes(reply.body));
-        } else if (reply.kind == engine::HttpResponse::Kind::ConnectionError || reply.status <= 0) {
+        } else if (reply.status <= 0) {
+            // No HTTP reply at all. A reply cut off after its status line has one: its status decides.
             ReportFailure(requestInfo, 502, "Connection Error", errorCallback);
         } else {
             std::optional<Models::ErrorMessage> error;

@@ -38,6 +38,7 @@ void RovaInitialization::LoadSettings() {
     autoInit = false;
     _rovaSettings.reset();
     Utilities::DomainHelper::Reset();
+    RovaBehaviour::ResetOfflineNotice();
     auto settings = RovaSettings();
     if (!settings) {
         engine::Log::Error("Rova Setting is not created");
@@ -70,7 +71,11 @@ void RovaInitialization::GetRovaConfig() {
         // they go on, and say why the SDK stays idle.
         engine::Log::Warning(!_initialized ? "Rova is not initialized: no configuration request and no login"
                                            : "Rova autoInit is off: the app starts the configuration and login itself");
-        RovaBehaviour::OnGetConfig.Invoke(Models::ConfigResponse{});
+        // Through the core when there is one, so that the app's own start announces no second default.
+        if (RovaCore* idle = _initialized ? RovaCore::Instance() : nullptr)
+            idle->AnnounceStartDefault();
+        else
+            RovaBehaviour::OnGetConfig.Invoke(Models::ConfigResponse{});
         return;
     }
     RovaCore* core = RovaCore::Instance();

@@ -61,10 +61,13 @@ void RovaNotificationData::ClaimNotificationDatas(const std::vector<std::string>
     auto onText = [onSuccess = std::move(onSuccess), errorCallBack](std::optional<std::string> text) {
         try {
             std::vector<Item> items;
-            if (!text || text->empty()) {
+            Json json = text && !text->empty() ? Json::parse(*text) : Json();
+            if (json.is_null()) {
+                // Nothing, or JSON null: no list at all, which the reader takes as no items.
                 engine::Log::Error("[Rova] notification claims: empty reply, read as no items");
-            } else if (Json json = Json::parse(*text); !json.is_array()) {
-                engine::Log::Error("[Rova] notification claims: reply is not a JSON array, read as no items");
+            } else if (!json.is_array()) {
+                // Not a list of claimed items: the claim was not taken.
+                throw std::runtime_error("the notification claims reply is not a JSON array");
             } else {
                 for (const auto& e : json)
                     if (auto item = ReadItem(e)) items.push_back(*item);

@@ -1,5 +1,6 @@
 #include "sdk/RovaTester.h"
 
+#include "engine/Device.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "sdk/DomainHelper.h"
@@ -12,7 +13,9 @@ void RovaTester::SendAppInfo(Models::AppInfo appInfo) {
     RovaBehaviour* core = RovaBehaviour::GetInstance();
     if (!core) return;
     try {
-        appInfo.packageName = core->HasLoginInfo() ? core->GetLoginInfo().pkName.value_or("") : std::string();
+        // Without a login record the app's own package identifier is the same name.
+        appInfo.packageName =
+            core->HasLoginInfo() ? core->GetLoginInfo().pkName.value_or("") : engine::Device::PackageId();
         std::string json = engine::JsonUtil::ToText(appInfo);
         if (json.empty()) return;
         auto request = RovaBehaviour::MakeRequest(Utilities::DomainHelper::DomainRova() + "/api/tester/check/appinfo", "POST");

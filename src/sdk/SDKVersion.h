@@ -2,9 +2,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/EngineVersion.h"
+
 namespace Rova::Models {
 
-// Versions of the SDK and of the plug-ins beside it; a field no hook filled stays absent.
+// Versions of the SDK and of the plug-ins beside it; a field no hook filled stays absent. The
+// engine's version is known from the start.
 struct SDKVersion {
     std::optional<std::string> rovaSdk;
     std::optional<std::string> adjustSdk;
@@ -13,7 +16,7 @@ struct SDKVersion {
     std::optional<std::string> admobSdk;
     std::optional<std::string> firebaseSdk;
     std::optional<std::string> facebookSdk;
-    std::optional<std::string> engineVersion;
+    std::optional<std::string> engineVersion = std::string(engine::EngineVersion::kText);
 
     bool operator==(const SDKVersion&) const = default;
     // Field by field, as exact texts; an absent field equals only an absent one.

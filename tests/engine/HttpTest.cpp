@@ -302,6 +302,8 @@ TEST(HttpClient, HostileRepliesNeverCountAsSuccess) {
     RawResponder garbledVersion("HTTP/x 600 Under Maintenance\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     RawResponder versionOnly("HTTP/t\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     RawResponder noCode("HTTP/1.1 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder mixedCaseGarbled("HtTP/x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    RawResponder lowerCaseName("http/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     RawResponder longCode("HTTP/1.1 2000 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
     RawResponder noLength("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'));
     struct Case {
@@ -315,6 +317,9 @@ TEST(HttpClient, HostileRepliesNeverCountAsSuccess) {
     } cases[] = {
         {"garbled version", garbledVersion.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
         {"version alone", versionOnly.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
+        // whatever the case of its name, a status line is read by the same rule
+        {"garbled, name in mixed case", mixedCaseGarbled.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
+        {"name in lower case", lowerCaseName.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ProtocolError, 0, 2, "Unreadable status line"},
         // libcurl refuses these itself, in its own words
         {"no code", noCode.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ConnectionError, 0, 0, nullptr},
         {"four-digit code", longCode.Url("/"), HttpRequest::kDefaultMaxReplyBytes, HttpResponse::Kind::ConnectionError, 0, 0, nullptr},

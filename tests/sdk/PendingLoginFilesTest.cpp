@@ -136,6 +136,43 @@ TEST_F(PendingLoginFiles, OnlyARealReplyLetsAFileGo) {
     }
 }
 
+// The replay is a background request like any other: its request line, its relogin on 401 and
+// its reason phrase in the error log.
+TEST_F(PendingLoginFiles, TheReplayGoesThroughTheBackgroundTransport) {
+    struct Row {
+        const char* name;
+        PublisherReply reply;
+        bool relogin;
+        const char* logged;  // in the error log
+    } rows[] = {
+        {"unauthorized", PublisherReply::Error(401, "Unauthorized", "who"), true, nullptr},
+        {"unavailable", PublisherReply::Error(503, "Service Unavailable", "later"), false, "Service Unavailable"},
+    };
+    kit.core->SetLogRuntime(true);
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::FileUtil::DeleteDirectory(Folder());
+        engine::Log::Clear();
+        kit.core->SetShouldRelogin(false);
+        SetDay(5);
+        SaveLoginService::WriteFileSync(kit.data.Path(), Record("old"));
+        SetDay(9);
+        kit.server.sso.Route("/api/auth/sdk/login", [&row](const PublisherRequest&) { return row.reply; });
+        EXPECT_EQ(Replay(), true);
+        EXPECT_EQ(Files().size(), 1u) << "refused: kept for the next replay";
+        EXPECT_EQ(kit.core->ShouldRelogin(), row.relogin);
+        const std::string status = std::to_string(row.reply.status);
+        EXPECT_EQ(engine::Log::Count(kit.server.sso.Url("/api/auth/sdk/login") + ": " + status + " send "), 1u)
+            << "the request line";
+        if (row.logged) {
+            size_t errors = 0;
+            for (auto& line : engine::Log::Lines())
+                errors += line.level == engine::LogLevel::Error && line.text == row.logged;
+            EXPECT_EQ(errors, 1u);
+        }
+    }
+}
+
 TEST_F(PendingLoginFiles, BlankAndUnreadableFilesStayAndAreNeverSent) {
     std::filesystem::create_directories(Folder());
     engine::FileUtil::WriteAllText(Folder() + "/2026-01-01.jsonl", "   \n");

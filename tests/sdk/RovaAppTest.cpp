@@ -120,7 +120,7 @@ TEST_F(UpdateCheck, TheVersionReportTakesOnlyTheTextOne) {
     }
     EXPECT_EQ(kit.server.main.Requests().back().body,
               R"({"rovaSdk":"1.2.3.9","adjustSdk":null,"ironSourceSdk":null,"maxSdk":"12.1","admobSdk":null,)"
-              R"("firebaseSdk":null,"facebookSdk":null,"engineVersion":null})");
+              R"("firebaseSdk":null,"facebookSdk":null,"engineVersion":"2026.1.0"})");
 }
 
 TEST_F(UpdateCheck, TheTesterReportNeedsALogin) {
@@ -144,4 +144,15 @@ TEST(SdkVersionRecord, EqualWhenEveryFieldIs) {
     EXPECT_TRUE(a.Equals(b));
     b.maxSdk = "";
     EXPECT_FALSE(a.Equals(b)) << "absent differs from empty";
+}
+
+TEST(TesterReport, WithoutALoginRecordTheAppsOwnPackageNameIsSent) {
+    RovaLoopbackKit kit;
+    kit.core->SetAccessToken("tok");
+    ASSERT_FALSE(kit.core->HasLoginInfo());
+    RovaTester::SendAppInfo(kit.core->GetAppInfo());
+    kit.Settle();
+    auto got = kit.server.main.Requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].body.find("\"packageName\":\"com.garden.merge\""), std::string::npos) << got[0].body;
 }

@@ -185,6 +185,16 @@ TEST_F(SdkStart, AutoInitOffKeepsTheCoreIdleButAnnouncesTheDefault) {
     EXPECT_FALSE(RovaInitialization::AutoInit());
     EXPECT_EQ(configEvents_, 1);
     EXPECT_TRUE(engine::Log::Contains("Rova autoInit is off"));
+
+    // The app starts the SDK itself (no host set: the default again): its own callback runs, and
+    // the listeners, already run on the default, do not hear it a second time.
+    RovaCore* core = CoreOf("RovaObject");
+    ASSERT_NE(core, nullptr);
+    int appCallbacks = 0;
+    core->GetConfig([&appCallbacks](const Rova::Models::ConfigResponse&) { ++appCallbacks; }, std::nullopt);
+    Eng().RunFor(1);
+    EXPECT_EQ(appCallbacks, 1);
+    EXPECT_EQ(configEvents_, 1) << "the default is announced once";
 }
 
 TEST_F(SdkStart, ADecoyGivesWayToTheFirstRealCore) {

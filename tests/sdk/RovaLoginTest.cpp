@@ -86,6 +86,7 @@ TEST_F(Login, ASuccessfulReplySetsTheSessionAndSendsTheVersionReport) {
     auto versions = MainRequests("/api/app/setSDKVersion");
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_NE(versions[0].body.find("\"rovaSdk\":\"1.2.3.9\""), std::string::npos) << versions[0].body;
+    EXPECT_NE(versions[0].body.find("\"engineVersion\":\"2026.1.0\""), std::string::npos) << versions[0].body;
     EXPECT_EQ(versions[0].Header("Authorization"), "Bearer abcd");
     EXPECT_TRUE(MainRequests("/api/tester/check/appinfo").empty()) << "not a tester device";
     EXPECT_FALSE(engine::FileUtil::Exists(TodayFile()));
@@ -153,6 +154,62 @@ TEST_F(Login, Status500EndsTheChainUnlessTheCodeCameFromALookup) {
     EXPECT_EQ(kit.server.Logins().size(), 0u);
     EXPECT_EQ(engine::Prefs::GetString("CountryCode", "unset"), "") << "an empty result is stored too";
     EXPECT_EQ(engine::Log::Count("GetCountryCode Error: no geolocation address is set"), 1u) << "said once";
+}
+
+TEST_F(Login, AServerClockBeyondReasonIsRefusedAndTheDeviceClockIsUsed) {
+    // The device clock stands at 2026-01-01 12:00:00 UTC.
+    const engine::DateTime now = engine::DateTime::FromCivil(2026, 1, 1, 12, 0, 0, engine::DateTime::Kind::Utc);
+    struct Row {
+        const char* name;
+        int64_t utcTime;
+        double diff;
+    } rows[] = {
+        {"a year ahead", engine::DateTime::FromCivil(2027, 1, 1, 12, 0, 0).Ticks(), 365 * 86400.0},
+        {"the lowest time", INT64_MIN, 0},
+        {"the highest time", INT64_MAX, 0},
+        {"ten years ahead", engine::DateTime::FromCivil(2036, 1, 1, 12, 0, 0).Ticks(), 0},
+        {"ten years behind", engine::DateTime::FromCivil(2016, 1, 1, 12, 0, 0).Ticks(), 0},
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine::Log::Clear();
+        LoginResponse reply = testsupport::PublisherServer::DefaultLoginReply();
+        reply.utcTime = row.utcTime;
+        kit.server.SetLoginReply(reply);
+        kit.core->SetDiffSecondWithServer(77);
+        kit.core->Init();
+        kit.Settle();
+        ASSERT_TRUE(kit.core->IsLoggedIn());
+        EXPECT_DOUBLE_EQ(kit.core->GetDiffSecondWithServer(), row.diff);
+        EXPECT_EQ(kit.core->GetServerUtcTime().Ticks(), now.AddSeconds(row.diff).Ticks());
+        EXPECT_EQ(engine::Log::Count("s off the device clock: ignored, the device clock is used"), row.diff == 0 ? 1u : 0u);
+    }
+    // An offset set from outside beyond reason never moves the stamps either.
+    kit.core->SetDiffSecondWithServer(1e300);
+    EXPECT_EQ(kit.core->GetServerUtcTime().Ticks(), now.Ticks());
+}
+
+TEST_F(Login, ALookedUpCountryCodeIsSavedAtOnce) {
+    engine::Prefs::DeleteKey("CountryCode");
+    engine::Prefs::Save();
+    kit.server.main.Route("/geo", [](const PublisherRequest&) { return PublisherReply::Json(R"({"country":"DE"})"); });
+    kit.core->SetGeoLocationUrl(kit.server.main.Url("/geo"));
+    kit.core->Init();
+    kit.Settle();
+    ASSERT_EQ(kit.server.Logins().size(), 1u);
+    EXPECT_EQ(kit.server.Logins()[0].countryCode, "DE");
+    engine::Prefs::Reload();  // what a kill leaves: the file on disk
+    EXPECT_EQ(engine::Prefs::GetString("CountryCode", "unset"), "DE");
+}
+
+TEST_F(Login, A500CutOffAfterItsStatusLineEndsTheChainToo) {
+    FailLoginsWith(PublisherReply::Cut(500, "Internal Server Error", "{\"Message\":\"n"));
+    kit.core->Init();
+    kit.Settle();
+    kit.RunGame(30);
+    EXPECT_EQ(LoginRequests(), 1u) << "a 500 whose body broke off is still the server's 500";
+    EXPECT_EQ(kit.core->GetRetryCount(), 0);
+    EXPECT_TRUE(std::filesystem::exists(TodayFile())) << "the record is kept for a later run";
 }
 
 TEST_F(Login, ARecordWithoutAVersionSendsNothingAndWritesNothing) {

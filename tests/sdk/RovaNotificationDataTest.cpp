@@ -97,8 +97,7 @@ TEST_F(Claims, ABatchReplyThatIsNoListReadsAsNoItemsWithALogLine) {
         const char* logged;
     } rows[] = {
         {"", "[Rova] notification claims: empty reply, read as no items"},
-        {R"({"id":"n-1"})", "[Rova] notification claims: reply is not a JSON array, read as no items"},
-        {"null", "[Rova] notification claims: reply is not a JSON array, read as no items"},
+        {"null", "[Rova] notification claims: empty reply, read as no items"},
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.body);
@@ -109,6 +108,14 @@ TEST_F(Claims, ABatchReplyThatIsNoListReadsAsNoItemsWithALogLine) {
     }
     Answer("/api/user/notification/claims", PublisherReply::Text("not json"));
     ExpectReaderError(ClaimMany({"n-1"}));
+}
+
+TEST_F(Claims, ABatchReplyThatIsSomethingElseThanAListIsARefusedClaim) {
+    for (const char* body : {R"({"id":"n-1"})", "\"n-1\"", "7"}) {
+        SCOPED_TRACE(body);
+        Answer("/api/user/notification/claims", PublisherReply::Json(body));
+        EXPECT_EQ(ClaimMany({"n-1"}), (std::vector<std::string>{"error 200 the notification claims reply is not a JSON array"}));
+    }
 }
 
 TEST(ClaimsWithoutACore, BothAnswerAtOnce) {

@@ -77,7 +77,16 @@ TEST_F(ReplyDecoding, MailBoxReplies) {
     EXPECT_EQ((*items)[0].createdAt, 12);
     EXPECT_TRUE((*items)[0].read);
     EXPECT_FALSE((*items)[0].link);
+    EXPECT_EQ(RovaSerializer::Deserialize<std::vector<MailBoxItem>>(std::string("null"), resolver), std::vector<MailBoxItem>{});
     EXPECT_EQ(Failures(), 0u);
+
+    // An unreadable reply is no result, not an empty mailbox.
+    for (const char* body : {"<html>502</html>", R"({"id":"7"})", "[1,"}) {
+        SCOPED_TRACE(body);
+        engine::Log::Clear();
+        EXPECT_FALSE(RovaSerializer::Deserialize<std::vector<MailBoxItem>>(std::string(body), resolver));
+        EXPECT_EQ(engine::Log::Count("Failed to RovaSerializer Deserialize Rova.Models.MailBoxItem[] error: $"), 1u);
+    }
 }
 
 TEST_F(ReplyDecoding, LoginRepliesAreMessagePack) {

@@ -94,6 +94,11 @@ TEST_F(ForegroundRequest, EachReplyStatusHasItsOwnOutcome) {
          {"maintain back at noon", "api 600 back at noon", "error 600 back at noon"}},
         {"maintenance without body", PublisherReply::Status(600, "Under Maintenance"),
          {"maintain ", "api 600 ", "error 600 "}},
+        // A reply cut off after its status line is still a reply: its status decides.
+        {"server error cut off in its body", PublisherReply::Cut(500, "Internal Server Error", "{\"Message\":\"db down\"}"),
+         {"api 500 db down", "error 500 db down"}},
+        {"maintenance cut off in its body", PublisherReply::Cut(600, "Under Maintenance", "{\"Message\":\"back at noon\"}"),
+         {"maintain back at noon", "api 600 back at noon", "error 600 back at noon"}},
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -130,15 +135,20 @@ TEST_F(ForegroundRequest, Unauthorized_ClearsTheTokenAndLogsInAgain) {
     kit.core->Init();  // a logged-in core
     kit.Settle();
     ASSERT_TRUE(kit.core->IsLoggedIn());
-    kit.server.sso.ClearRequests();
-    kit.server.main.Route("/t", [](const testsupport::PublisherRequest&) {
-        return PublisherReply::Error(401, "Unauthorized", "expired");
-    });
-    Send(false);
-    EXPECT_EQ(out_.seen[0], "api 401 Unauthorized @" + Url());
-    EXPECT_EQ(out_.seen[1], "error 401 Unauthorized");
-    EXPECT_EQ(kit.server.sso.RequestCount(), 1u) << "a new login went out at once";
-    EXPECT_TRUE(kit.core->IsLoggedIn()) << "and its reply logged the core in again";
+    // Whole, and cut off after its status line: a 401 either way.
+    for (const PublisherReply& reply : {PublisherReply::Error(401, "Unauthorized", "expired"),
+                                        PublisherReply::Cut(401, "Unauthorized", "{\"Mess")}) {
+        SCOPED_TRACE(reply.mode == PublisherReply::Mode::Cut ? "cut off" : "whole");
+        out_.seen.clear();
+        kit.server.sso.ClearRequests();
+        kit.server.main.Route("/t", [reply](const testsupport::PublisherRequest&) { return reply; });
+        Send(false);
+        ASSERT_EQ(out_.seen.size(), 2u);
+        EXPECT_EQ(out_.seen[0], "api 401 Unauthorized @" + Url());
+        EXPECT_EQ(out_.seen[1], "error 401 Unauthorized");
+        EXPECT_EQ(kit.server.sso.RequestCount(), 1u) << "a new login went out at once";
+        EXPECT_TRUE(kit.core->IsLoggedIn()) << "and its reply logged the core in again";
+    }
 }
 
 TEST_F(ForegroundRequest, TheRequestCarriesTheSdkHeaders) {

@@ -10,6 +10,7 @@
 #include "engine/AddressCheck.h"
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -88,5 +89,33 @@ TEST(SdkInTheRunningGame, TheLanguagePropertyWaitsForTheLoginAndThenReachesTheMa
     }
     Rova::Utilities::DomainHelper::Reset();
     engine::AddressCheck::SetLoopbackHttpAllowed(false);
+    Services::Reset();
+}
+
+// With the built-in settings (no publisher host) the SDK works offline: that is said once, as
+// information, and nothing in the SDK's start reads as a fault.
+TEST(SdkInTheRunningGame, WithoutHostsTheSdkSaysOnceThatItWorksOffline) {
+    TempDataFolder folder;
+    Services::SetRemoteConfig(std::make_shared<services::LocalRemoteConfig>());
+    Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
+    engine::Log::Clear();
+    {
+        engine::Engine eng;
+        Rova::Core::RovaInitialization::RegisterStartHooks();
+        BootScenes::Start(eng);
+        ASSERT_TRUE(eng.RunUntil([&] { return eng.Scenes().Find(SceneNames::Game) != nullptr; }, 60));
+        eng.RunFor(30);  // past two login retries
+        size_t notices = 0;
+        for (auto& line : engine::Log::Lines()) {
+            if (line.text == "[Rova] no publisher host is set: the SDK works offline until hosts are set")
+                notices += line.level == engine::LogLevel::Info;
+            EXPECT_FALSE(line.level >= engine::LogLevel::Error && (line.text.find("[Rova]") != std::string::npos ||
+                                                                   line.text.find("GetCountryCode") != std::string::npos ||
+                                                                   line.text == "Connection Error"))
+                << line.text;
+        }
+        EXPECT_EQ(notices, 1u);
+        EXPECT_TRUE(engine::Log::Contains("[RovaController] update check ended: nothing to update"));
+    }
     Services::Reset();
 }

@@ -75,11 +75,11 @@ TEST(SdkJsonForms, ArraysTravelInsideAnItemsObject) {
     EXPECT_FALSE(Rova::Extension::JsonHelper::ArrayFromJson<Parameter>("not json"));
 }
 
-TEST(SdkJsonForms, VersionReportLeavesUnfilledFieldsAbsent) {
+TEST(SdkJsonForms, VersionReportLeavesUnfilledFieldsAbsentAndNamesTheEngine) {
     SDKVersion v;
     v.rovaSdk = "1.2.3.9";
     v.firebaseSdk = "11.0";
     EXPECT_EQ(JsonUtil::ToText(v),
               R"({"rovaSdk":"1.2.3.9","adjustSdk":null,"ironSourceSdk":null,"maxSdk":null,"admobSdk":null,)"
-              R"("firebaseSdk":"11.0","facebookSdk":null,"engineVersion":null})");
+              R"("firebaseSdk":"11.0","facebookSdk":null,"engineVersion":"2026.1.0"})");
 }

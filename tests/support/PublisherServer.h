@@ -65,7 +65,7 @@ struct PublisherRequest {
 };
 
 struct PublisherReply {
-    enum class Mode { Answer, Stall, HangUp, Garbage };
+    enum class Mode { Answer, Stall, HangUp, Garbage, Cut };
     Mode mode = Mode::Answer;
     int status = 200;
     std::string reason = "OK";
@@ -119,6 +119,12 @@ struct PublisherReply {
     static PublisherReply Garbage() {
         PublisherReply r;
         r.mode = Mode::Garbage;
+        return r;
+    }
+    // The status line and headers of a reply whose body promises more than `body`, then a hang-up.
+    static PublisherReply Cut(int status, std::string reason, std::string body) {
+        PublisherReply r = Status(status, std::move(reason), std::move(body));
+        r.mode = Mode::Cut;
         return r;
     }
 };
@@ -273,11 +279,14 @@ private:
                 case PublisherReply::Mode::HangUp: break;
                 case PublisherReply::Mode::Garbage: out = "\x16\x03\x01 not http at all\r\n\xff\xfe\r\n\r\n"; break;
                 case PublisherReply::Mode::Answer:
+                case PublisherReply::Mode::Cut: {
                     out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
                     if (!reply.contentType.empty()) out += "Content-Type: " + reply.contentType + "\r\n";
                     for (auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-                    out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+                    const size_t promised = reply.body.size() + (reply.mode == PublisherReply::Mode::Cut ? 100 : 0);
+                    out += "Content-Length: " + std::to_string(promised) + "\r\nConnection: close\r\n\r\n" + reply.body;
                     break;
+                }
             }
             for (size_t sent = 0; sent < out.size();) {
                 ssize_t n = ::send(c, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
