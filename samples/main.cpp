@@ -51,17 +51,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (key == "--config") o.configHost = value;
         else if (key == "--seconds") o.limitSeconds = std::atof(value.c_str());
         else if (key == "--host") {
-            auto eq = value.find('=');
-            if (eq == std::string::npos) return false;
-            std::string name = value.substr(0, eq), url = value.substr(eq + 1);
-            if (name == "sso") o.hosts.sso = url;
-            else if (name == "main") o.hosts.rovaProd = url;
-            else if (name == "dev") o.hosts.rovaDev = url;
-            else if (name == "game") o.hosts.game = url;
-            else if (name == "ads") o.hosts.ads = url;
-            else if (name == "analytic") o.hosts.rovaAnalytic = url;
-            else if (name == "sessionTime") o.hosts.rovaSessionTime = url;
-            else return false;
+            if (!Rova::Utilities::DomainHelper::SetHostByName(o.hosts, value)) return false;
         } else {
             return false;
         }

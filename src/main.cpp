@@ -75,18 +75,7 @@ void Usage() {
 }
 
 bool SetHost(Options& o, const std::string& spec) {
-    auto eq = spec.find('=');
-    if (eq == std::string::npos) return false;
-    std::string name = spec.substr(0, eq), url = spec.substr(eq + 1);
-    auto& h = o.hosts;
-    if (name == "sso") h.sso = url;
-    else if (name == "main") h.rovaProd = url;
-    else if (name == "dev") h.rovaDev = url;
-    else if (name == "game") h.game = url;
-    else if (name == "ads") h.ads = url;
-    else if (name == "analytic") h.rovaAnalytic = url;
-    else if (name == "sessionTime") h.rovaSessionTime = url;
-    else return false;
+    if (!Rova::Utilities::DomainHelper::SetHostByName(o.hosts, spec)) return false;
     o.hostsGiven = true;
     return true;
 }

@@ -45,6 +45,21 @@ bool IsMessagePack() {
 }
 }  // namespace
 
+bool DomainHelper::SetHostByName(Models::DomainConfig& hosts, const std::string& spec) {
+    auto eq = spec.find('=');
+    if (eq == std::string::npos) return false;
+    std::string name = spec.substr(0, eq), url = spec.substr(eq + 1);
+    if (name == "sso") hosts.sso = url;
+    else if (name == "main") hosts.rovaProd = url;
+    else if (name == "dev") hosts.rovaDev = url;
+    else if (name == "game") hosts.game = url;
+    else if (name == "ads") hosts.ads = url;
+    else if (name == "analytic") hosts.rovaAnalytic = url;
+    else if (name == "sessionTime") hosts.rovaSessionTime = url;
+    else return false;
+    return true;
+}
+
 void DomainHelper::SetHosts(const Models::DomainConfig& production, const std::string& configHost) {
     Hosts& h = H();
     h = Hosts{};

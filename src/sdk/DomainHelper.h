@@ -17,6 +17,9 @@ public:
     // configuration host is fixed from here on. A host the address check refuses is left empty,
     // with one error line, so requests to it fail instead of going somewhere unexpected.
     static void SetHosts(const Models::DomainConfig& production, const std::string& configHost);
+    // One "name=URL" host of a command line (sso, main, dev, game, ads, analytic, sessionTime)
+    // into a host record; false for any other name or text without '='.
+    static bool SetHostByName(Models::DomainConfig& hosts, const std::string& spec);
     // Back to no hosts at all (tests and a new run).
     static void Reset();
 

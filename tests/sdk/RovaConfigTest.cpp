@@ -185,3 +185,24 @@ TEST_F(ServerConfiguration, AThrowingOnSuccessIsLoggedAndTheConfigurationStays) 
     EXPECT_EQ(engine::Log::Count("GetConfig Error2: handler broke"), 1u);
     EXPECT_EQ(RovaBehaviour::GetCurrentConfig()->environment, Environment::Development);
 }
+
+TEST(HostsOfACommandLine, EachNameFillsItsOwnHostAndOtherTextIsRefused) {
+    Rova::Models::DomainConfig h;
+    for (const char* spec : {"sso=http://127.0.0.1:1", "main=http://127.0.0.1:2", "dev=http://127.0.0.1:3",
+                             "game=http://127.0.0.1:4", "ads=http://127.0.0.1:5", "analytic=http://127.0.0.1:6",
+                             "sessionTime=http://127.0.0.1:7"})
+        EXPECT_TRUE(DomainHelper::SetHostByName(h, spec)) << spec;
+    EXPECT_EQ(h.sso, "http://127.0.0.1:1");
+    EXPECT_EQ(h.rovaProd, "http://127.0.0.1:2");
+    EXPECT_EQ(h.rovaDev, "http://127.0.0.1:3");
+    EXPECT_EQ(h.game, "http://127.0.0.1:4");
+    EXPECT_EQ(h.ads, "http://127.0.0.1:5");
+    EXPECT_EQ(h.rovaAnalytic, "http://127.0.0.1:6");
+    EXPECT_EQ(h.rovaSessionTime, "http://127.0.0.1:7");
+
+    Rova::Models::DomainConfig untouched;
+    for (const char* spec : {"config=http://127.0.0.1:8", "main", "", "Main=http://127.0.0.1:9"})
+        EXPECT_FALSE(DomainHelper::SetHostByName(untouched, spec)) << spec;
+    EXPECT_FALSE(untouched.rovaProd.has_value());
+    EXPECT_FALSE(untouched.sso.has_value());
+}

@@ -52,18 +52,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--config") o.configHost = next();
         else if (a == "--events") o.events = std::atoi(next().c_str());
         else if (a == "--host") {
-            std::string spec = next();
-            auto eq = spec.find('=');
-            if (eq == std::string::npos) return false;
-            std::string name = spec.substr(0, eq), url = spec.substr(eq + 1);
-            if (name == "sso") o.hosts.sso = url;
-            else if (name == "main") o.hosts.rovaProd = url;
-            else if (name == "dev") o.hosts.rovaDev = url;
-            else if (name == "game") o.hosts.game = url;
-            else if (name == "ads") o.hosts.ads = url;
-            else if (name == "analytic") o.hosts.rovaAnalytic = url;
-            else if (name == "sessionTime") o.hosts.rovaSessionTime = url;
-            else return false;
+            if (!Rova::Utilities::DomainHelper::SetHostByName(o.hosts, next())) return false;
         } else if (a.rfind("--", 0) != 0 && o.scenario.empty()) {
             o.scenario = a;
         } else {
