@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdCoverListener.h"
 #include "data/DataManager.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -11,7 +12,6 @@
 #include "engine/SceneSingleton.h"
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
-#include "ads/AdCoverListener.h"
 #include "gameplay/TutorialGate.h"
 #include "tutorial/TutorialItem.h"
 #include "tutorial/UnLockSlotTutorial.h"
