@@ -15,11 +15,7 @@
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "foundation/Message.h"
-#include "foundation/MessageManager.h"
-#include "foundation/QelMessageType.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialItem.h"
+#include "ads/AdCoverListener.h"
 
 using engine::Log;
 
@@ -208,10 +204,8 @@ engine::Routine AdsController::IEWaitForInterClose() {
 // ---------------------------------------------------------------- around full-screen ads
 
 void AdsController::BeforeShowAds() {
-    if (auto* tut = TutorialController::Instance(); tut && tut->CurrentTut &&
-                                                    tut->CurrentTut->ID.find("Trash") != std::string::npos) {
-        if (auto* bus = MessageManager::Instance()) bus->SendMessage(Message(QelMessageType::OnDisabeTut));
-    }
+    // The tutorial ranks above the ads, so it hears of the cover through a listener it registers here.
+    if (auto* listener = AdCoverListener::Current()) listener->OnAdCovering();
     if (auto* screen = AdsScreen::Current(); screen && screen->IsHandShowing()) screen->CancelShowHand();
     SetTimeScale(0);
 }

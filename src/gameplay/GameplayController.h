@@ -101,6 +101,8 @@ public:
     // ---- buying and generating
     // The first slot in slot order that is unlocked and has no occupant (a held plant keeps its slot).
     GridPlantController* GetFreeGridPlant() const;
+    // The slot's plant, held or not.
+    static PlantController* Occupant(const GridPlantController* slot);
     // Puts a new plant of `level` on slot `gridIndex`, or on the first free slot when it is below 0.
     // `increase` counts it as a purchase; `sourceType` None tracks `showtype`. False when none was placed.
     bool AddPlant(PlantShowUpType showtype, int level, bool increase, PlantShowUpType sourceType, int gridIndex);
@@ -191,9 +193,6 @@ private:
     engine::Routine IMergeAutoNew();
     bool MergeAutoNew();
     void CheckQuickBuyTut();
-    bool CheckTrashTut();
-    // The slot's plant, held or not.
-    static PlantController* Occupant(const GridPlantController* slot);
     bool IsSlotLocked(const GridPlantController* slot) const;
     int PlantLevelCount() const;
 

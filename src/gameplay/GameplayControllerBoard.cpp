@@ -17,9 +17,7 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
-#include "gameplay/TrashCan.h"
-#include "tutorial/TutorialController.h"
-#include "tutorial/TutorialItem.h"
+#include "gameplay/TutorialGate.h"
 
 using engine::Log;
 
@@ -166,9 +164,7 @@ bool GameplayController::AddPlant(PlantShowUpType showtype, int level, bool incr
     }
 
     if (!slot) {
-        if (!CheckTrashTut()) {
-            if (auto* tc = TutorialController::Instance(); tc && !tc->CheckPassiveTutGrid()) tc->CheckPassiveTutTrash();
-        }
+        if (auto* gate = TutorialGate::Current()) gate->OnBoardFull(*this);
         return false;
     }
 
@@ -196,52 +192,6 @@ bool GameplayController::AddPlant(PlantShowUpType showtype, int level, bool incr
         track->EarnBasePlant(dm->CurrentStage() + 1,
                              ShowUpName(sourceType == PlantShowUpType::None ? showtype : sourceType),
                              PlantAmount(level));
-    return true;
-}
-
-bool GameplayController::CheckTrashTut() {
-    auto* dm = DataManager::Instance();
-    auto* view = MatchView::Current();
-    auto* tc = TutorialController::Instance();
-    if (!dm || !tc) return false;
-    const GameData& gd = dm->GD();
-    if (gd.DoneTrashTut || (view && view->IsBusy()) || CanMergePlant()) return false;
-
-    std::vector<GridPlantController*> candidates;
-    for (auto* slot : GridPlants) {
-        auto* p = Occupant(slot);
-        if (!p) continue;
-        if (p->IsPot && p->typePlant == PlantShowUpType::Gold) {
-            if (auto* can = TrashCan::Instance()) can->TurnOffTrash();
-            CancelShowHandTrashTut();
-            return false;
-        }
-        if (!p->IsPot) candidates.push_back(slot);
-    }
-    if (candidates.empty()) return false;
-    std::stable_sort(candidates.begin(), candidates.end(), [](GridPlantController* a, GridPlantController* b) {
-        return Occupant(a)->Level < Occupant(b)->Level;
-    });
-
-    if (tc->CurrentTut && tc->CurrentTut->ID == "TrashTut") return false;
-    if (view && view->IsPopupShown()) return false;
-    double price = 0;
-    if (auto* res = GamePlayResource::Instance()) {
-        const auto& prices = res->UnlockSlotCost.Price;
-        const int i = gd.SlotUnlockedCount - 1;
-        if (i >= 0 && i < int(prices.size())) price = prices[size_t(i)];
-        else Log::Warning(std::string(kTag) + "no slot price at " + std::to_string(i) + "; the trash step ignores gold");
-    }
-    if (dm->Gold() < price) return false;
-    GridPlantController* lowest = candidates.front();
-    PlantController* lowestPlant = Occupant(lowest);
-    if (lowestPlant->Level >= dm->HighestCanBuyLevelPlant()) return false;
-
-    if (view && TrashGridPlant) view->ShowHintHand(lowest, TrashGridPlant.Get());
-    for (auto* slot : GridPlants)
-        if (auto* p = Occupant(slot); p && p != lowestPlant && !p->IsPot) p->CanTouch = false;
-    tc->ShowTrashTut(lowest->GetObject().Position(), lowestPlant);
-    tc->CurrentTrashTutPlant = lowestPlant;
     return true;
 }
 

@@ -17,7 +17,7 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 using engine::Log;
 
@@ -62,8 +62,8 @@ engine::Routine GameplayController::IStart() {
     auto* dm = DataManager::Instance();
     if (dm && dm->DoneHardTut()) {
         FirstStart();
-    } else if (auto* tc = TutorialController::Instance()) {
-        tc->StartHardTut();
+    } else if (auto* gate = TutorialGate::Current()) {
+        gate->OnFirstPlayStart();
     } else {
         Log::Warning(std::string(kTag) + "no TutorialController: the first play cannot start");
     }
@@ -141,7 +141,7 @@ void GameplayController::Update() {
     if (ShowDrone && !tutShown) {
         timeSinceDroneShown += dt;
         if (timeSinceDroneShown >= DroneTutorialDelay && fairyTutDue) {
-            if (auto* tc = TutorialController::Instance()) tc->ShowFairyTut();
+            if (auto* gate = TutorialGate::Current()) gate->Teach(TutorialGate::Lesson::Fairy);
             tutShown = true;
         }
     }

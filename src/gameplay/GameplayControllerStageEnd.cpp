@@ -13,7 +13,7 @@
 #include "gameplay/MatchView.h"
 #include "gameplay/PlantController.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 using engine::Log;
 
@@ -104,13 +104,13 @@ void GameplayController::LostWaveFollowUp() {
     RestartStage();
     auto* dm = DataManager::Instance();
     auto* r = GamePlayResource::Instance();
-    auto* tc = TutorialController::Instance();
-    if (!dm || !r || !tc) return;
+    auto* gate = TutorialGate::Current();
+    if (!dm || !r || !gate) return;
     const GameData& gd = dm->GD();
     if (!gd.DoneFastGenTut && gd.DoneAngryTut && gd.DoneAngryTutStage < dm->CurrentStage() &&
         dm->CurrentStage() >= r->UnlockButtonConfig.FastGiftUnlockStage + 1 &&
-        !(tc->TutContent && tc->TutContent->ActiveSelf()))
-        tc->ShowFastGenTut();
+        !gate->IsLayerActive())
+        gate->Teach(TutorialGate::Lesson::FastGen);
 }
 
 void GameplayController::RestartStage() {

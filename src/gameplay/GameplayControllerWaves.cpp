@@ -19,7 +19,7 @@
 #include "gameplay/EnemyController.h"
 #include "gameplay/MatchView.h"
 #include "sdk/LevelTrackingStatus.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 using engine::Log;
 
@@ -72,11 +72,8 @@ void GameplayController::StartWave() {
     eng.KillCall(waveBreak_);
     eng.KillCall(unlockSlotCheck_);
 
-    if (dm) {
-        const GameData& gd = dm->GD();
-        if (!gd.DoneAngryTut && CurrentWave == gd.AngryTutWave && CurrentStage == gd.AngryTutStage)
-            if (auto* tc = TutorialController::Instance()) tc->ShowAngryTut();
-    }
+    if (dm)
+        if (auto* gate = TutorialGate::Current()) gate->OnWaveStarted(CurrentStage, CurrentWave);
 
     const int waves = WaveNumber();
     if (CurrentWave >= waves) {
@@ -110,9 +107,7 @@ void GameplayController::StartWave() {
         unlockSlotCheck_ = eng.DelayCall(UnlockSlotTutorialDelay, [this] {
             auto* d = DataManager::Instance();
             if (!d || d->CurrentStage() != 2 || CurrentWave != 1) return;
-            auto* tc = TutorialController::Instance();
-            UnLockSlotTutorial* t = tc ? tc->unLockSlotTutorial.Get() : nullptr;
-            if (t && t->CheckTutorial()) t->OnOpen();
+            if (auto* gate = TutorialGate::Current()) gate->OnSlotLessonDue();
         }, engine::TimeKind::Real, &GetObject());
     } else {
         waveText(1);

@@ -13,16 +13,13 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/MatchView.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 namespace {
 using engine::Log;
 constexpr const char* kTag = "[GridPlantController] ";
 
-bool TrashStepCurrent() {
-    auto* tut = TutorialController::Instance();
-    return tut && tut->CurrentTut && tut->CurrentTut->ID.find("Trash") != std::string::npos;
-}
+bool TrashStepCurrent() { return TutorialGate::StepIdContains("Trash"); }
 }  // namespace
 
 GridPlantController::GridPlantController(const GridPlantController& o)
@@ -149,7 +146,7 @@ void GridPlantController::SetupData(int id) {
         },
         engine::TimeKind::Real, &GetObject());
 
-    if (auto* tut = TutorialController::Instance()) tut->StopPassiveTutGrid();
+    if (auto* gate = TutorialGate::Current()) gate->HideSlotHint();
 }
 
 void GridPlantController::OnEffectComplete(const std::string& name) {
@@ -172,8 +169,7 @@ engine::Routine GridPlantController::IRunTimer() {
 }
 
 void GridPlantController::OnBuy() {
-    auto* tut = TutorialController::Instance();
-    if (tut) tut->StopPassiveTutGrid();
+    if (auto* gate = TutorialGate::Current()) gate->HideSlotHint();
     if (TrashStepCurrent()) return;
     auto* data = DataManager::Instance();
     if (!data) {

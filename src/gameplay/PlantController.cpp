@@ -23,7 +23,7 @@
 #include "gameplay/CountdownClock.h"
 #include "gameplay/MatchView.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 namespace {
 using engine::Log;
@@ -86,27 +86,20 @@ engine::Vec3 AimPoint(const engine::Handle<engine::Object>& point, const engine:
 
 // ---------------------------------------------------------------- helpers
 
-bool PlantController::TutIdContains(const char* part) {
-    auto* tut = TutorialController::Instance();
-    return tut && tut->CurrentTut && tut->CurrentTut->ID.find(part) != std::string::npos;
-}
+bool PlantController::TutIdContains(const char* part) { return TutorialGate::StepIdContains(part); }
 
-bool PlantController::TutIdIs(const char* id) {
-    auto* tut = TutorialController::Instance();
-    return tut && tut->CurrentTut && tut->CurrentTut->ID == id;
-}
+bool PlantController::TutIdIs(const char* id) { return TutorialGate::StepIdIs(id); }
 
 bool PlantController::AcceptsInput() {
     if (CanTouch) return true;
-    auto* tut = TutorialController::Instance();
-    if (tut && tut->ShowingTrashTut) return false;
+    if (TutorialGate::TrashStepOn()) return false;
     CanTouch = true;  // the step that locked it is over, however it ended
     return true;
 }
 
 bool PlantController::BlockedByTrashTut() const {
-    auto* tut = TutorialController::Instance();
-    return tut && tut->ShowingTrashTut && tut->CurrentTrashTutPlant.Get() != this;
+    auto* gate = TutorialGate::Current();
+    return gate && gate->TrashStepShows() && gate->TrashStepPlant() != this;
 }
 
 engine::Vec3 PlantController::PointerWorld(engine::Vec2 screen) const {
@@ -593,7 +586,7 @@ void PlantController::OnPointerUp(const engine::PointerEventData&) {
     if (IsPot && typePlant == PlantShowUpType::Gold) return;
     HideAllGlow();
     if (auto* view = MatchView::Current()) view->CancelHint();
-    if (auto* tut = TutorialController::Instance(); tut && tut->currentTUTID == "HardTut3")
+    if (auto* gate = TutorialGate::Current(); gate && gate->FirstPlayStepId() == "HardTut3")
         Later(HardTut3HintDelay, [] {
             if (auto* g = GameplayController::Instance()) g->ShowHand();
         });
@@ -632,7 +625,7 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
     if (!AcceptsInput() || BlockedByTrashTut()) return;
     auto* g = GameplayController::Instance();
     auto* can = TrashCan::Instance();
-    auto* tut = TutorialController::Instance();
+    auto* gate = TutorialGate::Current();
     if (!g || g->mergingAuto) {
         ResetPosition();
         beginDrag = false;
@@ -643,22 +636,22 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
         if (can) can->TurnOnTrash(false);
     } else {
         if (can) can->TurnOffTrash();
-        if (tut) tut->StopTrashPassiveTUT();
+        if (gate) gate->HideTrashHint();
     }
     if (can) can->isTouching = false;
     HideAllGlow();
 
     if (g->TrashColling) {
-        const bool noStep = !tut || !tut->TutContent || !tut->TutContent->ActiveInHierarchy();
-        if (noStep || (tut && tut->ShowingTrashTut)) {
+        const bool noStep = !gate || !gate->IsLayerShown();
+        if (noStep || (gate && gate->TrashStepShows())) {
             beginDrag = false;
             ThrowToTrash(true);
             return;
         }
     }
 
-    const bool trashStep = tut && tut->ShowingTrashTut;
-    if (tut && tut->CurrentTut && !TutIdContains("HardTut") && !TutIdContains("TrashTut")) {
+    const bool trashStep = gate && gate->TrashStepShows();
+    if (gate && gate->StepShows() && !TutIdContains("HardTut") && !TutIdContains("TrashTut")) {
         ResetPosition();
     } else if (GridPlantController* t = g->CurrentGridPlant.Get(); !t) {
         ResetPosition();  // the pointer never entered a slot
@@ -784,8 +777,7 @@ void PlantController::MergeInto(GridPlantController* target, PlantController* ex
     Later(DroneCheckDelay, [] {
         if (auto* gc = GameplayController::Instance()) gc->CheckGetDrone();
     });
-    if (TutIdIs("HardTut3"))
-        if (auto* tut = TutorialController::Instance()) tut->HardTut3Done();
+    if (auto* gate = TutorialGate::Current()) gate->OnPlantsMerged();
     // Written now, so no save in between can miss the merge, and again once the board has settled.
     SaveBoard();
     Later(MergeSaveDelay, SaveBoard);
@@ -812,8 +804,7 @@ void PlantController::MoveToNewGrid(GridPlantController* grpc) {
     PlaceOn(grpc);
     SaveBoard();
     PlayOnce(SkePlant.Get(), "income");
-    if (TutIdIs("HardTut5"))
-        if (auto* tut = TutorialController::Instance()) tut->HardTut5Done();
+    if (auto* gate = TutorialGate::Current()) gate->OnPlantMoved();
 }
 
 void PlantController::SwapPlant() {
@@ -831,8 +822,7 @@ void PlantController::SwapPlant() {
     SaveBoard();
     PlayOnce(q->SkePlant.Get(), "income");
     PlayOnce(SkePlant.Get(), "income");
-    if (TutIdIs("HardTut5"))
-        if (auto* tut = TutorialController::Instance()) tut->HardTut5Done();
+    if (auto* gate = TutorialGate::Current()) gate->OnPlantMoved();
 }
 
 void PlantController::ThrowToTrash(bool anim) {
@@ -849,8 +839,7 @@ void PlantController::ThrowToTrash(bool anim) {
     Later(DroneCheckDelay, [] {
         if (auto* gc = GameplayController::Instance()) gc->CheckGetDrone();
     });
-    if (TutIdIs("TrashTut"))
-        if (auto* tut = TutorialController::Instance()) tut->TrashTutDone();
+    if (auto* gate = TutorialGate::Current()) gate->OnPlantTrashed();
     if (auto* g = GameplayController::Instance())
         for (auto* slot : g->GridPlants)
             if (auto* p = slot ? slot->CurrentPlant() : nullptr) p->CanTouch = true;

@@ -6,7 +6,7 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/MatchView.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 
 void TrashCan::Start() {
     if (auto* ske = SkeTrash.Get()) {
@@ -94,7 +94,7 @@ void TrashCan::OnPointerExit(const engine::PointerEventData&) {
 void TrashCan::OnPointerClick(const engine::PointerEventData&) {
     auto* view = MatchView::Current();
     if (view && view->IsAnyPopupOpen()) return;
-    if (auto* tut = TutorialController::Instance(); tut && tut->ShowingTrashTut) return;
+    if (TutorialGate::TrashStepOn()) return;
     Play("click");
     if (view) view->PostNotice(Localization::Translate("DES_TRASH"));
 }

@@ -110,6 +110,8 @@ void LockBuyButtonInner(UIController& ui) {
 
 void TutorialController::Awake() {
     SceneSingleton::Awake();
+    TutorialGate::Register(this);
+    AdCoverListener::Register(this);
     showingSub_.Clear();
     showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
         if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
@@ -121,6 +123,8 @@ void TutorialController::OnDestroy() {
     UpdateTimeScale::canUpdate = true;
     showingSub_.Clear();
     busSub_.Reset();
+    TutorialGate::Unregister(this);
+    AdCoverListener::Unregister(this);
     SceneSingleton::OnDestroy();
 }
 

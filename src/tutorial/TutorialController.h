@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdCoverListener.h"
 #include "data/DataManager.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -11,6 +12,7 @@
 #include "engine/SceneSingleton.h"
 #include "engine/Vec3.h"
 #include "foundation/ComponentCore.h"
+#include "gameplay/TutorialGate.h"
 #include "tutorial/TutorialItem.h"
 #include "tutorial/UnLockSlotTutorial.h"
 
@@ -18,13 +20,17 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+class GameplayController;
 class PlantController;
 class ScaleButton;
 
 // Runs the step-by-step tutorials. A step is a TutorialItem template that is copied into the
 // tutorial layer, dressed with the hand, the text and the shadow, and wired to its handler; the
-// handler of each step says which step follows.
-class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore> {
+// handler of each step says which step follows. It is the match's and the interface's gate to
+// the tutorials, and hears of full-screen ads, while it lives.
+class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore>,
+                           public TutorialGate,
+                           public AdCoverListener {
 public:
     // ---- the layer (built with the game scene)
     engine::Handle<engine::Object> lockUI;  // takes every tap during the opening wait
@@ -68,7 +74,7 @@ public:
     void StopAllEnemy();
     void ResumeAllEnemy();
     // Whether a step copy shows (a destroyed copy reads as absent).
-    bool StepShows() const { return bool(CurrentTut); }
+    bool StepShows() const override { return bool(CurrentTut); }
 
     // ---- first play
     bool isFirstTut = false;     // the opening wait of the first tutorial
@@ -113,6 +119,29 @@ public:
     void ChangeSkillTut3() {}  // the free skill draw ended
     void DoneSkillTut() {}
 
+    // ---- the gate (TutorialControllerGate.cpp)
+    const std::string& ShownStepId() const override;
+    bool IsLayerActive() const override;
+    bool IsLayerShown() const override;
+    bool InOpeningWait() const override { return isFirstTut; }
+    bool HoldsBuying() const override { return isInHardTUT; }
+    const std::string& FirstPlayStepId() const override { return currentTUTID; }
+    bool TrashStepShows() const override { return ShowingTrashTut; }
+    const PlantController* TrashStepPlant() const override { return CurrentTrashTutPlant.Get(); }
+    void OnFirstPlayStart() override { StartHardTut(); }
+    void OnPlantsMerged() override;
+    void OnPlantMoved() override;
+    void OnPlantTrashed() override;
+    void OnBoardFull(GameplayController& board) override;
+    void OnWaveStarted(int stage, int wave) override;
+    void OnSlotLessonDue() override;
+    void OnPopupOpened() override;
+    void HideSlotHint() override { StopPassiveTutGrid(); }
+    void HideTrashHint() override { StopTrashPassiveTUT(); }
+    void OnSkillDrawEnded() override { ChangeSkillTut3(); }
+    void Teach(Lesson lesson) override;
+    void OnAdCovering() override { OnPopupOpened(); }
+
 private:
     engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     engine::RoutineHandle transition_;
@@ -123,6 +152,8 @@ private:
     engine::Routine ICoolDown();
     engine::Routine ITrashHint();
     void DropTrashStep();
+    // Shows the trash step on a full board when throwing the lowest plant away is the way on.
+    bool CheckTrashTut(GameplayController& board);
 
     void SetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);
     engine::Routine ISetupNextTut(bool ignoreTimeScale, std::function<void()> begin, std::function<void()> end);

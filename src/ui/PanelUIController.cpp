@@ -19,10 +19,8 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "foundation/Constants.h"
-#include "foundation/Message.h"
-#include "foundation/MessageManager.h"
 #include "gameplay/GameplayController.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/Progressbar.h"
 #include "ui/UIController.h"
 #include "ui/popups/ClaimWinPanel.h"
@@ -34,11 +32,6 @@ constexpr double kAnimatorCloseSeconds = 0.3;
 
 bool Contains(const std::vector<PanelUIController*>& list, const PanelUIController* p) {
     return std::find(list.begin(), list.end(), p) != list.end();
-}
-
-bool StepIdContains(const TutorialController* tut, const char* part) {
-    const TutorialItem* step = tut ? tut->CurrentTut.Get() : nullptr;
-    return step && step->ID.find(part) != std::string::npos;
 }
 
 void ShowIfHidden(engine::Object* o) {
@@ -97,10 +90,7 @@ void PanelUIController::OnOpen() {
     if (hub) hub->SetIsShowUI(true);
     SetTimeScale(0);
 
-    if (StepIdContains(TutorialController::Instance(), "Trash")) {
-        if (auto* bus = MessageManager::Instance())
-            bus->SendMessage(Message(QelMessageType::OnDisabeTut));
-    }
+    if (auto* gate = TutorialGate::Current()) gate->OnPopupOpened();
 
     if (hub) {
         if (!Contains(hub->Panels, this)) hub->Panels.push_back(this);
@@ -195,9 +185,8 @@ void PanelUIController::Close() {
     if (!AnyOtherOpen(hub->listPanelsForBack) && !unlockPending) {
         if (auto* layer = GetObject().Parent()) layer->SetActive(false);
         if (hub->TxtGold) ShowIfHidden(hub->TxtGold->GetObject().Parent());
-        auto* tut = TutorialController::Instance();
-        const bool tutShown = tut && tut->TutContent && tut->TutContent->ActiveSelf();
-        if (!tutShown || StepIdContains(tut, "Hard")) {
+        const bool tutShown = TutorialGate::LayerActive();
+        if (!tutShown || TutorialGate::StepIdContains("Hard")) {
             hub->SetIsShowUI(false);
             SetTimeScale(1);
         }

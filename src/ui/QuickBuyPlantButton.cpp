@@ -20,7 +20,7 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/NoticeUI.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -119,9 +119,9 @@ void QuickBuyPlantButton::RefreshButton() {
     ComputeOffer();
     auto* ui = UIController::Instance();
     if (!ui) return;
-    auto* tc = TutorialController::Instance();
+    auto* gate = TutorialGate::Current();
     if (ScaleButton* btn = ui->BtnAddPlant.Get()) {
-        btn->SetInteractable(dm->Gold() >= plantPriceQuickBuy && !(tc && tc->isFirstTut));
+        btn->SetInteractable(dm->Gold() >= plantPriceQuickBuy && !(gate && gate->InOpeningWait()));
         // The first play drives the buys: the button takes no taps, without the grey look.
         if (!dm->DoneHardTut())
             if (engine::Button* inner = btn->Btn.Get()) inner->SetInteractable(false);
@@ -142,8 +142,7 @@ void QuickBuyPlantButton::ResetAllPlantPos() {
 }
 
 void QuickBuyPlantButton::OnAddPlant(int index) {
-    auto* tc = TutorialController::Instance();
-    if (tc && tc->isInHardTUT) return;
+    if (auto* gate = TutorialGate::Current(); gate && gate->HoldsBuying()) return;
     auto* funnel = Funnel();
     if (funnel) {
         funnel->TrackFunnelEvent(3, "ftue_3_buy1") || funnel->TrackFunnelEvent(4, "ftue_4_buy2") ||
@@ -175,10 +174,9 @@ void QuickBuyPlantButton::OnAddPlant(int index) {
 
 void QuickBuyPlantButton::OnBuyPlantDisable() {
     auto* dm = DataManager::Instance();
-    auto* tc = TutorialController::Instance();
     auto* g = GameplayController::Instance();
     auto* ui = UIController::Instance();
-    const bool tutorialShows = tc && tc->TutContent && tc->TutContent->ActiveInHierarchy();
+    const bool tutorialShows = TutorialGate::LayerShown();
     if (dm && g && !tutorialShows && dm->Gold() < HighestPlantCost() && g->GetFreeGridPlant()) {
         DronePanel* drone = ui ? ui->DronePanel.Get() : nullptr;
         if (engine::Random::Range(0, 2) == 1 && dm->GD().DoneFairyTut && drone) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdCoverListener.h"
 #include "ads/NativeAdsController.h"
 #include "boot/HudBuilder.h"
 #include "boot/SceneWidgets.h"
@@ -16,6 +17,7 @@
 #include "foundation/ComponentCore.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GridPlantController.h"
+#include "gameplay/TutorialGate.h"
 #include "localization/Localization.h"
 #include "support/BootKit.h"
 #include "support/EventQueueKit.h"
@@ -189,6 +191,38 @@ TEST_F(StepEngine, TheHeadsUpNativeAdTakesNoTouchesWhileAStepShows) {
     eng.Destroy(&step->GetObject());
     eng.RunFrames(1, 1.0 / 60);
     EXPECT_TRUE(ad->ColliderOn());
+}
+
+TEST_F(StepEngine, TheTutorialIsTheGateWhileItLivesAndWithoutOneNoStepShows) {
+    eng.RunUntil([this] { return bool(tc->CurrentTut); }, 10, 1.0 / 60);
+    ASSERT_EQ(tc->CurrentTut->ID, "HardTut1");
+    EXPECT_EQ(TutorialGate::Current(), static_cast<TutorialGate*>(tc));
+    EXPECT_EQ(AdCoverListener::Current(), static_cast<AdCoverListener*>(tc));
+    EXPECT_TRUE(TutorialGate::StepIdIs("HardTut1"));
+    EXPECT_TRUE(TutorialGate::StepIdContains("Hard"));
+    EXPECT_FALSE(TutorialGate::StepIdContains("Trash"));
+    EXPECT_TRUE(TutorialGate::LayerActive());
+    EXPECT_FALSE(TutorialGate::Current()->HoldsBuying());  // held from the merge step on
+
+    eng.Destroy(static_cast<engine::Component*>(tc));  // the scene plays on without a tutorial
+    eng.RunFrames(1, 1.0 / 60);
+    EXPECT_EQ(TutorialController::Instance(), nullptr);
+    EXPECT_EQ(TutorialGate::Current(), nullptr);
+    EXPECT_EQ(AdCoverListener::Current(), nullptr);
+    EXPECT_FALSE(TutorialGate::StepIdIs("HardTut1"));
+    EXPECT_FALSE(TutorialGate::StepIdContains(""));
+    EXPECT_FALSE(TutorialGate::LayerActive());
+    EXPECT_FALSE(TutorialGate::LayerShown());
+    EXPECT_FALSE(TutorialGate::TrashStepOn());
+
+    // The board fills and refuses the next plant with nobody to teach the trash.
+    auto* g = GameplayController::Instance();
+    ASSERT_NE(g, nullptr);
+    int placed = 0;
+    while (placed < 20 && g->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1)) ++placed;
+    EXPECT_EQ(placed, DataManager::Instance()->GD().SlotUnlockedCount);
+    EXPECT_FALSE(g->AddPlant(PlantShowUpType::Straight, 0, false, PlantShowUpType::None, -1));
+    eng.RunFrames(60, 1.0 / 60);
 }
 
 TEST_F(StepEngine, ATapDuringTheOpeningWaitShowsTheNoticeForOneSecondOfRealTime) {

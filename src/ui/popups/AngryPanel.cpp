@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "gameplay/GameplayController.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/BoosterTimeText.h"
 #include "ui/UIController.h"
 
@@ -70,7 +70,7 @@ void AngryPanel::OnBuyDone(bool close) {
         engine::Engine::Get().DelayCall(DoubleRichTutDelay, [] {
             auto* dm = DataManager::Instance();
             if (dm && !dm->GD().DoneDoubleRichTut)
-                if (auto* tut = TutorialController::Instance()) tut->ShowDoubleRichTut();
+                if (auto* gate = TutorialGate::Current()) gate->Teach(TutorialGate::Lesson::DoubleRich);
         });
     }
     if (auto* g = GameplayController::Instance()) g->StartAngry();

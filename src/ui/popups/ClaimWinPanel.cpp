@@ -31,7 +31,7 @@
 using Tallwick::Tools::ToolHelper;
 #include "gameplay/GameplayController.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/RewardBox.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -512,8 +512,7 @@ void ClaimWinPanel::RunChain() {
             gd.CanShowRate = true;
         } else if (dm->CheckShowRate()) {
             gd.stageShowRate = stage + 1;
-            auto* tut = TutorialController::Instance();
-            if (!(tut && tut->TutContent && tut->TutContent->ActiveInHierarchy()))
+            if (!TutorialGate::LayerShown())
                 engine::Engine::Get().DelayCall(
                     RateDelay,
                     [] {
@@ -524,8 +523,8 @@ void ClaimWinPanel::RunChain() {
         }
     }
 
-    auto* tut = TutorialController::Instance();
-    if (!tut) return;
+    auto* gate = TutorialGate::Current();
+    if (!gate) return;
     const auto& unlock = res->featureUnlockConfig;
     const LabResearchSingleDatabase& manual = res->LabResearchDatabase.Manual;
     const int labLevel = gd.LabResearch.Manual.Level;
@@ -534,13 +533,13 @@ void ClaimWinPanel::RunChain() {
                         dm->Water() >= manual.waterNeed[size_t(labLevel)] &&
                         dm->HighestPlantLevel() >= manual.conditionLevel[size_t(labLevel)] - 1;
     if (stage == unlock.AngryUnlockStage && !gd.DoneAngryTut)
-        tut->ShowAngryTut();
+        gate->Teach(TutorialGate::Lesson::Angry);
     else if (stage == unlock.AutoGenUnlockStage && !gd.DoneFastGenTut)
-        tut->ShowFastGenTut();
+        gate->Teach(TutorialGate::Lesson::FastGen);
     else if (!gd.DoneLabTut && stage >= unlock.LabUnlockStage && labDue)
-        tut->ShowLabTut();
+        gate->Teach(TutorialGate::Lesson::Lab);
     else if (stage + 1 >= res->UnlockButtonConfig.SkillUnlockStage && !gd.DoneSkillTut)
-        tut->ShowSkillTut();
+        gate->Teach(TutorialGate::Lesson::Skill);
 }
 
 // ---------------------------------------------------------------- chapter keys

@@ -13,7 +13,7 @@
 #include "engine/Text.h"
 #include "gameplay/GameplayController.h"
 #include "sdk/AdActionType.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
@@ -92,8 +92,7 @@ engine::Routine DronePanel::LoadNativeAd() {
 }
 
 void DronePanel::OnOpen() {
-    auto* tut = TutorialController::Instance();
-    if (!free() && tut && tut->TutContent && tut->TutContent->ActiveInHierarchy()) return;
+    if (!free() && TutorialGate::LayerShown()) return;
     ShowPrize();
     PanelUIController::OnOpen();
     if (auto* hub = UIController::Instance()) {

@@ -14,7 +14,7 @@
 #include "engine/Text.h"
 #include "gameplay/GameplayController.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/BoosterTimeText.h"
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
@@ -143,7 +143,7 @@ void FastGenPanel::OnBuyDone(bool close) {
     engine::Engine::Get().DelayCall(AutoMergeTutCheck, [] {
         auto* dm = DataManager::Instance();
         if (dm && !dm->GD().DoneAutoMergeTut && dm->GD().ShowAutoMergeTut)
-            if (auto* tut = TutorialController::Instance()) tut->ShowAutoMergeTut();
+            if (auto* gate = TutorialGate::Current()) gate->Teach(TutorialGate::Lesson::AutoMerge);
     });
     if (auto* g = GameplayController::Instance()) g->StartFastGen(false);
     if (auto* hub = UIController::Instance(); hub && hub->ShowingBtn) hub->StopShowBtn();

@@ -19,7 +19,7 @@
 #include "engine/SkeletonGraphic.h"
 #include "engine/Text.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/LabResearchPanel.h"
@@ -224,7 +224,7 @@ void LabResearchUIElement::Check() {
 
 void LabResearchUIElement::ChangeTextTime() {
     if (!InitData() || labData->State != S::Cooldown) return;
-    if (auto* tut = TutorialController::Instance(); tut && tut->TutContent && tut->TutContent->ActiveSelf()) return;
+    if (TutorialGate::LayerActive()) return;
 
     const auto* res = gpr();
     const auto& reduce = res->LabResearchDatabase.TimeReduce;

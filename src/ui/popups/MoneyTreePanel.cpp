@@ -11,7 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "foundation/ToolHelper.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/UIController.h"
 #include "ui/popups/PopupNativeAd.h"
 
@@ -30,8 +30,7 @@ bool MoneyTreePanel::ignoreDisplayCollapsibleBanner() const {
 }
 
 void MoneyTreePanel::OnOpen() {
-    auto* tut = TutorialController::Instance();
-    if (tut && tut->TutContent && tut->TutContent->ActiveInHierarchy()) return;
+    if (TutorialGate::LayerShown()) return;
     PanelUIController::OnOpen();
     auto* ui = UIController::Instance();
     CoinGet = 2 * (ui ? ui->HighestPlantCost() : 0);

@@ -5,13 +5,12 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/AppLinks.h"
 
 void RatePanel::OnOpen() {
     engine::Log::Info("Open Rate Panel");
-    if (auto* tut = TutorialController::Instance())
-        if (tut->TutContent && tut->TutContent->ActiveInHierarchy()) return;
+    if (TutorialGate::LayerShown()) return;
     PanelUIController::OnOpen();
     if (auto* dm = DataManager::Instance()) {
         GameData& gd = dm->GD();

@@ -19,7 +19,7 @@
 #include "ui/SkillElement.h"
 #include "ui/popups/SkillUpgrade.h"
 #include "localization/Localization.h"
-#include "tutorial/TutorialController.h"
+#include "gameplay/TutorialGate.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/ShopPanel.h"
@@ -165,7 +165,7 @@ void Skill::UnlockNewSkill() {
 void Skill::UnLockFreeNewSkill() {
     if (Drawing()) return;
     StartGatChaUnlockNewSkill(true, [] {
-        if (auto* t = TutorialController::Instance()) t->ChangeSkillTut3();
+        if (auto* gate = TutorialGate::Current()) gate->OnSkillDrawEnded();
     });
 }
 
