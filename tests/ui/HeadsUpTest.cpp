@@ -99,18 +99,15 @@ TEST_F(HeadsUpTest, WithSkillValueZeroOnlyADrawOfZeroPaysGems) {
     hub->TfDrone = nullptr;  // no drone on screen
     Prefs::SetInt("first_drone", 1);
     SetDroneSkill(0);
+    // Seed 99: of the first 300 draws in [0, 100), the 9th and the 269th are 0 (the standard
+    // 64-bit Mersenne Twister, one draw per show).
     engine::Random::Seed(99);
-    std::vector<bool> expected;
-    for (int i = 0; i < 300; ++i) expected.push_back(engine::Random::Range(0, 100) == 0);
-    engine::Random::Seed(99);
-    int gems = 0;
+    std::vector<int> gemShows;
     for (int i = 0; i < 300; ++i) {  // no drone on screen: no flight draws in between
         hub->ShowDrone();
-        EXPECT_EQ(hub->DroneGemReward(), bool(expected[size_t(i)]));
-        gems += hub->DroneGemReward();
+        if (hub->DroneGemReward()) gemShows.push_back(i);
     }
-    EXPECT_GT(gems, 0);
-    EXPECT_LT(gems, 12);
+    EXPECT_EQ(gemShows, (std::vector<int>{8, 268}));
 }
 
 // ---- drone flight
