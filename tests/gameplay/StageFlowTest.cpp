@@ -152,7 +152,7 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     EXPECT_EQ(m.dm->CurrentStage(), 1);
     EXPECT_EQ(m.gpc->CurrentStage, 1);
     EXPECT_EQ(m.gpc->WaveNumber(), 2);  // the next stage is set up at once
-    EXPECT_EQ(view.Count("OfferStageLost"), 0);
+    EXPECT_FALSE(lose->IsOpen);
     EXPECT_TRUE(analyticskit::Logged("PlayPerStage stage=st1 number=0"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLa
     EXPECT_EQ(m.gpc->CurrentStage, 2);
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     EXPECT_FALSE(defeat->ActiveSelf());
-    EXPECT_EQ(view.Count("OfferStageLost"), 0);
+    EXPECT_FALSE(lose->IsOpen);
     ASSERT_FALSE(eventkit::LevelLogs().empty());  // the restart is tracked as a new start
     EXPECT_EQ(eventkit::LevelLogs().back().currentLevel, 3);
 }
@@ -184,11 +184,11 @@ TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
     killing = false;
     Run(1.5 + 3.2);
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
-    EXPECT_EQ(view.Count("OfferStageLost"), 1);
+    EXPECT_TRUE(lose->IsOpen);
     const int before = Restarts();
     Run(3);  // the mini-boss reaches the end too: nothing more, and no restart without the popup
     EXPECT_EQ(Restarts(), before);
-    EXPECT_EQ(view.Count("OfferStageLost"), 1);
+    EXPECT_TRUE(lose->IsOpen);
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
     EXPECT_FALSE(defeat->ActiveSelf());
 }
