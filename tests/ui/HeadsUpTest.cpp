@@ -8,6 +8,8 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Prefs.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonDataRegistry.h"
 #include "engine/SkeletonGraphic.h"
 #include "engine/TrailRenderer.h"
 #include "foundation/Extensions.h"
@@ -46,6 +48,14 @@ struct HeadsUpTest : ::testing::Test, hubkit::HubScene {
         auto* b = o->AddComponent<ScaleButton>();
         eng.RunFrames(1);
         return b;
+    }
+    // A button's skeleton with its locked and unlocked looks.
+    engine::SkeletonGraphic* MakeButtonSkeleton(const std::string& name) {
+        engine::SkeletonDataRegistry::Register(
+            engine::SkeletonData("hud_button").AddAnimation("on", 1).AddAnimation("off", 1));
+        auto* ske = eng.CreateObject(name)->AddComponent<engine::SkeletonGraphic>();
+        EXPECT_TRUE(ske->SetSkeletonData("hud_button"));
+        return ske;
     }
     engine::Animator* MakeAnimator(const std::string& name) {
         auto* a = eng.CreateObject(name)->AddComponent<engine::Animator>();
@@ -524,7 +534,7 @@ TEST_F(Gates, FreeGemsAndPlantShopWaitForStageThreeAndTheLabIconForStageSix) {
 
 TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     res->featureUnlockConfig.LabUnlockStage = 9;  // not 6: the locked text still says 7
-    auto* ske = eng.CreateObject("SkeLab")->AddComponent<engine::SkeletonGraphic>();
+    auto* ske = MakeButtonSkeleton("SkeLab");
     hub->SkeLab = ske;
     hub->botLab = eng.CreateObject("BotLab")->AddComponent<engine::Image>();
     hub->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
@@ -533,7 +543,8 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
 
     gd().CurrentStage = 8;
     hub->CheckButtons();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "off");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_TRUE(hub->botLab->IsGrey());
     EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Format("TEXT_UNLOCK_AT", {7}));
     EXPECT_TRUE(hub->TxtBtnLab->GetObject().ActiveSelf());
@@ -542,7 +553,8 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     gd().CurrentStage = 9;
     gd().LabResearch.Auto.State = LabResearchState::Cooldown;  // researching: the timer group replaces the label
     hub->CheckButtons();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "on");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_EQ(hub->botLab->GetMaterial(), nullptr);
     EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Translate("LAB"));
     EXPECT_FALSE(hub->TxtBtnLab->GetObject().ActiveSelf());
@@ -602,7 +614,7 @@ TEST_F(Gates, LabNoticeDot) {
 }
 
 TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
-    auto* ske = eng.CreateObject("SkeFastGen")->AddComponent<engine::SkeletonGraphic>();
+    auto* ske = MakeButtonSkeleton("SkeFastGen");
     hub->SkeBtnFastGen1 = ske;
     hub->imgBtnFastGen3 = eng.CreateObject("Img3")->AddComponent<engine::Image>();  // imgBtnFastGen2 left unset
     engine::Object* bar = eng.CreateObject("FastGenProgress");
@@ -615,7 +627,8 @@ TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
 
     gd().CurrentStage = 4;  // below AutoGenUnlockStage 5, nothing owned
     hub->CheckBtnFastGen();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off once");
+    EXPECT_EQ(ske->CurrentAnimation(), "off");
+    EXPECT_FALSE(ske->IsLooping());
     EXPECT_FALSE(fastGen->interactable());
     EXPECT_TRUE(hub->imgBtnFastGen3->IsGrey());
     EXPECT_TRUE(prg->GetObject().ActiveSelf());
@@ -625,7 +638,8 @@ TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
 
     gd().CurrentStage = 5;
     hub->CheckBtnFastGen();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "on");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_TRUE(fastGen->interactable());
     EXPECT_FALSE(hub->imgBtnFastGen3->IsGrey());
     EXPECT_EQ(hub->TxtBtnFastGenUnlock->GetText(), "");
