@@ -346,28 +346,25 @@ struct Gates : HeadsUpTest {
         res->featureUnlockConfig.AutoGenUnlockStage = 5;
         res->featureUnlockConfig.AutoMergeUnlockStage = 7;
         res->featureUnlockConfig.LabUnlockStage = 6;
-        angry = MakeButton("BtnAngry");
-        fastGen = MakeButton("BtnFastGen");
-        autoMerge = MakeButton("BtnAutoMerge");
-        lab = MakeButton("BtnLab");
-        shop = MakeButton("BtnShop");
-        mission = MakeButton("BtnMission");
-        hub->BtnAngry = angry;
-        hub->BtnFastGen = fastGen;
-        hub->BtnAutoMerge = autoMerge;
-        hub->BtnLab = lab;
-        hub->BtnShop = shop;
-        hub->TxtBtnFastGenUnlock = eng.CreateObject("TxtFG")->AddComponent<engine::Text>();
-        hub->TxtBtnAutoMergeUnlock = eng.CreateObject("TxtAM")->AddComponent<engine::Text>();
-        angryPlus = eng.CreateObject("AngryPlus");
-        angryQty = eng.CreateObject("AngryQty");
-        fastPlus = eng.CreateObject("FastPlus");
-        mergePlus = eng.CreateObject("MergePlus");
-        hub->GOAngryPlus = angryPlus;
-        hub->GOTextAngryQty = angryQty;
-        hub->TxtAngryBoostQty = eng.CreateObject("TxtQty")->AddComponent<engine::Text>();
-        hub->GOFastGenPlus = fastPlus;
-        hub->GOAutoMergePlus = mergePlus;
+        // The heads-up display's own buttons and marks.
+        angry = hub->BtnAngry.Get();
+        fastGen = hub->BtnFastGen.Get();
+        autoMerge = hub->BtnAutoMerge.Get();
+        lab = hub->BtnLab.Get();
+        shop = hub->BtnShop.Get();
+        engine::Object* missionObj = hub->Canvas ? hub->Canvas->FindChild("BtnMission") : nullptr;
+        mission = missionObj ? missionObj->GetComponent<ScaleButton>() : nullptr;
+        angryPlus = hub->GOAngryPlus.Get();
+        angryQty = hub->GOTextAngryQty.Get();
+        fastPlus = hub->GOFastGenPlus.Get();
+        mergePlus = hub->GOAutoMergePlus.Get();
+        for (const void* part : {(const void*)angry, (const void*)fastGen, (const void*)autoMerge, (const void*)lab,
+                                 (const void*)shop, (const void*)mission, (const void*)angryPlus,
+                                 (const void*)angryQty, (const void*)fastPlus, (const void*)mergePlus,
+                                 (const void*)hub->TxtBtnFastGenUnlock.Get(),
+                                 (const void*)hub->TxtBtnAutoMergeUnlock.Get(), (const void*)hub->TxtAngryBoostQty.Get()})
+            EXPECT_NE(part, nullptr);
+        eng.RunFrames(1);
         gd().DoneFastGenTut = true;
         gd().BoostFastGen = 0;
         gd().TimeFastGen = 0;
