@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "foundation/DeviceInfoGiftCodeAPI.h"
 #include "boot/Giftcode.h"
 #include "boot/GiftcodeResponse.h"
 #include "foundation/GiftcodeSettings.h"
@@ -14,7 +13,6 @@
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
 #include "engine/Http.h"
-#include "engine/HttpEncoding.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "support/LoopbackServer.h"

@@ -11,7 +11,6 @@
 #include "gameplay/EllipseRange.h"
 
 using engine::Engine;
-using engine::Vec2;
 using engine::Vec3;
 
 // The direction table runs on the studio library's CalculateAngle (tests_foundation); here only
