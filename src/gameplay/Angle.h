@@ -1,7 +1,8 @@
 #pragma once
 #include "engine/Vec2.h"
+#include "foundation/TWMaths.h"
 
-// An angle kept in radians, read in radians or degrees; turns a direction into degrees.
+// An angle kept in radians, read in radians or degrees.
 class Angle {
 public:
     Angle() = default;
@@ -10,9 +11,9 @@ public:
     float AngleRadian() const { return _angle; }
     float AngleDegrees() const;
 
-    // The direction's angle counter-clockwise from straight up, in degrees: (0, 1) is 0,
-    // (-1, 0) is 90, (0, -1) is 180, (1, 0) is 270 and (1, 1) is -45. (0, 0) gives 0.
-    static float CalculateAngle(engine::Vec2 velocity);
+    // The direction's angle counter-clockwise from straight up, in degrees: the studio library's
+    // one rule, kept under this name too.
+    static float CalculateAngle(engine::Vec2 velocity) { return Tallwick::Tools::TWMaths::CalculateAngle(velocity); }
 
 private:
     float _angle = 0;

@@ -18,7 +18,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Extensions.h"
 #include "foundation/SmartPool.h"
-#include "gameplay/Angle.h"
+#include "foundation/TWMaths.h"
 #include "gameplay/EnemyController.h"
 #include "gameplay/PlantController.h"
 
@@ -183,7 +183,7 @@ void Bullet::Face() {
     if (!aim) return;
     Object& self = GetObject();
     const Vec3 d = aim->Position() - self.Position();
-    self.SetRotation(Angle::CalculateAngle(d.xy()) + FacingOffset);
+    self.SetRotation(Tallwick::Tools::TWMaths::CalculateAngle(d.xy()) + FacingOffset);
 }
 
 void Bullet::FixedUpdate() {

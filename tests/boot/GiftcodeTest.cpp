@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "foundation/DeviceInfoGiftCodeAPI.h"
 #include "boot/Giftcode.h"
 #include "boot/GiftcodeResponse.h"
 #include "foundation/GiftcodeSettings.h"
 #include "engine/AddressCheck.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/FileUtil.h"
 #include "engine/Http.h"
-#include "engine/HttpEncoding.h"
 #include "engine/Log.h"
 #include <nlohmann/json.hpp>
 #include "support/LoopbackServer.h"
@@ -68,6 +67,8 @@ struct GiftcodeTest : ::testing::Test {
 };
 
 TEST_F(GiftcodeTest, PostsTheFourFieldsAsAFormToTheCheckPath) {
+    ASSERT_TRUE(engine::FileUtil::WriteAllText(folder.File("device_id"), "0123456789abcdef0123456789abcdef"));
+    ASSERT_EQ(engine::Device::UniqueId(), "0123456789abcdef0123456789abcdef");
     LoopbackServer server([](const RecordedRequest&) { return Reply::With(200, R"({"code":0,"result":"ok"})"); });
     GiftcodeSettings::LogServerBaseUrl = server.BaseUrl();
     auto reply = Check("GARDEN 2024&1");
@@ -80,16 +81,11 @@ TEST_F(GiftcodeTest, PostsTheFourFieldsAsAFormToTheCheckPath) {
     EXPECT_EQ(req.method, "POST");
     EXPECT_EQ(req.target, "/api/giftcode/check");
     EXPECT_NE(req.Header("Content-Type").find("application/x-www-form-urlencoded"), std::string::npos);
-    DeviceInfoGiftCodeAPI info("GARDEN 2024&1");
-    EXPECT_EQ(info.isTest, 1);
-    EXPECT_EQ(info.deviceId, engine::Device::UniqueId());
-    std::string expected = engine::HttpRequest::PostForm("", {{"appId", info.appId},
-                                                              {"deviceId", info.deviceId},
-                                                              {"isTest", "1"},
-                                                              {"code", info.code}})
-                               .body;
-    EXPECT_EQ(req.body, expected);
-    EXPECT_EQ(req.body.rfind("appId=", 0), 0u);
+    // The app id, this device, the test flag and the code, in that order; the space and the
+    // ampersand of the code escaped.
+    EXPECT_EQ(req.body,
+              "appId=000000000000000000000000&deviceId=0123456789abcdef0123456789abcdef&isTest=1"
+              "&code=GARDEN%202024%261");
 }
 
 TEST_F(GiftcodeTest, OutcomesReachTheCallback) {

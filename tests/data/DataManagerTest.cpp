@@ -119,35 +119,42 @@ struct DataManagerFixture : ::testing::Test {
 // ---------------------------------------------------------------- properties and events
 
 TEST_F(DataManagerFixture, SettersRaiseTheirEventAndSaveAsStated) {
+    auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
+    factory->LoadDataGame();
+    const std::string path = factory->dataPath;
     struct Case {
         const char* name;
         std::function<void()> set;
-        engine::Event<>* event;  // null: no event
-        bool saves;
+        engine::Event<>* event;                          // null: no event
+        std::function<double(const GameData&)> stored;   // null: no save
     };
     const std::vector<Case> cases = {
-        {"Gold", [&] { dm->SetGold(5); }, &dm->OnGoldChange, false},
-        {"Gem", [&] { dm->SetGem(5); }, &dm->OnGemChange, true},
-        {"HighestPlantLevel", [&] { dm->SetHighestPlantLevel(5); }, &dm->OnHighestPlantLevelChange, true},
-        {"Water", [&] { dm->SetWater(5); }, &dm->OnWaterChange, true},
-        {"CurrentStage", [&] { dm->SetCurrentStage(5); }, nullptr, true},
-        {"BoostAngry", [&] { dm->SetBoostAngry(5); }, nullptr, true},
-        {"BoostSlowDown", [&] { dm->SetBoostSlowDown(5); }, nullptr, true},
-        {"NativeAdsStamp", [&] { dm->SetNativeAdsByAnotherAdsTypeTimeStamp(5); }, nullptr, true},
-        {"TimeAngry", [&] { dm->SetTimeAngry(5); }, &dm->OnTimeAngryChange, false},
-        {"TimeFastGen", [&] { dm->SetTimeFastGen(5); }, &dm->OnTimeFastGenChange, false},
-        {"TimeDoubleRich", [&] { dm->SetTimeDoubleRich(5); }, &dm->OnTimeDoubleRichChange, false},
-        {"TimeAutoMerge", [&] { dm->SetTimeAutoMerge(5); }, &dm->OnTimeAutoMergeChange, false},
-        {"TimeSlowDown", [&] { dm->SetTimeSlowDown(5); }, &dm->OnTimeSlowDownChange, false},
+        {"Gold", [&] { dm->SetGold(5); }, &dm->OnGoldChange, nullptr},
+        {"Gem", [&] { dm->SetGem(5); }, &dm->OnGemChange, [](const GameData& g) { return g.Gem; }},
+        {"HighestPlantLevel", [&] { dm->SetHighestPlantLevel(5); }, &dm->OnHighestPlantLevelChange,
+         [](const GameData& g) { return g.HighestPlantLevel; }},
+        {"Water", [&] { dm->SetWater(5); }, &dm->OnWaterChange, [](const GameData& g) { return g.LabResearch.Water; }},
+        {"CurrentStage", [&] { dm->SetCurrentStage(5); }, nullptr, [](const GameData& g) { return g.CurrentStage; }},
+        {"BoostAngry", [&] { dm->SetBoostAngry(5); }, nullptr, [](const GameData& g) { return g.BoostAngry; }},
+        {"BoostSlowDown", [&] { dm->SetBoostSlowDown(5); }, nullptr, [](const GameData& g) { return g.BoostSlowDown; }},
+        {"NativeAdsStamp", [&] { dm->SetNativeAdsByAnotherAdsTypeTimeStamp(5); }, nullptr,
+         [](const GameData& g) { return g.NativeAdsByAnotherAdsTypeTimeStamp; }},
+        {"TimeAngry", [&] { dm->SetTimeAngry(5); }, &dm->OnTimeAngryChange, nullptr},
+        {"TimeFastGen", [&] { dm->SetTimeFastGen(5); }, &dm->OnTimeFastGenChange, nullptr},
+        {"TimeDoubleRich", [&] { dm->SetTimeDoubleRich(5); }, &dm->OnTimeDoubleRichChange, nullptr},
+        {"TimeAutoMerge", [&] { dm->SetTimeAutoMerge(5); }, &dm->OnTimeAutoMergeChange, nullptr},
+        {"TimeSlowDown", [&] { dm->SetTimeSlowDown(5); }, &dm->OnTimeSlowDownChange, nullptr},
     };
     for (auto& c : cases) {
         int raised = 0;
         std::optional<engine::Subscription> sub;
         if (c.event) sub = c.event->Subscribe([&] { ++raised; });
-        const int savesBefore = dm->SaveCount();
+        std::remove(path.c_str());
         c.set();
         EXPECT_EQ(raised, c.event ? 1 : 0) << c.name;
-        EXPECT_EQ(dm->SaveCount() - savesBefore, c.saves ? 1 : 0) << c.name;
+        GameData onDisk;
+        EXPECT_EQ(save_kit::ReadSaveFile(path, onDisk), bool(c.stored)) << c.name;
+        if (c.stored) EXPECT_EQ(c.stored(onDisk), 5) << c.name;
     }
     EXPECT_EQ(gd().Gold, 5);
     EXPECT_EQ(gd().LabResearch.Water, 5);
@@ -313,19 +320,33 @@ TEST_F(DataManagerFixture, AutomaticLevelStaysBelowTheShopLine) {
 }
 
 TEST_F(DataManagerFixture, PlantLevelRulesAtAndBelowTheLastLevel) {
-    const int n = int(res->PlantDatas.size());
-    ASSERT_GT(n, 2);
-    gd().HighestPlantLevel = n - 1;
-    EXPECT_EQ(dm->CostBuyLevelPlant(), int(res->PlantDatabase.QuickBuyLevelUnlock.size()) - 1);
-    EXPECT_EQ(dm->QuickBuyLevelPlant(), dm->CostBuyLevelPlant());
-    EXPECT_EQ(dm->VideoLevelPlant(), int(res->PlantDatabase.VideoLevelUnlock.size()));
-    gd().HighestPlantLevel = 0;
-    EXPECT_EQ(dm->QuickBuyLevelPlant(), 0);
-    // The first record whose threshold is above the level, minus one.
-    int expected = 0;
-    for (int i = 0; i < n; ++i)
-        if (0 < res->PlantDatas[size_t(i)].QuickBuyLevelUnlock - 1) { expected = i - 1; break; }
-    EXPECT_EQ(dm->CostBuyLevelPlant(), expected);
+    // Six plant levels with hand-set thresholds; the last-level lines have three and four entries.
+    const int quick[] = {1, 1, 3, 5, 5, 8};
+    const int video[] = {0, 2, 2, 4, 6, 9};
+    res->PlantDatas.resize(6);
+    for (size_t i = 0; i < 6; ++i) {
+        res->PlantDatas[i].QuickBuyLevelUnlock = quick[i];
+        res->PlantDatas[i].VideoLevelUnlock = video[i];
+    }
+    res->PlantDatabase.QuickBuyLevelUnlock = {2, 4, 6};
+    res->PlantDatabase.VideoLevelUnlock = {1, 3, 5, 7};
+    struct Case { int highest, cost, quickBuy, video; };
+    // Below the last level: the first record whose threshold - 1 is above the level, minus one.
+    for (auto c : std::vector<Case>{{0, 1, 0, 0},    // quick 3 at index 2; video 2 at index 1
+                                    {1, 1, 0, 2},    // quick 3 at 2; video 4 at 3
+                                    {2, 2, 0, 2},    // quick 5 at 3; video 4 at 3
+                                    {4, 4, 0, 3},    // quick 8 at 5; video 6 at 4
+                                    {5, 2, 2, 4},    // the last level: the table lengths
+                                    {9, 2, 2, 4}}) {
+        gd().HighestPlantLevel = c.highest;
+        EXPECT_EQ(dm->CostBuyLevelPlant(), c.cost) << c.highest;
+        EXPECT_EQ(dm->QuickBuyLevelPlant(), c.quickBuy) << c.highest;
+        EXPECT_EQ(dm->VideoLevelPlant(), c.video) << c.highest;
+    }
+    // No threshold above the level: 0.
+    for (auto& p : res->PlantDatas) p.QuickBuyLevelUnlock = 1;
+    gd().HighestPlantLevel = 3;
+    EXPECT_EQ(dm->CostBuyLevelPlant(), 0);
 }
 
 TEST_F(DataManagerFixture, BoardIsWrittenSlotBySlot) {
@@ -665,10 +686,20 @@ TEST_F(DataManagerFixture, ClockSetBackGrowsTheRunningTimers) {
 }
 
 TEST_F(DataManagerFixture, PauseAndQuitSave) {
+    auto* factory = eng.CreateObject("DataFactory")->AddComponent<DataFactory>();
+    factory->LoadDataGame();
+    const std::string path = factory->dataPath;
+    std::remove(path.c_str());
+    GameData onDisk;
+    dm->SetGold(77);  // gold alone waits for the next save
+    ASSERT_FALSE(save_kit::ReadSaveFile(path, onDisk));
     dm->OnApplicationPause(true);
-    EXPECT_EQ(dm->SaveCount(), 1);
+    ASSERT_TRUE(save_kit::ReadSaveFile(path, onDisk));
+    EXPECT_EQ(onDisk.Gold, 77);
+    dm->SetGold(88);
     eng.Quit();
-    EXPECT_EQ(dm->SaveCount(), 2);
+    ASSERT_TRUE(save_kit::ReadSaveFile(path, onDisk));
+    EXPECT_EQ(onDisk.Gold, 88);
 }
 
 TEST_F(DataManagerFixture, SaveTriggersWriteTheFileAndGoldWaits) {

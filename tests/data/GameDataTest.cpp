@@ -45,23 +45,48 @@ struct GameDataFixture : ::testing::Test {
 
 }  // namespace
 
-TEST(GameDataRecord, WritesEveryFieldInOrderWithoutTheDates) {
+TEST(GameDataRecord, WritesTheFieldsByTheirNamesWithoutTheDates) {
     GameData gd;
     JsonUtil::Json json = JsonUtil::ToJson(gd);
-    std::vector<std::string> keys;
-    for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
-    ASSERT_EQ(keys.size(), 101u);
-    EXPECT_EQ(keys.front(), "Gold");
-    EXPECT_EQ(keys[9], "TimeOffGame");  // TimeOffline sits before it but is not written
-    EXPECT_EQ(keys[99], "userType");
-    EXPECT_EQ(keys.back(), "AdsShowCountRemoveAds");  // appended: older files load it as 0
-    EXPECT_EQ(json.count("TimeOffline"), 0u);
-    EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);
-    EXPECT_EQ(json["LoginChestDay"], 0);  // no login chest waiting
-    EXPECT_EQ(json["GridPlant"], JsonUtil::Json(std::vector<int>(12, -1)));
+    ASSERT_TRUE(json.is_object());  // a reader looks fields up by name
+    // The names older files carry, with a new player's values.
+    struct Case { const char* key; JsonUtil::Json value; };
+    const Case cases[] = {
+        {"Gold", 0},
+        {"Gem", 0},
+        {"HighestPlantLevel", 0},
+        {"CurrentStage", 0},
+        {"TimeOffGame", 0},
+        {"GridPlant", JsonUtil::Json(std::vector<int>(12, -1))},
+        {"AngryTutWave", -1},
+        {"SFXOn", true},
+        {"stageShowRate", 11},
+        {"TimeUnlockSlot", -1},
+        {"LoginChestDay", 0},  // no login chest waiting
+        {"totalWatchedVideoAds", -1},
+        {"userType", 0},
+        {"AdsShowCountRemoveAds", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(json.contains(c.key)) << c.key;
+        EXPECT_EQ(json[c.key], c.value) << c.key;
+    }
+    EXPECT_EQ(json["PlantBuyCount"].size(), 85u);
     EXPECT_EQ(json["PlantVideoBuy"].size(), 85u);
     EXPECT_EQ(json["Achievement"]["AchieGetPlantID3"], 2);
-    EXPECT_EQ(json["totalWatchedVideoAds"], -1);
+    // The dates are not written: no field of the record is text.
+    EXPECT_EQ(json.count("TimeOffline"), 0u);
+    EXPECT_EQ(json.count("TimeClaimLoginReward"), 0u);
+    for (auto it = json.begin(); it != json.end(); ++it) EXPECT_FALSE(it->is_string()) << it.key();
+
+    // A reader takes the fields it knows and leaves the rest: a field from a later version is no
+    // reason to refuse the file.
+    JsonUtil::Json later = json;
+    later["Gem"] = 9;
+    later["SomeLaterField"] = 1;
+    GameData back;
+    ASSERT_TRUE(JsonUtil::FromJson(later, back));
+    EXPECT_EQ(back.Gem, 9);
 }
 
 TEST(GameDataRecord, RoundTripKeepsEverythingButTheDates) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,14 +16,23 @@ using engine::Log;
 TEST(Constants, GameWideValues) {
     EXPECT_EQ(Constants::PP_PLAYER_DATA, "PP_PLAYER_DATA");
     EXPECT_EQ(Constants::StageCount, 300);
-    ASSERT_EQ(Constants::TrailColor.size(), 85u);
-    EXPECT_EQ(Constants::TrailColor[2], Constants::TrailColor[3]);
-    EXPECT_EQ(Constants::TrailColor[7], Constants::TrailColor[8]);
-    EXPECT_EQ(Constants::TrailColor[84], "61EBEB");
-    engine::Color c = Constants::TrailColorOf(0);  // 99D900
-    EXPECT_NEAR(c.r, 0x99 / 255.f, 1e-6);
-    EXPECT_NEAR(c.g, 0xD9 / 255.f, 1e-6);
-    EXPECT_NEAR(c.b, 0.f, 1e-6);
+    // Every trail entry is six hex digits, the text the parser reads.
+    for (size_t i = 0; i < Constants::TrailColor.size(); ++i) {
+        const std::string_view hex = Constants::TrailColor[i];
+        EXPECT_EQ(hex.size(), 6u) << i;
+        EXPECT_TRUE(std::all_of(hex.begin(), hex.end(), [](unsigned char ch) { return std::isxdigit(ch); })) << i;
+    }
+    struct Case { int level; float r, g, b; };
+    for (auto c : std::vector<Case>{{0, 0x99 / 255.f, 0xD9 / 255.f, 0},    // 99D900
+                                    {3, 0xDF / 255.f, 0, 0},               // DF0000
+                                    {17, 1, 1, 1},                         // FFFFFF
+                                    {84, 0x61 / 255.f, 0xEB / 255.f, 0xEB / 255.f}}) {  // 61EBEB
+        engine::Color col = Constants::TrailColorOf(c.level);
+        EXPECT_NEAR(col.r, c.r, 1e-6) << c.level;
+        EXPECT_NEAR(col.g, c.g, 1e-6) << c.level;
+        EXPECT_NEAR(col.b, c.b, 1e-6) << c.level;
+        EXPECT_NEAR(col.a, 1, 1e-6) << c.level;
+    }
 }
 
 TEST(Constants, TrailColourOutsideTheTableLogsAndIsWhite) {

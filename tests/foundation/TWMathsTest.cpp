@@ -165,7 +165,8 @@ TEST(TWMaths, AngleBetweenAndCalculateAngle) {
     struct Case { Vec2 v; float deg; };
     const Case cases[] = {{{0, 1}, 0},    {{0, 0}, 0},     {{-1, 1}, 45},  {{-1, 0}, 90},
                           {{-1, -1}, 135}, {{0, -1}, 180}, {{1, -1}, -135}, {{1, 0}, 270},
-                          {{1, 1}, -45},  {{1, 0.001f}, -89.94f}};
+                          {{1, 1}, -45},  {{1, 0.001f}, -89.94f}, {{3, 0.0001f}, -89.998f},
+                          {{0, 2}, 0},    {{-2, 0}, 90}};
     for (const auto& c : cases)
         EXPECT_NEAR(TWMaths::CalculateAngle(c.v), c.deg, 0.01) << c.v.x << "," << c.v.y;
 }

@@ -11,19 +11,15 @@
 #include "gameplay/EllipseRange.h"
 
 using engine::Engine;
-using engine::Vec2;
 using engine::Vec3;
 
-TEST(AngleTest, DirectionsCountCounterClockwiseFromUp) {
-    struct Case {
-        Vec2 v;
-        float degrees;
-    };
-    for (const Case& k : {Case{{0, 1}, 0}, Case{{-1, 0}, 90}, Case{{0, -1}, 180}, Case{{1, 0}, 270},
-                          Case{{1, 1}, -45}, Case{{-1, 1}, 45}, Case{{-1, -1}, 135}, Case{{1, -1}, -135},
-                          Case{{0, 0}, 0}, Case{{3, 0.0001f}, -89.998f}})
-        EXPECT_NEAR(Angle::CalculateAngle(k.v), k.degrees, 1e-3f) << k.v.x << ", " << k.v.y;
+// The direction table runs on the studio library's CalculateAngle (tests_foundation); here only
+// that Angle reads radians as degrees and hands directions to that one rule.
+TEST(AngleTest, ReadsRadiansAsDegreesAndTurnsDirectionsByTheLibraryRule) {
     EXPECT_FLOAT_EQ(Angle(3.14159265f).AngleDegrees(), 180);
+    EXPECT_FLOAT_EQ(Angle(0).AngleDegrees(), 0);
+    EXPECT_NEAR(Angle::CalculateAngle({1, 1}), -45, 1e-3f);
+    EXPECT_NEAR(Angle::CalculateAngle({-1, -1}), 135, 1e-3f);
 }
 
 namespace {

@@ -19,7 +19,7 @@ using match_kit::Match;
 
 namespace {
 
-// A started match with the heads-up booster objects and the fast-generation popup.
+// A started match on the game's heads-up booster objects and fast-generation popup.
 struct BoosterMatch : ::testing::Test {
     TempDataFolder folder;
     save_kit::ScopedClock clock;
@@ -27,29 +27,21 @@ struct BoosterMatch : ::testing::Test {
     Match m{eng};
     RecordingMatchView view;  // in front of the kit's hub
     FastGenPanel* fastPanel = nullptr;
-    engine::Object *angryFX = nullptr, *fastFX = nullptr, *fastIcon = nullptr, *timeFrame = nullptr,
-                   *btnText = nullptr;
+    engine::Object *angryFX = nullptr, *fastFX = nullptr, *fastIcon = nullptr, *btnText = nullptr;
     engine::Text* timeText = nullptr;
 
     void SetUp() override {
-        eng.BeginBuild();
-        angryFX = eng.CreateObject("angryFX");
-        fastFX = eng.CreateObject("fasgenFX");
-        fastIcon = eng.CreateObject("FastGenIcon");
-        btnText = eng.CreateObject("GOTextBtnFastGen");
-        timeFrame = eng.CreateObject("TimeFrame");
-        timeText = eng.CreateObject("TxtFastGenTimeLeft", timeFrame)->AddComponent<engine::Text>();
-        engine::Object* popup = eng.CreateObject("FastGenPanel");
-        fastPanel = popup->AddComponent<FastGenPanel>();
-        popup->SetActive(false);
-        eng.EndBuild();
-        for (auto* o : {angryFX, fastFX, timeFrame}) o->SetActive(false);
-        m.ui->angryFX = angryFX;
-        m.ui->fasgenFX = fastFX;
-        m.ui->FastGenIcon = fastIcon;
-        m.ui->GOTextBtnFastGen = btnText;
-        m.ui->TxtFastGenTimeLeft = timeText;
-        m.ui->FastGenPanel = fastPanel;
+        angryFX = m.ui->angryFX.Get();
+        fastFX = m.ui->fasgenFX.Get();
+        fastIcon = m.ui->FastGenIcon.Get();
+        btnText = m.ui->GOTextBtnFastGen.Get();
+        timeText = m.ui->TxtFastGenTimeLeft.Get();
+        fastPanel = m.ui->FastGenPanel.Get();
+        for (const void* part : {(const void*)angryFX, (const void*)fastFX, (const void*)fastIcon,
+                                 (const void*)btnText, (const void*)timeText, (const void*)fastPanel})
+            ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(angryFX->ActiveSelf());
+        EXPECT_FALSE(fastFX->ActiveSelf());
         m.res->BoosterConfig.FastGenTime = 120;
         m.res->BoosterConfig.FastGenMaxTime = 1200;
         ASSERT_TRUE(m.StartMatch());
@@ -109,7 +101,7 @@ TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     EXPECT_FLOAT_EQ(m.gpc->SpawnPeriod(), 1.0f);
     EXPECT_FALSE(btnText->ActiveSelf());
     EXPECT_FALSE(fastIcon->ActiveSelf());
-    EXPECT_TRUE(timeFrame->ActiveSelf());
+    EXPECT_TRUE(timeText->GetObject().ActiveSelf());
     eng.RunFrames(1);
     EXPECT_EQ(timeText->GetText(), "02:00");
     EXPECT_TRUE(fastFX->ActiveSelf());
@@ -133,7 +125,6 @@ TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     EXPECT_FALSE(m.gpc->isBoostFastGenActive);
     EXPECT_FLOAT_EQ(m.gpc->SpawnPeriod(), 10.0f);
     EXPECT_FALSE(fastFX->ActiveSelf());
-    EXPECT_FALSE(timeFrame->ActiveSelf());
     EXPECT_FALSE(timeText->GetObject().ActiveSelf());
     EXPECT_TRUE(fastIcon->ActiveSelf());
 }

@@ -6,7 +6,6 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/TrailRenderer.h"
-#include "foundation/Constants.h"
 #include "support/CombatKit.h"
 
 using combat_kit::Combat;
@@ -44,7 +43,7 @@ TEST_F(BulletTest, FliesToTheAimPointAndHitsWithTheDamageSkill) {
     Bullet* b = c.Fire(e, p, Aim(e) + Vec3{0, -300, 0});
     EXPECT_FLOAT_EQ(b->GetObject().Rotation(), -90);  // straight up, sprite turned to face it
     EXPECT_EQ(b->Trail->ClearCount(), 1);
-    EXPECT_EQ(b->Trail->startColor, Constants::TrailColorOf(3));
+    EXPECT_EQ(b->Trail->startColor, (engine::Color{0xDF / 255.f, 0, 0, 1}));  // level 3: DF0000
 
     eng.RunFor(0.4);
     EXPECT_DOUBLE_EQ(e->HP, 100);  // 300 units at 600 per second take half a second

@@ -91,41 +91,45 @@ TEST_F(SlotFixture, GemSlotUnlocksOnTheFirstPayableTap) {
     EXPECT_TRUE(b.slots[9]->CanBuy);
 }
 
-TEST_F(SlotFixture, TimedGemSlotPaysOnceThenUnlocksWhenReady) {
-    b.res->PriceSlot[8] = 50;
-    b.res->UnlockSlotCost.Time[8] = 60;
-    auto* s = b.slots[8];
-    s->SetupData(8);
-    b.gd().Gem = 50;
-    s->OnBuy();  // pays and starts the timer
-    EXPECT_EQ(b.gd().Gem, 0);
-    EXPECT_EQ(b.gd().TimeUnlockSlot, 60);
-    EXPECT_TRUE(s->Locked);
-    s->OnBuy();  // running with 8 open: the popup would show the time left
-    EXPECT_TRUE(b.unlockPanel->IsOpen);
-    b.gd().TimeUnlockSlot = DataManager::SlotUnlockPaid;  // fewer gems than the price, yet it opens
-    s->OnBuy();
-    EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
-    EXPECT_EQ(b.gd().Gem, 0);
-    EXPECT_EQ(s->SkeEffect->CurrentAnimation(), "unlock_now");
-}
+TEST(TimedGemSlot, PaysOnceThenUnlocksWhenItsTimerEndsWithoutPayingAgain) {
+    struct Case {
+        const char* name;
+        int gem, gemAfterPay;
+        int mark;  // what the timer left in the record
+    };
+    const Case cases[] = {
+        {"paid mark, fewer gems than the price", 50, 0, DataManager::SlotUnlockPaid},
+        {"timer ran out", 80, 30, DataManager::SlotUnlockReady},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine eng;
+        Board b{eng};
+        RecordingMatchView view;
+        b.res->PriceSlot[8] = 50;
+        b.res->UnlockSlotCost.Time[8] = 60;
+        auto* s = b.slots[8];
+        s->SetupData(8);
+        b.gd().Gem = c.gem;
+        analyticskit::Clear();
+        s->OnBuy();  // pays and starts the timer
+        EXPECT_EQ(b.gd().Gem, c.gemAfterPay);
+        EXPECT_EQ(b.gd().TimeUnlockSlot, 60);
+        EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
+        EXPECT_TRUE(s->Locked);
+        s->OnBuy();  // running with 8 open: the popup shows the time left
+        EXPECT_TRUE(b.unlockPanel->IsOpen);
+        EXPECT_EQ(b.gd().Gem, c.gemAfterPay);
 
-TEST_F(SlotFixture, ATimedGemSlotThatRanOutUnlocksWithoutPayingAgain) {
-    b.res->PriceSlot[8] = 50;
-    b.res->UnlockSlotCost.Time[8] = 60;
-    auto* s = b.slots[8];
-    s->SetupData(8);
-    b.gd().Gem = 80;
-    analyticskit::Clear();
-    s->OnBuy();
-    EXPECT_EQ(b.gd().Gem, 30);
-    EXPECT_EQ(b.gd().SlotUnlockedCount, 8);
-    b.gd().TimeUnlockSlot = DataManager::SlotUnlockReady;  // the timer ran out
-    s->OnBuy();
-    EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
-    EXPECT_EQ(b.gd().Gem, 30);
-    EXPECT_EQ(analyticskit::Lines().size(), 1u);
-    EXPECT_EQ(b.gd().TimeUnlockSlot, DataManager::SlotUnlockIdle);
+        b.gd().TimeUnlockSlot = c.mark;
+        s->OnBuy();
+        EXPECT_EQ(b.gd().SlotUnlockedCount, 9);
+        EXPECT_FALSE(s->Locked);
+        EXPECT_EQ(b.gd().Gem, c.gemAfterPay);  // not paid again
+        EXPECT_EQ(analyticskit::Lines(), std::vector<std::string>{"spend_gem source=unlock_slot amount=50"});
+        EXPECT_EQ(b.gd().TimeUnlockSlot, DataManager::SlotUnlockIdle);
+        EXPECT_EQ(s->SkeEffect->CurrentAnimation(), "unlock_now");
+    }
 }
 
 TEST_F(SlotFixture, UnlockingTheLastSlotLeavesNoneForSale) {

@@ -16,6 +16,7 @@
 #include "support/CombatKit.h"
 #include "support/MatchKit.h"
 #include "support/TutorialKit.h"
+#include "support/WaveKit.h"
 #include "support/RecordingMatchView.h"
 #include "support/EventQueueKit.h"
 #include "support/AnalyticsKit.h"
@@ -56,19 +57,10 @@ struct StageFlow : ::testing::Test {
     bool killing = false;  // the scripted player shoots every enemy 0.5 s after it appears
 
     void SetUp() override {
-        combat_kit::RegisterSkeletons();
         auto* res = m.res;
-        res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
-        res->StageDatas.assign(10, StageData{{1, 1}});
+        wave_kit::SmallStages(*res, StageData{{1, 1}});
         for (int s : {4, 9}) res->StageDatas[size_t(s)] = StageData{{1, 0}};
-        for (auto* table : {&res->EnemyDatas, &res->EnemyMBDatas, &res->EnemyBDatas}) {
-            table->clear();
-            for (int level = 0; level < 3; ++level) table->push_back({100, 0.2f, 10.0 * level + 10});
-        }
         res->EnemyMBDatas[0].Reward = 50;
-        res->EnemyDatabase.TimeSpawn = {2, 2, 2};
-        res->EnemySpeedStage2Multiplier = 1;
-        res->EnemySpeedMultiplier = 1;
         // The scene's own popups and effects.
         win = m.ui->ClaimWinPanel.Get();
         lose = m.ui->ClaimLosePanel.Get();
@@ -89,8 +81,7 @@ struct StageFlow : ::testing::Test {
         while (eng.RealTime() < end - 1e-9) {
             eng.Tick(1.0 / 60);
             if (!killing) continue;
-            for (auto* e : std::vector<EnemyController*>(m.gpc->CurrentEnemySpawned))
-                if (e && e->IsAlive() && e->TMove && e->TMove.Elapsed() >= 0.5) e->DealDamage(1000, false);
+            wave_kit::ShootWalkedEnemies(*m.gpc);
         }
     }
     // Every stage start redraws the timeline.
@@ -152,7 +143,7 @@ TEST_F(StageFlow, AScriptedPlayerWinsAStageWaveByWaveAndTheCounterAdvances) {
     EXPECT_EQ(m.dm->CurrentStage(), 1);
     EXPECT_EQ(m.gpc->CurrentStage, 1);
     EXPECT_EQ(m.gpc->WaveNumber(), 2);  // the next stage is set up at once
-    EXPECT_EQ(view.Count("OfferStageLost"), 0);
+    EXPECT_FALSE(lose->IsOpen);
     EXPECT_TRUE(analyticskit::Logged("PlayPerStage stage=st1 number=0"));
 }
 
@@ -171,7 +162,7 @@ TEST_F(StageFlow, AWaveLostToAnEnemyAtTheEndRestartsTheStageOneAndAHalfSecondsLa
     EXPECT_EQ(m.gpc->CurrentStage, 2);
     EXPECT_EQ(m.gpc->CurrentWave, 0);
     EXPECT_FALSE(defeat->ActiveSelf());
-    EXPECT_EQ(view.Count("OfferStageLost"), 0);
+    EXPECT_FALSE(lose->IsOpen);
     ASSERT_FALSE(eventkit::LevelLogs().empty());  // the restart is tracked as a new start
     EXPECT_EQ(eventkit::LevelLogs().back().currentLevel, 3);
 }
@@ -184,11 +175,11 @@ TEST_F(StageFlow, OnlyALostLastWaveOpensTheLostPopup) {
     killing = false;
     Run(1.5 + 3.2);
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
-    EXPECT_EQ(view.Count("OfferStageLost"), 1);
+    EXPECT_TRUE(lose->IsOpen);
     const int before = Restarts();
     Run(3);  // the mini-boss reaches the end too: nothing more, and no restart without the popup
     EXPECT_EQ(Restarts(), before);
-    EXPECT_EQ(view.Count("OfferStageLost"), 1);
+    EXPECT_TRUE(lose->IsOpen);
     EXPECT_EQ(m.gd().TrackingLoseCount, 1);
     EXPECT_FALSE(defeat->ActiveSelf());
 }

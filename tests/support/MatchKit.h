@@ -74,7 +74,9 @@ struct Match {
         funnel = tracking->AddComponent<FunnelTrackingController>();
         track->funnelTrackingController = funnel;
 
-        // The game scene as the start-up chain builds it.
+        // The game scene as the start-up chain builds it: after the configuration is in, so the
+        // builders that make one piece per table row (the skill tiles) see the rows.
+        res->SyncRemoteData(false);
         const GameSceneBuilder::Parts scene = GameSceneBuilder::Build(*eng.ActiveScene(), make);
         dm = scene.dm;
         gpc = scene.gpc;
@@ -85,7 +87,6 @@ struct Match {
         hand = ui->GOHandTapQuickBuy.Get();
         loading = ui->LoadingController.Get();
         eng.EndBuild();
-        res->SyncRemoteData(false);
 
         GameData& g = dm->GD();
         g.SlotUnlockedCount = 5;  // a new save opens the five free slots

@@ -3,11 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "data/DataFactory.h"
+#include "data/GameData.h"
 #include "data/GamePlayResource.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonUtil.h"
 #include "engine/WallClock.h"
+#include "foundation/Extensions.h"
 
 // Helpers for tests of the save record and file.
 namespace save_kit {
@@ -42,6 +46,14 @@ private:
 // taken from __FILE__, which a compiler cache may have made relative to the build folder.
 inline std::string Fixture(const std::string& folder, const std::string& name) {
     return engine::FileUtil::ReadAllText(std::filesystem::path(GARDEN_TESTS_DIR) / folder / "fixtures" / name);
+}
+
+// The record a save file holds, read the way the game reads it (JSON under the default key).
+// False when the file is missing or does not read as a record.
+inline bool ReadSaveFile(const std::string& path, GameData& out) {
+    if (!engine::FileUtil::Exists(path)) return false;
+    const std::string raw = engine::FileUtil::ReadAllText(path);
+    return engine::JsonUtil::FromText(Extensions::XOROperator(raw, DataFactory::DefaultKey), out);
 }
 
 }  // namespace save_kit

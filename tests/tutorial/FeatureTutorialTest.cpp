@@ -17,6 +17,7 @@
 #include "support/MatchKit.h"
 #include "support/TempDataFolder.h"
 #include "support/TutorialKit.h"
+#include "support/WaveKit.h"
 #include "tutorial/TutorialController.h"
 #include "ui/UpdateTimeScale.h"
 #include "ui/popups/AngryPanel.h"
@@ -43,17 +44,8 @@ struct FeatureTutorials : ::testing::Test {
     bool killing = false;
 
     void SetUp() override {
-        combat_kit::RegisterSkeletons();
         auto* res = m.res;
-        res->PfEnemy = CombatTemplates::BuildEnemyTemplate();
-        res->StageDatas.assign(10, StageData{{1, 1, 1, 1}});
-        for (auto* table : {&res->EnemyDatas, &res->EnemyMBDatas, &res->EnemyBDatas}) {
-            table->clear();
-            for (int level = 0; level < 3; ++level) table->push_back({100, 0.2f, 10.0 * level + 10});
-        }
-        res->EnemyDatabase.TimeSpawn = {2, 2, 2};
-        res->EnemySpeedStage2Multiplier = 1;
-        res->EnemySpeedMultiplier = 1;
+        wave_kit::SmallStages(*res, StageData{{1, 1, 1, 1}});
         // The lab line: research 0 asks for 10 water and plant level 5 (4 counted from 0).
         labkit::SmallTables(res->LabResearchDatabase);
         m.gd().Gem = 0;
@@ -73,8 +65,7 @@ struct FeatureTutorials : ::testing::Test {
             if (done()) return true;
             eng.Tick(1.0 / 60);
             if (!killing) continue;
-            for (auto* e : std::vector<EnemyController*>(m.gpc->CurrentEnemySpawned))
-                if (e && e->IsAlive() && e->TMove && e->TMove.Elapsed() >= 0.5) e->DealDamage(1000, false);
+            wave_kit::ShootWalkedEnemies(*m.gpc);
         }
         return done();
     }

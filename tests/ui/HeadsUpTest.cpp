@@ -8,6 +8,8 @@
 #include "engine/AnimatorController.h"
 #include "engine/Button.h"
 #include "engine/Prefs.h"
+#include "engine/SkeletonData.h"
+#include "engine/SkeletonDataRegistry.h"
 #include "engine/SkeletonGraphic.h"
 #include "engine/TrailRenderer.h"
 #include "foundation/Extensions.h"
@@ -46,6 +48,14 @@ struct HeadsUpTest : ::testing::Test, hubkit::HubScene {
         auto* b = o->AddComponent<ScaleButton>();
         eng.RunFrames(1);
         return b;
+    }
+    // A button's skeleton with its locked and unlocked looks.
+    engine::SkeletonGraphic* MakeButtonSkeleton(const std::string& name) {
+        engine::SkeletonDataRegistry::Register(
+            engine::SkeletonData("hud_button").AddAnimation("on", 1).AddAnimation("off", 1));
+        auto* ske = eng.CreateObject(name)->AddComponent<engine::SkeletonGraphic>();
+        EXPECT_TRUE(ske->SetSkeletonData("hud_button"));
+        return ske;
     }
     engine::Animator* MakeAnimator(const std::string& name) {
         auto* a = eng.CreateObject(name)->AddComponent<engine::Animator>();
@@ -99,18 +109,15 @@ TEST_F(HeadsUpTest, WithSkillValueZeroOnlyADrawOfZeroPaysGems) {
     hub->TfDrone = nullptr;  // no drone on screen
     Prefs::SetInt("first_drone", 1);
     SetDroneSkill(0);
+    // Seed 99: of the first 300 draws in [0, 100), the 9th and the 269th are 0 (the standard
+    // 64-bit Mersenne Twister, one draw per show).
     engine::Random::Seed(99);
-    std::vector<bool> expected;
-    for (int i = 0; i < 300; ++i) expected.push_back(engine::Random::Range(0, 100) == 0);
-    engine::Random::Seed(99);
-    int gems = 0;
+    std::vector<int> gemShows;
     for (int i = 0; i < 300; ++i) {  // no drone on screen: no flight draws in between
         hub->ShowDrone();
-        EXPECT_EQ(hub->DroneGemReward(), bool(expected[size_t(i)]));
-        gems += hub->DroneGemReward();
+        if (hub->DroneGemReward()) gemShows.push_back(i);
     }
-    EXPECT_GT(gems, 0);
-    EXPECT_LT(gems, 12);
+    EXPECT_EQ(gemShows, (std::vector<int>{8, 268}));
 }
 
 // ---- drone flight
@@ -339,28 +346,25 @@ struct Gates : HeadsUpTest {
         res->featureUnlockConfig.AutoGenUnlockStage = 5;
         res->featureUnlockConfig.AutoMergeUnlockStage = 7;
         res->featureUnlockConfig.LabUnlockStage = 6;
-        angry = MakeButton("BtnAngry");
-        fastGen = MakeButton("BtnFastGen");
-        autoMerge = MakeButton("BtnAutoMerge");
-        lab = MakeButton("BtnLab");
-        shop = MakeButton("BtnShop");
-        mission = MakeButton("BtnMission");
-        hub->BtnAngry = angry;
-        hub->BtnFastGen = fastGen;
-        hub->BtnAutoMerge = autoMerge;
-        hub->BtnLab = lab;
-        hub->BtnShop = shop;
-        hub->TxtBtnFastGenUnlock = eng.CreateObject("TxtFG")->AddComponent<engine::Text>();
-        hub->TxtBtnAutoMergeUnlock = eng.CreateObject("TxtAM")->AddComponent<engine::Text>();
-        angryPlus = eng.CreateObject("AngryPlus");
-        angryQty = eng.CreateObject("AngryQty");
-        fastPlus = eng.CreateObject("FastPlus");
-        mergePlus = eng.CreateObject("MergePlus");
-        hub->GOAngryPlus = angryPlus;
-        hub->GOTextAngryQty = angryQty;
-        hub->TxtAngryBoostQty = eng.CreateObject("TxtQty")->AddComponent<engine::Text>();
-        hub->GOFastGenPlus = fastPlus;
-        hub->GOAutoMergePlus = mergePlus;
+        // The heads-up display's own buttons and marks.
+        angry = hub->BtnAngry.Get();
+        fastGen = hub->BtnFastGen.Get();
+        autoMerge = hub->BtnAutoMerge.Get();
+        lab = hub->BtnLab.Get();
+        shop = hub->BtnShop.Get();
+        engine::Object* missionObj = hub->Canvas ? hub->Canvas->FindChild("BtnMission") : nullptr;
+        mission = missionObj ? missionObj->GetComponent<ScaleButton>() : nullptr;
+        angryPlus = hub->GOAngryPlus.Get();
+        angryQty = hub->GOTextAngryQty.Get();
+        fastPlus = hub->GOFastGenPlus.Get();
+        mergePlus = hub->GOAutoMergePlus.Get();
+        for (const void* part : {(const void*)angry, (const void*)fastGen, (const void*)autoMerge, (const void*)lab,
+                                 (const void*)shop, (const void*)mission, (const void*)angryPlus,
+                                 (const void*)angryQty, (const void*)fastPlus, (const void*)mergePlus,
+                                 (const void*)hub->TxtBtnFastGenUnlock.Get(),
+                                 (const void*)hub->TxtBtnAutoMergeUnlock.Get(), (const void*)hub->TxtAngryBoostQty.Get()})
+            EXPECT_NE(part, nullptr);
+        eng.RunFrames(1);
         gd().DoneFastGenTut = true;
         gd().BoostFastGen = 0;
         gd().TimeFastGen = 0;
@@ -527,7 +531,7 @@ TEST_F(Gates, FreeGemsAndPlantShopWaitForStageThreeAndTheLabIconForStageSix) {
 
 TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     res->featureUnlockConfig.LabUnlockStage = 9;  // not 6: the locked text still says 7
-    auto* ske = eng.CreateObject("SkeLab")->AddComponent<engine::SkeletonGraphic>();
+    auto* ske = MakeButtonSkeleton("SkeLab");
     hub->SkeLab = ske;
     hub->botLab = eng.CreateObject("BotLab")->AddComponent<engine::Image>();
     hub->TxtBtnLab = eng.CreateObject("TxtBtnLab")->AddComponent<engine::Text>();
@@ -536,7 +540,8 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
 
     gd().CurrentStage = 8;
     hub->CheckButtons();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "off");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_TRUE(hub->botLab->IsGrey());
     EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Format("TEXT_UNLOCK_AT", {7}));
     EXPECT_TRUE(hub->TxtBtnLab->GetObject().ActiveSelf());
@@ -545,7 +550,8 @@ TEST_F(Gates, LabLookUnlocksAtItsStageButItsTextAlwaysNamesStageSeven) {
     gd().CurrentStage = 9;
     gd().LabResearch.Auto.State = LabResearchState::Cooldown;  // researching: the timer group replaces the label
     hub->CheckButtons();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "on");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_EQ(hub->botLab->GetMaterial(), nullptr);
     EXPECT_EQ(hub->TxtBtnLab->GetText(), Localization::Translate("LAB"));
     EXPECT_FALSE(hub->TxtBtnLab->GetObject().ActiveSelf());
@@ -605,7 +611,7 @@ TEST_F(Gates, LabNoticeDot) {
 }
 
 TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
-    auto* ske = eng.CreateObject("SkeFastGen")->AddComponent<engine::SkeletonGraphic>();
+    auto* ske = MakeButtonSkeleton("SkeFastGen");
     hub->SkeBtnFastGen1 = ske;
     hub->imgBtnFastGen3 = eng.CreateObject("Img3")->AddComponent<engine::Image>();  // imgBtnFastGen2 left unset
     engine::Object* bar = eng.CreateObject("FastGenProgress");
@@ -618,7 +624,8 @@ TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
 
     gd().CurrentStage = 4;  // below AutoGenUnlockStage 5, nothing owned
     hub->CheckBtnFastGen();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation off once");
+    EXPECT_EQ(ske->CurrentAnimation(), "off");
+    EXPECT_FALSE(ske->IsLooping());
     EXPECT_FALSE(fastGen->interactable());
     EXPECT_TRUE(hub->imgBtnFastGen3->IsGrey());
     EXPECT_TRUE(prg->GetObject().ActiveSelf());
@@ -628,7 +635,8 @@ TEST_F(Gates, FastGenLockedAndUnlockedLooks) {
 
     gd().CurrentStage = 5;
     hub->CheckBtnFastGen();
-    EXPECT_EQ(ske->CallLog().back(), "SetAnimation on loop");
+    EXPECT_EQ(ske->CurrentAnimation(), "on");
+    EXPECT_TRUE(ske->IsLooping());
     EXPECT_TRUE(fastGen->interactable());
     EXPECT_FALSE(hub->imgBtnFastGen3->IsGrey());
     EXPECT_EQ(hub->TxtBtnFastGenUnlock->GetText(), "");

@@ -360,42 +360,60 @@ TEST_F(PanelUIControllerTest, ASecondCloseDuringTheAnimationIsIgnored) {
 
 // ---------------------------------------------------------------- auto-close
 
-TEST_F(PanelUIControllerTest, AutoCloseCountsDownOnRealTimeWhileGameTimeStands) {
-    auto* a = MakePopup("A");
-    a->AutoCloseBase = true;
-    a->StartCloseFromStart = true;
-    a->TimeClose = 3;
-    a->TxtTimeLeftClose = eng.CreateObject("Left", &a->GetObject())->AddComponent<engine::Text>();
-
-    a->OnOpen();
-    ASSERT_EQ(eng.TimeScale(), 0.f);
-    EXPECT_EQ(a->TxtTimeLeftClose->GetText(), "3");
-    eng.RunFor(1.01);
-    EXPECT_EQ(a->TxtTimeLeftClose->GetText(), "2");
-    eng.RunFor(1.0);
-    EXPECT_EQ(a->TxtTimeLeftClose->GetText(), "1");
-    EXPECT_TRUE(a->IsOpen);
-    eng.RunFor(1.0);
-    EXPECT_FALSE(a->IsOpen);
-    EXPECT_FALSE(Shown(a));
-    EXPECT_EQ(eng.GameTime(), 0.0);
-}
-
-TEST_F(PanelUIControllerTest, AutoCloseUsesThousandsSeparatorsAndNeedsItsSwitch) {
-    auto* a = MakePopup("A");
-    a->AutoCloseBase = true;
-    a->StartCloseFromStart = true;
-    a->TimeClose = 1500;
-    a->TxtTimeLeftClose = eng.CreateObject("Left", &a->GetObject())->AddComponent<engine::Text>();
-    a->OnOpen();
-    EXPECT_EQ(a->TxtTimeLeftClose->GetText(), "1,500");
-
-    auto* b = MakePopup("B");
-    b->StartCloseFromStart = true;  // not allowed to close itself
-    b->TimeClose = 1;
-    b->OnOpen();
-    eng.RunFor(2.0);
-    EXPECT_TRUE(b->IsOpen);
+TEST_F(PanelUIControllerTest, AutoCloseCountsDownOnRealTimeNeedsItsSwitchAndRestartsOnReopening) {
+    struct Check {
+        double at;         // seconds of real time since the first open
+        const char* left;  // the countdown text; null: not looked at
+        bool open;
+    };
+    struct Case {
+        const char* name;
+        bool allowed;    // AutoCloseBase
+        int seconds;     // TimeClose
+        double reopenAt; // a second open then; < 0: none
+        CloseLook look;
+        std::vector<Check> checks;
+    };
+    const Case cases[] = {
+        {"counts down on real time", true, 3, -1, CloseLook::None,
+         {{0, "3", true}, {1.01, "2", true}, {2.01, "1", true}, {3.01, nullptr, false}}},
+        {"thousands separators", true, 1500, -1, CloseLook::None, {{0, "1,500", true}}},
+        {"not allowed to close itself", false, 1, -1, CloseLook::None, {{2, nullptr, true}}},
+        // The first countdown would close it at 2 s.
+        {"reopening restarts the countdown", true, 2, 1.5, CloseLook::Animator,
+         {{2.5, nullptr, true}, {3.6, nullptr, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* p = MakePopup(c.name, c.look);
+        p->AutoCloseBase = c.allowed;
+        p->StartCloseFromStart = true;
+        p->TimeClose = c.seconds;
+        p->TxtTimeLeftClose = eng.CreateObject("Left", &p->GetObject())->AddComponent<engine::Text>();
+        p->OnOpen();
+        ASSERT_EQ(eng.TimeScale(), 0.f);  // game time stands; the countdown runs on real time
+        const double gameTime = eng.GameTime();
+        double now = 0;
+        bool reopened = c.reopenAt < 0;
+        for (const Check& k : c.checks) {
+            if (!reopened && k.at > c.reopenAt) {
+                eng.RunFor(c.reopenAt - now);
+                now = c.reopenAt;
+                p->OnOpen();
+                reopened = true;
+            }
+            if (k.at > now) eng.RunFor(k.at - now);
+            now = k.at;
+            if (k.left) EXPECT_EQ(p->TxtTimeLeftClose->GetText(), k.left) << k.at;
+            EXPECT_EQ(p->IsOpen, k.open) << k.at;
+            if (k.open || c.look == CloseLook::None) EXPECT_EQ(Shown(p), k.open) << k.at;  // an animation plays out
+        }
+        EXPECT_EQ(eng.GameTime(), gameTime);
+        if (p->IsOpen) p->OnClose(false);
+        eng.RunFor(1.0);
+        ASSERT_FALSE(p->IsOpen);
+        eng.SetTimeScale(1);
+    }
 }
 
 TEST_F(PanelUIControllerTest, ACountdownOfZeroClosesRightAfterOpeningAndPlacesNoAd) {
@@ -415,19 +433,6 @@ TEST_F(PanelUIControllerTest, ACountdownOfZeroClosesRightAfterOpeningAndPlacesNo
     EXPECT_EQ(eng.TimeScale(), 1.f);
 }
 
-TEST_F(PanelUIControllerTest, ReopeningRestartsTheCountdownInsteadOfAddingOne) {
-    auto* a = MakePopup("A", CloseLook::Animator);
-    a->AutoCloseBase = true;
-    a->StartCloseFromStart = true;
-    a->TimeClose = 2;
-    a->OnOpen();
-    eng.RunFor(1.5);
-    a->OnOpen();      // the first countdown would close it at 2 s
-    eng.RunFor(1.0);  // 2.5 s since the first open, 1 s since the second
-    EXPECT_TRUE(a->IsOpen);
-    eng.RunFor(1.1);
-    EXPECT_FALSE(a->IsOpen);
-}
 
 // ---------------------------------------------------------------- engine behaviours relied on
 

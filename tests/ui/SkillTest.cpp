@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "analytics/RovaTracking.h"
@@ -22,8 +23,9 @@ using match_kit::Match;
 
 namespace {
 
-// A match with the bus, the saved skills as a new player has them and the skills popup with its
-// nine tiles (in scene order opposite to the table's, so set-up has to sort them).
+// A match with the bus (the boot scene's), the saved skills as a new player has them and the
+// game's skills popup with its tiles, put in the order opposite to the table's so that set-up has
+// to sort them.
 struct SkillMatch : ::testing::Test {
     TempDataFolder folder;
     save_kit::ScopedClock clock;
@@ -37,36 +39,21 @@ struct SkillMatch : ::testing::Test {
         engine::Random::Seed(7);
         eng.BeginBuild();
         bus = eng.CreateObject("Bus")->AddComponent<MessageManager>();
-        engine::Object* po = eng.CreateObject("Skill");
-        po->SetActive(false);
-        popup = po->AddComponent<Skill>();
-        upgradeTemplate = eng.CreateObject("SkillUpgrade");
-        auto* up = upgradeTemplate->AddComponent<SkillUpgrade>();
-        up->txtPrice = eng.CreateObject("Price", upgradeTemplate)->AddComponent<engine::Text>();
-        up->txtDes = eng.CreateObject("Des", upgradeTemplate)->AddComponent<engine::Text>();
-        up->txtNumeral1 = eng.CreateObject("N1", upgradeTemplate)->AddComponent<engine::Text>();
-        up->txtNumeral2 = eng.CreateObject("N2", upgradeTemplate)->AddComponent<engine::Text>();
-        engine::Object* upBtn = eng.CreateObject("BtnUpgrade", upgradeTemplate);
-        upBtn->AddComponent<engine::Button>();
-        up->btnUpgrade = upBtn->AddComponent<ScaleButton>();
-        upgradeTemplate->SetActive(false);
-        auto& table = m.res->SkillGames;
-        for (int i = int(table.size()) - 1; i >= 0; --i) {
-            auto* tile = eng.CreateObject("Tile", po)->AddComponent<SkillElement>();
-            tile->id = table[size_t(i)].Id;
-            tile->skillName = std::to_string(tile->id);
-            tile->skillUpgradePrefab = upgradeTemplate;
-            popup->skillElements.push_back(tile);
-        }
         eng.EndBuild();
+        popup = m.ui->SkillPanel.Get();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->skillElements.size(), m.res->SkillGames.size());
+        std::reverse(popup->skillElements.begin(), popup->skillElements.end());
+        upgradeTemplate = popup->skillElements.front()->skillUpgradePrefab.Get();
+        ASSERT_NE(upgradeTemplate, nullptr);
         m.gd().skillInfor.clear();
-        for (const auto& g : table) {
+        for (const auto& g : m.res->SkillGames) {
             m.gd().skillInfor.push_back({g.Id, 0, StateSkill::Lock});
             m.gd().skillInfor.back().percentUnlock = g.PercentUnlock;
         }
         ASSERT_TRUE(m.StartMatch());
         popup->SetUpData();
-        po->SetActive(true);
+        popup->OnOpen();  // as the heads-up button opens it
     }
     SkillInfor& Saved(int position) { return m.gd().skillInfor[size_t(position)]; }
     SkillElement* TileOf(int id) {

@@ -58,9 +58,27 @@ TEST(TextGold, SetTextPicksLookByKind) {
 
 TEST(TextGold, MissingPartsAreSkipped) {
     Engine eng;
-    auto* tg = eng.CreateObject("Bare")->AddComponent<TextGold>();
-    tg->SetText(10, true, false);  // no icon, no text: nothing to write
-    SUCCEED();
+    // No text: the icon still follows the kind.
+    Object* iconOnly = eng.CreateObject("IconOnly");
+    auto* a = iconOnly->AddComponent<TextGold>();
+    a->IconGold = eng.CreateObject("Icon", iconOnly);
+    a->SetText(10, false, false);
+    EXPECT_FALSE(a->IconGold->ActiveSelf());
+    a->SetText(10, true, false);
+    EXPECT_TRUE(a->IconGold->ActiveSelf());
+
+    // No icon: the text is still written and styled.
+    Object* textOnly = eng.CreateObject("TextOnly");
+    auto* b = textOnly->AddComponent<TextGold>();
+    b->TxtGold = eng.CreateObject("Txt", textOnly)->AddComponent<Text>();
+    b->SetText(10, true, false);
+    EXPECT_EQ(b->TxtGold->GetText(), "10");
+    EXPECT_EQ(b->TxtGold->FontSize(), 60);
+
+    // Neither: nothing to write, and nothing breaks.
+    auto* bare = eng.CreateObject("Bare")->AddComponent<TextGold>();
+    bare->SetText(10, true, false);
+    EXPECT_EQ(bare->TxtGold.Get(), nullptr);
 }
 
 TEST(TextGold, PooledNumberGoesBackAfterItsTimeOnceEvenWhenReusedEarly) {
