@@ -154,7 +154,9 @@ TEST_F(DataManagerFixture, SettersRaiseTheirEventAndSaveAsStated) {
         EXPECT_EQ(raised, c.event ? 1 : 0) << c.name;
         GameData onDisk;
         EXPECT_EQ(save_kit::ReadSaveFile(path, onDisk), bool(c.stored)) << c.name;
-        if (c.stored) EXPECT_EQ(c.stored(onDisk), 5) << c.name;
+        if (c.stored) {
+            EXPECT_EQ(c.stored(onDisk), 5) << c.name;
+        }
     }
     EXPECT_EQ(gd().Gold, 5);
     EXPECT_EQ(gd().LabResearch.Water, 5);

@@ -404,9 +404,13 @@ TEST_F(PanelUIControllerTest, AutoCloseCountsDownOnRealTimeNeedsItsSwitchAndRest
             }
             if (k.at > now) eng.RunFor(k.at - now);
             now = k.at;
-            if (k.left) EXPECT_EQ(p->TxtTimeLeftClose->GetText(), k.left) << k.at;
+            if (k.left) {
+                EXPECT_EQ(p->TxtTimeLeftClose->GetText(), k.left) << k.at;
+            }
             EXPECT_EQ(p->IsOpen, k.open) << k.at;
-            if (k.open || c.look == CloseLook::None) EXPECT_EQ(Shown(p), k.open) << k.at;  // an animation plays out
+            if (k.open || c.look == CloseLook::None) {
+                EXPECT_EQ(Shown(p), k.open) << k.at;  // a closing animation plays out
+            }
         }
         EXPECT_EQ(eng.GameTime(), gameTime);
         if (p->IsOpen) p->OnClose(false);
