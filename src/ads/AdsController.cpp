@@ -25,6 +25,7 @@ using engine::Log;
 
 void AdsController::Awake() {
     SceneSingleton::Awake();
+    AdsGate::Register(this);
     dataPath = engine::DataFolder::File(CounterFileName);
     BuildAdapterList();
     LoadAdsData();
@@ -42,6 +43,7 @@ void AdsController::Start() {
 
 void AdsController::OnDestroy() {
     sdkReady_.Reset();
+    AdsGate::Unregister(this);
     SceneSingleton::OnDestroy();
 }
 

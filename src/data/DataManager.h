@@ -7,6 +7,7 @@
 
 #include "data/DailyMissionRequest.h"
 #include "data/GameData.h"
+#include "data/ResourceFlow.h"
 #include "data/TypeBooster.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -179,6 +180,9 @@ public:
     engine::Event<> OnTimeDoubleRichChange;
     engine::Event<> OnTimeAutoMergeChange;
     engine::Event<> OnTimeSlowDownChange;
+    // Each earn and spend of AddGold, UseGold, AddWater, AddBoost and RemoveBoost, after the change
+    // event; analytics reports it.
+    static inline engine::Event<const ResourceFlow&> OnResourceFlow;
 
     // ---- what the state asks of the game above it. The board, the hub, the popups and the
     // tutorial subscribe (the live instance answers); each is raised at the moment the state
