@@ -7,12 +7,15 @@
 #include <optional>
 
 #include "data/AdsGate.h"
+#include "data/BoardReader.h"
 #include "data/DailyMissionData.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "data/LabResearchPlayerSingleData.h"
 #include "data/PlayerAdClass.h"
+#include "data/PopupHost.h"
 #include "data/SkillInfor.h"
+#include "data/TutorialState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -294,7 +297,7 @@ void DataManager::StepDailyMission(DailyMissionRequest request, int amount) {
 
 void DataManager::UpdateGridPlant() {
     std::vector<int> levels;
-    OnReadGridPlant.Invoke(levels);
+    if (auto* board = BoardReader::Current()) board->ReadPlantLevels(levels);
     // A board that is not (fully) built must not wipe the saved plants.
     if (levels.size() < size_t(GameData::GridSize)) {
         Log::Warning("[DataManager] UpdateGridPlant: the board has no twelve slots; saved board kept");
@@ -469,25 +472,23 @@ void DataManager::CalcOfflineTime(double time) {
     const double t = std::clamp(time, OfflineMinSeconds, OfflineMaxSeconds);
     const float multiplier = float(int(t)) / float(OfflineStepSeconds);
 
-    bool tutorialShown = false;
-    AskTutorialShowing.Invoke(tutorialShown);
+    auto* tutorial = TutorialState::Current();
+    const bool tutorialShown = tutorial && tutorial->IsTutorialShowing();
     auto* ads = AdsGate::Current();
     if (time >= OfflineMinSeconds && !tutorialShown) {
         if (ads && ads->RewardedFlowUnderway()) {
             ads->EndRewardedFlow();  // the absence was a rewarded video
         } else {
-            bool popupOpen = false;
-            AskPopupOpen.Invoke(popupOpen);
-            if (popupOpen) {
+            auto* popups = PopupHost::Current();
+            if (popups && popups->HasOpenPopup()) {
                 if (ads) ads->EndRewardedFlow();
             } else {
                 OnOfflineGoldOffer.Invoke(base * multiplier);
             }
         }
     } else if (auto* r = gpr(); r && r->RemoteNoti) {
-        bool offered = false;
-        OnRemotePushReward.Invoke(*r, offered);
-        if (offered) r->RemoteNoti = false;
+        auto* popups = PopupHost::Current();
+        if (popups && popups->OfferRemotePushReward(*r)) r->RemoteNoti = false;
     }
 
     auto& gd = GD();

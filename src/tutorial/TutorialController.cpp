@@ -110,16 +110,13 @@ void LockBuyButtonInner(UIController& ui) {
 
 void TutorialController::Awake() {
     SceneSingleton::Awake();
-    showingSub_.Clear();
-    showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
-        if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
-    }));
+    TutorialState::Register(this);
 }
 
 void TutorialController::OnDestroy() {
     // A drone tutorial cut short with the scene must not leave the popups' time keeper off.
     UpdateTimeScale::canUpdate = true;
-    showingSub_.Clear();
+    TutorialState::Unregister(this);
     busSub_.Reset();
     SceneSingleton::OnDestroy();
 }

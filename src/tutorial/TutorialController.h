@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "data/TutorialState.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -24,8 +25,11 @@ class ScaleButton;
 // Runs the step-by-step tutorials. A step is a TutorialItem template that is copied into the
 // tutorial layer, dressed with the hand, the text and the shadow, and wired to its handler; the
 // handler of each step says which step follows.
-class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore> {
+class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore>, public TutorialState {
 public:
+    // The game state's question (registered while awake): a step is on screen.
+    bool IsTutorialShowing() const override { return TutContent && TutContent->ActiveInHierarchy(); }
+
     // ---- the layer (built with the game scene)
     engine::Handle<engine::Object> lockUI;  // takes every tap during the opening wait
     engine::Handle<ScaleButton> btnBuyPlant, btnUnlock;  // press animations played by the steps
@@ -114,7 +118,6 @@ public:
     void DoneSkillTut() {}
 
 private:
-    engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     engine::RoutineHandle transition_;
     std::string NAME_TUS;  // "TRASH_TUT" from the trash step's start until it is done
     bool IsTUTTrash = false;  // the trash hint shows
