@@ -16,7 +16,6 @@
 
 struct SkillInfor;
 struct LabResearchPlayerSingleData;
-class GamePlayResource;
 
 // The game-wide state: the one way gameplay, popups and the interface read and change the save
 // record. Currencies, boosters and progress change only through it, with its change events
@@ -184,10 +183,9 @@ public:
     // event; analytics reports it.
     static inline engine::Event<const ResourceFlow&> OnResourceFlow;
 
-    // ---- what the state asks of the game above it. The board, the hub, the popups and the
-    // tutorial subscribe (the live instance answers); each is raised at the moment the state
-    // needs it, and with nobody subscribed nothing happens. Its questions go through ports
-    // (BoardReader, TutorialState, PopupHost).
+    // ---- what the state tells the game above it. The board and the hub subscribe (the live
+    // instance acts); each is raised at the moment the state needs it, and with nobody subscribed
+    // nothing happens. What it asks goes through ports (BoardReader, TutorialState, PopupHost).
     static inline engine::Event<bool> OnSkillNoticeChange;           // the skill button's notice mark
     static inline engine::Event<> OnFastGenRun;                      // restart the fast-generation countdown
     static inline engine::Event<> OnFastGenStop;                     // stop it
