@@ -21,6 +21,7 @@ using engine::Log;
 
 void AdsController::Awake() {
     SceneSingleton::Awake();
+    AdsGate::Register(this);
     dataPath = engine::DataFolder::File(CounterFileName);
     BuildAdapterList();
     LoadAdsData();
@@ -38,6 +39,7 @@ void AdsController::Start() {
 
 void AdsController::OnDestroy() {
     sdkReady_.Reset();
+    AdsGate::Unregister(this);
     SceneSingleton::OnDestroy();
 }
 

@@ -10,6 +10,7 @@
 #include "ads/IAdsMeditionInterface.h"
 #include "ads/MaxAdsController.h"
 #include "ads/OpenAdsController.h"
+#include "data/AdsGate.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
@@ -22,7 +23,7 @@
 // rectangle and a missing rewarded load to the mediation adapter; app-open ads to their
 // controller. Around every full-screen ad play pauses, and it resumes half a second after the ad
 // unless a popup is open; callbacks come back only once the app has focus again.
-class AdsController : public engine::SceneSingleton<AdsController, ComponentCore> {
+class AdsController : public engine::SceneSingleton<AdsController, ComponentCore>, public AdsGate {
 public:
     static constexpr const char* CounterFileName = "ads_data.dat";
 
@@ -38,6 +39,14 @@ public:
     int TimeShowAd = 60;                        // seconds until an interstitial may show
     bool ShowReward = false;                    // a rewarded flow is under way
     static inline engine::Event<> OnRewardedVideoAdCompleted;
+
+    // ---- the game state's gate (registered while awake)
+    int InterstitialCountdown() const override { return TimeShowAd; }
+    void CountDownInterstitial() override {
+        if (TimeShowAd > 0) --TimeShowAd;
+    }
+    bool RewardedFlowUnderway() const override { return ShowReward; }
+    void EndRewardedFlow() override { ShowReward = false; }
 
     void Awake() override;
     // Listens to the mediation start: the first app-open ad is loaded as soon as the SDK is up
@@ -59,7 +68,7 @@ public:
 
     // ---- interstitial
     bool IsInterAdsready();
-    void ShowInterstitial(std::function<void()> onClose);
+    void ShowInterstitial(std::function<void()> onClose) override;
 
     // ---- around full-screen ads
     void BeforeShowAds();

@@ -34,6 +34,7 @@ float UserClassifyData::TotalPaid() const { return Save() ? Save()->TotalInApp :
 
 void UserClassifyData::Start() {
     instance = this;
+    PlayerAdClass::Register(this);
     engine::Engine::Get().DontDestroyOnLoad(&GetObject());
 }
 
@@ -59,6 +60,7 @@ void UserClassifyData::OnDisable() { subs_.Clear(); }
 void UserClassifyData::OnDestroy() {
     subs_.Clear();
     if (instance == this) instance = nullptr;
+    PlayerAdClass::Unregister(this);
 }
 
 UserClassifyData::~UserClassifyData() {

@@ -4,6 +4,7 @@
 
 #include "ads/ClassifyData.h"
 #include "ads/ClassifyDataConfig.h"
+#include "data/PlayerAdClass.h"
 #include "engine/Event.h"
 #include "foundation/ComponentCore.h"
 
@@ -11,7 +12,7 @@ class GamePlayResource;
 
 // The player's ad class, picked by total spend and rewarded videos watched today from the table
 // "user_classify_data": the interstitial cool-down and the class text sent with analytics.
-class UserClassifyData : public ComponentCore {
+class UserClassifyData : public ComponentCore, public PlayerAdClass {
 public:
     static constexpr float NoClassCooldown = 60;
 
@@ -33,6 +34,11 @@ public:
     void SetAdsNum(int value);
     float TotalPaid() const;
     float AdsFullCooldown() const { return classifyData ? classifyData->AdsFullCooldown : NoClassCooldown; }
+    // The game state's view of the class (registered from the first frame on).
+    std::optional<float> ClassAdsCooldown() const override {
+        return classifyData ? std::optional<float>(classifyData->AdsFullCooldown) : std::nullopt;
+    }
+    std::string UserType() const override { return userType; }
 
     void Start() override;
     void OnEnable() override;

@@ -1,12 +1,43 @@
 #include "analytics/RovaTracking.h"
 
 #include "data/DataFactory.h"
+#include "data/DataManager.h"
 #include "engine/Log.h"
 #include "sdk/AdType.h"
 #include "sdk/FlowType.h"
 #include "sdk/RovaAnalytics.h"
 
 using Rova::Analytics::RovaAnalytics;
+
+void RovaTracking::Awake() {
+    SceneSingleton::Awake();
+    flowSub_.Clear();
+    flowSub_.Add(DataManager::OnResourceFlow.Subscribe([this](const ResourceFlow& flow) {
+        if (Instance() == this) Report(flow);
+    }));
+}
+
+void RovaTracking::OnDestroy() {
+    flowSub_.Clear();
+    SceneSingleton::OnDestroy();
+}
+
+void RovaTracking::Report(const ResourceFlow& flow) {
+    using R = ResourceFlow::Resource;
+    switch (flow.resource) {
+        case R::Gold:
+            if (flow.earn) EarnGold(flow.targetLevel, flow.source, flow.sourceDetail, flow.amount);
+            else SpendGold(flow.targetLevel, flow.source, flow.sourceDetail, flow.amount);
+            break;
+        case R::Water:
+            if (flow.earn) EarnWater(flow.targetLevel, flow.source, flow.sourceDetail, flow.amount);
+            break;
+        case R::Booster:
+            if (flow.earn) EarnBooster(flow.booster, flow.targetLevel, flow.amount, flow.source, flow.sourceDetail);
+            else SpendBooster(flow.booster, flow.targetLevel, flow.amount, flow.source, flow.sourceDetail);
+            break;
+    }
+}
 
 std::string RovaTracking::UserType() {
     auto* factory = DataFactory::Instance();

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "analytics/FunnelTrackingController.h"
+#include "data/ResourceFlow.h"
 #include "data/TypeBooster.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
@@ -16,6 +18,10 @@
 class RovaTracking : public engine::SceneSingleton<RovaTracking, ComponentCore> {
 public:
     engine::Handle<FunnelTrackingController> funnelTrackingController;  // set with the scene
+
+    // Listens to the game state's earns and spends while it is the live tracker.
+    void Awake() override;
+    void OnDestroy() override;
 
     // Gold and water are sent only for an amount above 0; boosters always.
     void EarnGold(int targetLevel, std::string_view source, std::string_view sourceDetail, int64_t amount) {
@@ -60,6 +66,9 @@ public:
     static std::string UserType();
 
 private:
+    void Report(const ResourceFlow& flow);
     void Send(bool earn, std::string_view currency, int targetLevel, std::string_view source,
               std::string_view sourceDetail, int64_t amount);
+
+    engine::Subscriptions flowSub_;
 };

@@ -2,13 +2,34 @@
 
 #include "analytics/DeviceInfoFCMTokenTracking.h"
 #include "analytics/DeviceInfoLogTracking.h"
+#include "data/GamePlayResource.h"
 #include "engine/AddressCheck.h"
 #include "engine/Http.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
+#include "engine/Prefs.h"
 #include "foundation/DeviceInfoGiftCodeAPI.h"
 #include "foundation/GiftcodeSettings.h"
 #include "services/Services.h"
+
+void TrackingController::Awake() {
+    SceneSingleton::Awake();
+    tokenSub_.Clear();
+    tokenSub_.Add(GamePlayResource::OnNewPushToken.Subscribe([this](const std::string& token) {
+        if (Instance() == this) OnNewPushToken(token);
+    }));
+}
+
+void TrackingController::OnDestroy() {
+    tokenSub_.Clear();
+    SceneSingleton::OnDestroy();
+}
+
+void TrackingController::OnNewPushToken(const std::string& token) {
+    engine::Prefs::SetString(GamePlayResource::kFcmTokenKey, token);
+    engine::Prefs::Save();
+    TrackFCMToken(token);
+}
 
 void TrackingController::TrackFCMToken(const std::string& token, Done done) {
     PostData(engine::JsonUtil::ToText(DeviceInfoFCMTokenTracking(token)), GiftcodeSettings::LogServerBaseUrl + SaveInfoPath,

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
@@ -15,6 +16,10 @@ public:
     static constexpr const char* LogPath = "/api/user/log";
     static constexpr const char* GiftcodePath = "/api/giftcode/check";
     using Done = std::function<void(bool sent)>;
+
+    // Listens for new push tokens while it is the live tracker.
+    void Awake() override;
+    void OnDestroy() override;
 
     // The push token's report; `done` hears whether the server took it.
     void TrackFCMToken(const std::string& token, Done done = {});
@@ -34,4 +39,8 @@ private:
     // Logs "Error : ..." or "Form upload complete!". The device's facts go out over https only
     // (plain http to this machine in tests), with a time-out.
     engine::Routine IEPostPlayerInfo(std::string strRequest, std::string strUrl, Done done);
+    // Stored before the report: a failed report is not repeated until the token changes.
+    void OnNewPushToken(const std::string& token);
+
+    engine::Subscriptions tokenSub_;
 };

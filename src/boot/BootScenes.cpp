@@ -22,6 +22,7 @@
 #include "analytics/TrackingController.h"
 #include "boot/BootLog.h"
 #include "boot/BootstrapLoading.h"
+#include "boot/ConfigHooks.h"
 #include "boot/DestroyScreneLoading.h"
 #include "boot/FakeLoadingProgress.h"
 #include "boot/GameSceneBuilder.h"
@@ -86,6 +87,7 @@ void BootScenes::BuildBootstrap(engine::Scene&) {
     Engine& eng = Engine::Get();
 
     // Managers that live for the whole run; configuration must be there from the first scene on.
+    ConfigHooks::Wire();
     Object* managers = eng.CreateObject("Managers");
     AssetCatalog::Load(*managers->AddComponent<GamePlayResource>());  // before it wakes and indexes them
     managers->AddComponent<DataFactory>();

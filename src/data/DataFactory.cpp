@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "ads/UserClassifyData.h"
-#include "analytics/FirebaseEvent.h"
 #include "data/GamePlayResource.h"
+#include "data/PlayerAdClass.h"
 #include "data/SlotDatabase.h"
 #include "engine/DataFolder.h"
 #include "engine/DateTime.h"
@@ -24,7 +23,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Extensions.h"
 #include "foundation/Vibration.h"
-#include "notifications/NotificationController.h"
+#include "services/Services.h"
 
 using engine::FileUtil;
 using engine::JsonUtil;
@@ -66,16 +65,11 @@ void DataFactory::Awake() {
 }
 
 void DataFactory::Start() {
-    if (auto* notes = NotificationController::Instance()) notes->CancelAllNotification();
+    OnSessionStart.Invoke();
     RestartCoroutine(cleanUpRoutine_, ICleanUp());
 }
 
-void DataFactory::OnApplicationPause(bool paused) {
-    auto* notes = NotificationController::Instance();
-    if (!notes) return;
-    notes->CancelDisplayed();
-    if (!paused) notes->CancelAllNotification();
-}
+void DataFactory::OnApplicationPause(bool paused) { OnAppPause.Invoke(paused); }
 
 engine::Routine DataFactory::ICleanUp() {
     while (true) {
@@ -207,7 +201,7 @@ bool DataFactory::LoadOldData() {
 void DataFactory::LoadDataDefault() {
     GD.Gold = 600;
     GD.Gem = 0;
-    FirebaseEvent::SetUserProperty("stage_user", "1");
+    services::Services::AnalyticsEvents().SetUserProperty("stage_user", "1");
     const GamePlayResource* res = GamePlayResource::Instance();
     if (!res) Log::Warning("[DataFactory] no configuration: free slots counted from the built-in prices");
     const auto& prices = res ? res->PriceSlot : SlotDatabase::BuiltInPriceSlot;
@@ -267,6 +261,6 @@ void DataFactory::SetTotalWatchedVideoAds(int value) {
 }
 
 std::string DataFactory::UserType() const {
-    auto* classify = UserClassifyData::Instance();
-    return classify ? classify->userType : std::string();
+    auto* adClass = PlayerAdClass::Current();
+    return adClass ? adClass->UserType() : std::string();
 }

@@ -36,6 +36,10 @@ public:
     bool DataLoaded = false;            // saving is refused before the load
     int totalPlayingWave = 0;           // waves left before the next collapsible banner
     static inline engine::Event<> OnDataLoaded;
+    // The record's owner starts (notifications clear what the last run left), and the app goes
+    // to or comes back from the background (true: to it). Raised from its Start and pause.
+    static inline engine::Event<> OnSessionStart;
+    static inline engine::Event<bool> OnAppPause;
 
     void Awake() override;
     void Start() override;

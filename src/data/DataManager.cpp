@@ -4,15 +4,18 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
-#include "ads/AdsController.h"
-#include "ads/UserClassifyData.h"
-#include "analytics/RovaTracking.h"
+#include "data/AdsGate.h"
+#include "data/BoardReader.h"
 #include "data/DailyMissionData.h"
 #include "data/DataFactory.h"
 #include "data/GamePlayResource.h"
 #include "data/LabResearchPlayerSingleData.h"
+#include "data/PlayerAdClass.h"
+#include "data/PopupHost.h"
 #include "data/SkillInfor.h"
+#include "data/TutorialState.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -247,19 +250,20 @@ int64_t DataManager::TrackedAmount(double amount) {
 
 void DataManager::AddGold(double amount, std::string_view source, std::string_view sourceDetail) {
     SetGold(Gold() + amount);
-    if (auto* t = RovaTracking::Instance())
-        t->EarnGold(CurrentStage() + 1, source, sourceDetail, TrackedAmount(amount));
+    OnResourceFlow.Invoke({ResourceFlow::Resource::Gold, true, TypeBooster::unset, CurrentStage() + 1, source,
+                           sourceDetail, TrackedAmount(amount)});
 }
 
 void DataManager::UseGold(double amount, std::string_view source, std::string_view sourceDetail) {
     SetGold(Gold() - amount);
-    if (auto* t = RovaTracking::Instance())
-        t->SpendGold(CurrentStage() + 1, source, sourceDetail, TrackedAmount(amount));
+    OnResourceFlow.Invoke({ResourceFlow::Resource::Gold, false, TypeBooster::unset, CurrentStage() + 1, source,
+                           sourceDetail, TrackedAmount(amount)});
 }
 
 void DataManager::AddWater(int amount, std::string_view source, std::string_view sourceDetail) {
     SetWater(SaturatingAdd(Water(), amount));
-    if (auto* t = RovaTracking::Instance()) t->EarnWater(CurrentStage() + 1, source, sourceDetail, amount);
+    OnResourceFlow.Invoke(
+        {ResourceFlow::Resource::Water, true, TypeBooster::unset, CurrentStage() + 1, source, sourceDetail, amount});
 }
 
 void DataManager::AddBoost(TypeBooster type, int qty, std::string_view source, std::string_view sourceDetail) {
@@ -269,7 +273,7 @@ void DataManager::AddBoost(TypeBooster type, int qty, std::string_view source, s
         case TypeBooster::OnAutoMerge: SetBoostAutoMerge(SaturatingAdd(BoostAutoMerge(), qty)); break;
         default: return;  // double gold and slow enemies change only through their properties
     }
-    if (auto* t = RovaTracking::Instance()) t->EarnBooster(type, CurrentStage() + 1, qty, source, sourceDetail);
+    OnResourceFlow.Invoke({ResourceFlow::Resource::Booster, true, type, CurrentStage() + 1, source, sourceDetail, qty});
 }
 
 void DataManager::RemoveBoost(TypeBooster type, int qty, std::string_view source, std::string_view sourceDetail) {
@@ -279,7 +283,7 @@ void DataManager::RemoveBoost(TypeBooster type, int qty, std::string_view source
         case TypeBooster::OnAutoMerge: SetBoostAutoMerge(SaturatingAdd(BoostAutoMerge(), -(long long)qty)); break;
         default: return;
     }
-    if (auto* t = RovaTracking::Instance()) t->SpendBooster(type, CurrentStage() + 1, qty, source, sourceDetail);
+    OnResourceFlow.Invoke({ResourceFlow::Resource::Booster, false, type, CurrentStage() + 1, source, sourceDetail, qty});
 }
 
 void DataManager::StepDailyMission(DailyMissionRequest request, int amount) {
@@ -293,7 +297,7 @@ void DataManager::StepDailyMission(DailyMissionRequest request, int amount) {
 
 void DataManager::UpdateGridPlant() {
     std::vector<int> levels;
-    OnReadGridPlant.Invoke(levels);
+    if (auto* board = BoardReader::Current()) board->ReadPlantLevels(levels);
     // A board that is not (fully) built must not wipe the saved plants.
     if (levels.size() < size_t(GameData::GridSize)) {
         Log::Warning("[DataManager] UpdateGridPlant: the board has no twelve slots; saved board kept");
@@ -371,7 +375,7 @@ engine::Routine DataManager::IUpdateTimer() {
 }
 
 void DataManager::TickRealTime() {
-    if (auto* a = AdsController::Instance(); a && a->TimeShowAd > 0) --a->TimeShowAd;
+    if (auto* a = AdsGate::Current()) a->CountDownInterstitial();
 
     auto& gd = GD();
     if (gd.TimeUnlockSlot > 0) {
@@ -468,25 +472,23 @@ void DataManager::CalcOfflineTime(double time) {
     const double t = std::clamp(time, OfflineMinSeconds, OfflineMaxSeconds);
     const float multiplier = float(int(t)) / float(OfflineStepSeconds);
 
-    bool tutorialShown = false;
-    AskTutorialShowing.Invoke(tutorialShown);
-    auto* ads = AdsController::Instance();
+    auto* tutorial = TutorialState::Current();
+    const bool tutorialShown = tutorial && tutorial->IsTutorialShowing();
+    auto* ads = AdsGate::Current();
     if (time >= OfflineMinSeconds && !tutorialShown) {
-        if (ads && ads->ShowReward) {
-            ads->ShowReward = false;  // the absence was a rewarded video
+        if (ads && ads->RewardedFlowUnderway()) {
+            ads->EndRewardedFlow();  // the absence was a rewarded video
         } else {
-            bool popupOpen = false;
-            AskPopupOpen.Invoke(popupOpen);
-            if (popupOpen) {
-                if (ads) ads->ShowReward = false;
+            auto* popups = PopupHost::Current();
+            if (popups && popups->HasOpenPopup()) {
+                if (ads) ads->EndRewardedFlow();
             } else {
                 OnOfflineGoldOffer.Invoke(base * multiplier);
             }
         }
     } else if (auto* r = gpr(); r && r->RemoteNoti) {
-        bool offered = false;
-        OnRemotePushReward.Invoke(*r, offered);
-        if (offered) r->RemoteNoti = false;
+        auto* popups = PopupHost::Current();
+        if (popups && popups->OfferRemotePushReward(*r)) r->RemoteNoti = false;
     }
 
     auto& gd = GD();
@@ -519,15 +521,15 @@ void DataManager::CalcOfflineTime(double time) {
 // ---------------------------------------------------------------- interstitial gate
 
 bool DataManager::CanShowInterstitialAds() {
-    auto* ads = AdsController::Instance();
-    const int cooldown = ads ? ads->TimeShowAd : 0;
+    auto* ads = AdsGate::Current();
+    const int cooldown = ads ? ads->InterstitialCountdown() : 0;
     Log::Info("Check show ads countdown: " + std::to_string(cooldown));
     return ads && cooldown <= 0 && !PermRemoveAds();
 }
 
 void DataManager::ShowInterstitialAds(std::function<void()> onClose) {
-    auto* ads = AdsController::Instance();
-    if (!ads || ads->TimeShowAd > 0 || PermRemoveAds()) return;
+    auto* ads = AdsGate::Current();
+    if (!ads || ads->InterstitialCountdown() > 0 || PermRemoveAds()) return;
     ads->ShowInterstitial(std::move(onClose));
     auto& gd = GD();
     ++gd.AdsShowCountRemoveAds;
@@ -545,8 +547,9 @@ void DataManager::SetTotalInApp(float value) {
 
 bool DataManager::PermRemoveAds() {
     auto& gd = GD();
-    auto* classify = UserClassifyData::Instance();
-    if (classify && classify->classifyData && classify->classifyData->AdsFullCooldown >= RemoveAdsCooldown) {
+    auto* adClass = PlayerAdClass::Current();
+    const std::optional<float> cooldown = adClass ? adClass->ClassAdsCooldown() : std::nullopt;
+    if (cooldown && *cooldown >= RemoveAdsCooldown) {
         if (!gd.PermRemoveAds || engine::Prefs::GetInt("RemoveAds") != 1) {
             gd.PermRemoveAds = true;
             engine::Prefs::SetInt("RemoveAds", 1);

@@ -7,6 +7,7 @@
 
 #include "data/DailyMissionRequest.h"
 #include "data/GameData.h"
+#include "data/ResourceFlow.h"
 #include "data/TypeBooster.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -15,7 +16,6 @@
 
 struct SkillInfor;
 struct LabResearchPlayerSingleData;
-class GamePlayResource;
 
 // The game-wide state: the one way gameplay, popups and the interface read and change the save
 // record. Currencies, boosters and progress change only through it, with its change events
@@ -179,12 +179,14 @@ public:
     engine::Event<> OnTimeDoubleRichChange;
     engine::Event<> OnTimeAutoMergeChange;
     engine::Event<> OnTimeSlowDownChange;
+    // Each earn and spend of AddGold, UseGold, AddWater, AddBoost and RemoveBoost, after the change
+    // event; analytics reports it.
+    static inline engine::Event<const ResourceFlow&> OnResourceFlow;
 
-    // ---- what the state asks of the game above it. The board, the hub, the popups and the
-    // tutorial subscribe (the live instance answers); each is raised at the moment the state
-    // needs it, and with nobody subscribed nothing happens. Queries pass a value to fill in.
+    // ---- what the state tells the game above it. The board and the hub subscribe (the live
+    // instance acts); each is raised at the moment the state needs it, and with nobody subscribed
+    // nothing happens. What it asks goes through ports (BoardReader, TutorialState, PopupHost).
     static inline engine::Event<bool> OnSkillNoticeChange;           // the skill button's notice mark
-    static inline engine::Event<std::vector<int>&> OnReadGridPlant;  // fill in the twelve slots' levels
     static inline engine::Event<> OnFastGenRun;                      // restart the fast-generation countdown
     static inline engine::Event<> OnFastGenStop;                     // stop it
     static inline engine::Event<> OnAngryEnd;                        // the angry booster's time ran out
@@ -192,11 +194,7 @@ public:
     static inline engine::Event<> OnLabResearchDone;                 // a lab line went up a level
     static inline engine::Event<int> OnLabTimeChange;                // the lab countdown shows these seconds
     static inline engine::Event<> OnOfflineSettle;                   // an offline settlement begins
-    static inline engine::Event<bool&> AskTutorialShowing;           // set true while a tutorial shows
-    static inline engine::Event<bool&> AskPopupOpen;                 // set true while any popup is open
     static inline engine::Event<double> OnOfflineGoldOffer;          // offer this much offline gold
-    // Offer the remote push's reward from these tables; set true once it is offered.
-    static inline engine::Event<const GamePlayResource&, bool&> OnRemotePushReward;
     static inline engine::Event<int, int> OnOfflinePlants;
     static inline engine::Event<> OnTotalInAppchange;  // the total spend changed  // add this many automatic plants of this level
 

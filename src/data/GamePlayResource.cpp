@@ -13,12 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "foundation/SmartPool.h"
-#include "localization/Language.h"
-#include "localization/LocalizationController.h"
-#include "analytics/TrackingController.h"
 #include "engine/Prefs.h"
-#include "notifications/NotificationController.h"
-#include "notifications/NotificationLoging.h"
 #include "sdk/RovaUser.h"
 #include "services/Services.h"
 
@@ -83,7 +78,7 @@ void GamePlayResource::OnDestroy() {
 
 engine::Routine GamePlayResource::IStart() {
     // The XML table is always English; the player's language is the localization package's.
-    Language::ChangeLanguage(Languages::en);
+    OnStartUp.Invoke();
     CheckDependencies();
     co_await engine::WaitUntil([this] { return CheckDependenciesDone; });
 }
@@ -171,25 +166,20 @@ void GamePlayResource::CheckMultiLanguage() {
     if (!lower.empty() && lower != "false" && lower != "0" && lower != "no" && lower != "off")
         Log::Warning("[Config] Multi_Language value \"" + value + "\" is not a flag; read as false");
     multilLanguage = false;
-    LocalizationController::ReloadCurrentLanguage();
+    OnMultiLanguageOff.Invoke();
 }
 
 void GamePlayResource::OnTokenReceived(const std::string& token) {
     if (token.empty() || engine::Prefs::GetString(kFcmTokenKey) == token) return;
-    auto* tracking = TrackingController::Instance();
-    if (!tracking) return;
-    // Stored before the report: a failed report is not repeated until the token changes.
-    engine::Prefs::SetString(kFcmTokenKey, token);
-    engine::Prefs::Save();
-    tracking->TrackFCMToken(token);
+    OnNewPushToken.Invoke(token);
 }
 
 void GamePlayResource::OnMessageReceived(const services::CloudMessage& message) {
     Log::Info("NEW MESSAGE FROM FIREBASE");
-    NotificationLoging::LogNotificationData(&message.data);
+    OnPushMessage.Invoke(message);
 }
 
-void GamePlayResource::OnApplicationPause(bool paused) { NotificationLoging::MarkBackground(paused); }
+void GamePlayResource::OnApplicationPause(bool paused) { OnAppPause.Invoke(paused); }
 
 // ---- synchronisation
 
@@ -199,7 +189,7 @@ void GamePlayResource::SyncRemoteData(bool offline) {
     InitDataLevelReward();
     InitDataEnemies();
     InitDataSkill();
-    if (auto* notifications = NotificationController::Instance()) notifications->LoadDataConfig(offline);
+    OnTablesSynced.Invoke(offline);
     Log::Info("SyncRemoteData");
     DataLoaded = true;
 }

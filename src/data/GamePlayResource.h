@@ -124,6 +124,15 @@ public:
     bool CheckDependenciesDone = false;
     // Raised once per synchronisation, after every key is applied.
     static inline engine::Event<GamePlayResource&> OnGetConfig;
+    // The holder's moments that the language, push and tracking sides act on; raised where the
+    // holder used to call them.
+    static inline engine::Event<> OnStartUp;           // start-up begins: the English string table
+    static inline engine::Event<> OnMultiLanguageOff;  // back to the default language
+    static inline engine::Event<bool> OnTablesSynced;  // after the derived tables, with `offline`
+    // A push token differing from the stored one; the tracker stores and reports it.
+    static inline engine::Event<const std::string&> OnNewPushToken;
+    static inline engine::Event<const services::CloudMessage&> OnPushMessage;
+    static inline engine::Event<bool> OnAppPause;  // true: to the background
 
     void Awake() override;
     void Start() override;
@@ -174,7 +183,7 @@ public:
     void CheckMultiLanguage();
     // Logs the message and hands it to the campaign-open report.
     void OnMessageReceived(const services::CloudMessage& message);
-    // A new push token: reported to the log server when it differs from the stored one.
+    // A new push token: handed to the tracker, which reports it, when it differs from the stored one.
     void OnTokenReceived(const std::string& token);
     static constexpr const char* kFcmTokenKey = "PP_FCM_TOKEN";
     // A pause re-arms the campaign-open report.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BoardReader.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
@@ -23,7 +24,7 @@ class EnemyPool;
 
 // The match controller of the game scene: the twelve board slots, stage and wave, the enemies of
 // the wave, plant generation and automatic merging, and the booster states of play.
-class GameplayController : public engine::SceneSingleton<GameplayController, ComponentCore> {
+class GameplayController : public engine::SceneSingleton<GameplayController, ComponentCore>, public BoardReader {
 public:
     // Generation never runs faster than this, whatever the tables or a skill say.
     static constexpr float MinSpawnPeriod = 0.2f;
@@ -88,6 +89,8 @@ public:
     void OnDestroy() override;
     // Answers the game state's board events (GameplayControllerStateEvents.cpp).
     void SubscribeStateEvents();
+    // The game state's board reader (registered while awake).
+    void ReadPlantLevels(std::vector<int>& levels) const override;
 
     // ---- start and scene flow
     // Sets up the twelve slots, restores the saved board (after the first play), then runs the callback.

@@ -31,6 +31,7 @@ constexpr const char* kTag = "[GameplayController] ";
 
 void GameplayController::Awake() {
     SceneSingleton::Awake();
+    BoardReader::Register(this);
     SubscribeStateEvents();
 }
 
@@ -40,6 +41,7 @@ void GameplayController::OnDestroy() {
     StopAllCoroutines();
     if (TShowHandTrashTut) TShowHandTrashTut.Kill();
     stateEvents_.Clear();
+    BoardReader::Unregister(this);
     SceneSingleton::OnDestroy();
 }
 

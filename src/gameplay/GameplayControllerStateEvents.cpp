@@ -4,20 +4,21 @@
 #include "gameplay/GridPlantController.h"
 #include "gameplay/PlantController.h"
 
+void GameplayController::ReadPlantLevels(std::vector<int>& levels) const {
+    if (GridPlants.size() < size_t(GameData::GridSize)) return;
+    levels.assign(GameData::GridSize, -1);
+    for (int i = 0; i < GameData::GridSize; ++i) {
+        auto* slot = GridPlants[size_t(i)];
+        auto* plant = slot ? slot->CurrentPlant() : nullptr;
+        if (plant) levels[size_t(i)] = plant->Level;
+    }
+}
+
 // The board's side of the game state's events. Only the live controller answers, as the state
 // used to reach it through Instance().
 void GameplayController::SubscribeStateEvents() {
     stateEvents_.Clear();
     auto live = [this] { return Instance() == this; };
-    stateEvents_.Add(DataManager::OnReadGridPlant.Subscribe([this, live](std::vector<int>& levels) {
-        if (!live() || GridPlants.size() < size_t(GameData::GridSize)) return;
-        levels.assign(GameData::GridSize, -1);
-        for (int i = 0; i < GameData::GridSize; ++i) {
-            auto* slot = GridPlants[size_t(i)];
-            auto* plant = slot ? slot->CurrentPlant() : nullptr;
-            if (plant) levels[size_t(i)] = plant->Level;
-        }
-    }));
     stateEvents_.Add(DataManager::OnFastGenRun.Subscribe([this, live] {
         if (live()) RunFastGen();
     }));

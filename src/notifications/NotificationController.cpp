@@ -1,5 +1,7 @@
 #include "notifications/NotificationController.h"
 
+#include "data/DataFactory.h"
+#include "data/GamePlayResource.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,6 +17,25 @@ services::NotificationChannel NotificationController::DefaultChannel() {
 void NotificationController::Awake() {
     Base::Awake();
     services::Services::NotificationScheduler().RegisterChannel(DefaultChannel());
+    // Only the live controller answers, as the save-data owner and the configuration holder used to
+    // reach it by Instance().
+    stateSubs_.Clear();
+    stateSubs_.Add(DataFactory::OnSessionStart.Subscribe([this] {
+        if (Instance() == this) CancelAllNotification();
+    }));
+    stateSubs_.Add(DataFactory::OnAppPause.Subscribe([this](bool paused) {
+        if (Instance() != this) return;
+        CancelDisplayed();
+        if (!paused) CancelAllNotification();
+    }));
+    stateSubs_.Add(GamePlayResource::OnTablesSynced.Subscribe([this](bool offline) {
+        if (Instance() == this) LoadDataConfig(offline);
+    }));
+}
+
+void NotificationController::OnDestroy() {
+    stateSubs_.Clear();
+    Base::OnDestroy();
 }
 
 void NotificationController::CancelDisplayed() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
@@ -21,6 +22,7 @@ public:
     static services::NotificationChannel DefaultChannel();
 
     void Awake() override;
+    void OnDestroy() override;
 
     // Removes every shown notification.
     void CancelDisplayed();
@@ -38,4 +40,7 @@ public:
 
     // The built-in push table; empty until the first LoadDataConfig.
     std::optional<NotificationData> dataPushRemote;
+
+private:
+    engine::Subscriptions stateSubs_;  // the save-data owner's start and pause, the configuration syncs
 };

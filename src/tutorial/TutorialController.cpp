@@ -112,16 +112,13 @@ void TutorialController::Awake() {
     SceneSingleton::Awake();
     TutorialGate::Register(this);
     AdCoverListener::Register(this);
-    showingSub_.Clear();
-    showingSub_.Add(DataManager::AskTutorialShowing.Subscribe([this](bool& showing) {
-        if (Instance() == this && TutContent && TutContent->ActiveInHierarchy()) showing = true;
-    }));
+    TutorialState::Register(this);
 }
 
 void TutorialController::OnDestroy() {
     // A drone tutorial cut short with the scene must not leave the popups' time keeper off.
     UpdateTimeScale::canUpdate = true;
-    showingSub_.Clear();
+    TutorialState::Unregister(this);
     busSub_.Reset();
     TutorialGate::Unregister(this);
     AdCoverListener::Unregister(this);

@@ -5,6 +5,7 @@
 
 #include "ads/AdCoverListener.h"
 #include "data/DataManager.h"
+#include "data/TutorialState.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Object.h"
@@ -27,11 +28,16 @@ class ScaleButton;
 // Runs the step-by-step tutorials. A step is a TutorialItem template that is copied into the
 // tutorial layer, dressed with the hand, the text and the shadow, and wired to its handler; the
 // handler of each step says which step follows. It is the match's and the interface's gate to
-// the tutorials, and hears of full-screen ads, while it lives.
+// the tutorials, answers the game state whether a step shows, and hears of full-screen ads, while
+// it lives.
 class TutorialController : public engine::SceneSingleton<TutorialController, ComponentCore>,
                            public TutorialGate,
+                           public TutorialState,
                            public AdCoverListener {
 public:
+    // The game state's question (registered while awake): a step is on screen.
+    bool IsTutorialShowing() const override { return TutContent && TutContent->ActiveInHierarchy(); }
+
     // ---- the layer (built with the game scene)
     engine::Handle<engine::Object> lockUI;  // takes every tap during the opening wait
     engine::Handle<ScaleButton> btnBuyPlant, btnUnlock;  // press animations played by the steps
@@ -143,7 +149,6 @@ public:
     void OnAdCovering() override { OnPopupOpened(); }
 
 private:
-    engine::Subscriptions showingSub_;  // a copy subscribes when it wakes
     engine::RoutineHandle transition_;
     std::string NAME_TUS;  // "TRASH_TUT" from the trash step's start until it is done
     bool IsTUTTrash = false;  // the trash hint shows

@@ -68,6 +68,7 @@ void ShowNotice(const char* key) {
 void UIController::Awake() {
     Base::Awake();
     MatchView::Register(this);
+    PopupHost::Register(this);
     Panels.clear();
     listPanelsForBack.clear();
     SubscribeStateEvents();
@@ -104,6 +105,7 @@ void UIController::OnDestroy() {
     // Only the live hub owns the lab tick's listeners; an older copy going away leaves them.
     if (Instance() == this) ChangeTextTimeInLab.Clear();
     MatchView::Unregister(this);
+    PopupHost::Unregister(this);
     Base::OnDestroy();
 }
 

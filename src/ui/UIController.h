@@ -14,6 +14,7 @@
 #include "engine/Vec2.h"
 #include "foundation/ComponentCore.h"
 #include "foundation/IMessageHandle.h"
+#include "data/PopupHost.h"
 #include "gameplay/MatchView.h"
 #include "ui/QuickBuyPlantButton.h"
 
@@ -75,7 +76,8 @@ class Skill;
 // it wakes and lets go when it is destroyed.
 class UIController : public engine::SceneSingleton<UIController, ComponentCore>,
                      public IMessageHandle,
-                     public MatchView {
+                     public MatchView,
+                     public PopupHost {
     using Base = engine::SceneSingleton<UIController, ComponentCore>;
 
 public:
@@ -295,6 +297,9 @@ public:
     void OnDestroy() override;
     // Answers the game state's events for the hub and its popups (UIControllerStateEvents.cpp).
     void SubscribeStateEvents();
+    // The game state's popup host (registered while awake, with MatchView).
+    bool HasOpenPopup() const override { return !listPanelsForBack.empty(); }
+    bool OfferRemotePushReward(const GamePlayResource& tables) override;
     // The heads-up display's start-up, once the match has built its board: fits the canvas, then
     // one frame later fills the counters and starts the timers, a frame later the background,
     // buttons, sound, ads and the offline settlement, and a frame later marks the interface loaded.

@@ -34,17 +34,14 @@ void UIController::SubscribeStateEvents() {
     stateEvents_.Add(DataManager::OnOfflineSettle.Subscribe([this, live] {
         if (live() && TfHand && TfHand->ActiveInHierarchy()) CancelShowHand();
     }));
-    stateEvents_.Add(DataManager::AskPopupOpen.Subscribe([this, live](bool& open) {
-        if (live() && !listPanelsForBack.empty()) open = true;
-    }));
     stateEvents_.Add(DataManager::OnOfflineGoldOffer.Subscribe([this, live](double gold) {
         if (live() && OfflineRewardPanel) OfflineRewardPanel->SetupData(gold);
     }));
-    stateEvents_.Add(
-        DataManager::OnRemotePushReward.Subscribe([this, live](const GamePlayResource& r, bool& offered) {
-            if (!live() || !RewardPanel) return;
-            RewardPanel->SetupData(r.RemoteNotiABQty, r.RemoteNotiFGQty, r.RemoteNotiAMQty, r.RemoteNotiDRQty,
-                                   r.RemoteNotiGemQty, Localization::Translate("NOTI_REMOTE_PUSH_TITLE"), nullptr, "");
-            offered = true;
-        }));
+}
+
+bool UIController::OfferRemotePushReward(const GamePlayResource& r) {
+    if (!RewardPanel) return false;
+    RewardPanel->SetupData(r.RemoteNotiABQty, r.RemoteNotiFGQty, r.RemoteNotiAMQty, r.RemoteNotiDRQty,
+                           r.RemoteNotiGemQty, Localization::Translate("NOTI_REMOTE_PUSH_TITLE"), nullptr, "");
+    return true;
 }

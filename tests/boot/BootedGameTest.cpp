@@ -49,10 +49,15 @@
 #include "boot/SceneNames.h"
 #include "boot/SceneWidgets.h"
 #include "analytics/FirebaseUserData.h"
+#include "data/AdsGate.h"
+#include "data/BoardReader.h"
 #include "data/DataFactory.h"
 #include "data/DataManager.h"
 #include "engine/FileUtil.h"
 #include "data/GamePlayResource.h"
+#include "data/PlayerAdClass.h"
+#include "data/PopupHost.h"
+#include "data/TutorialState.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "engine/Engine.h"
@@ -745,6 +750,32 @@ TEST_F(BootedGame, ThePlayersStepsReachTheAnalyticsQueue) {
     EXPECT_EQ(plants.front(), "1");  // earned
     EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_1_opengame"), funnels.end());
     EXPECT_NE(std::find(funnels.begin(), funnels.end(), "ftue_3_buy1"), funnels.end());
+}
+
+// The game state calls nothing above it: an earn reaches analytics through its event, and what it
+// asks of the ads side, the player class, the board, the tutorial and the hub goes to the booted
+// game's own managers through the ports they register.
+TEST_F(BootedGame, TheGameStatesEarnsAndQuestionsReachTheManagersAboveIt) {
+    DataManager& dm = *DataManager::Instance();
+    const size_t before = eventkit::Queued("resource_log").size();
+    dm.AddGold(25, "wiring_check", "by_hand");
+    const auto logs = eventkit::Queued("resource_log");
+    ASSERT_EQ(logs.size(), before + 1);
+    const auto& earn = logs.back();
+    EXPECT_EQ(eventkit::Param(earn, "currency"), "gold");
+    EXPECT_EQ(eventkit::Param(earn, "flowType"), "1");  // earned
+    EXPECT_EQ(eventkit::Param(earn, "targetLevel"), "1");  // a new player's first stage
+    EXPECT_EQ(eventkit::Param(earn, "source"), "wiring_check");
+    EXPECT_EQ(eventkit::Param(earn, "sourceDetail"), "by_hand");
+    EXPECT_EQ(eventkit::Param(earn, "amount"), "25");
+    EXPECT_EQ(eventkit::Param(earn, "userType"), "0_0");  // the class table's text, no spend, no video
+
+    EXPECT_EQ(AdsGate::Current(), static_cast<AdsGate*>(AdsController::Instance()));
+    EXPECT_EQ(PlayerAdClass::Current(), static_cast<PlayerAdClass*>(UserClassifyData::Instance()));
+    EXPECT_EQ(BoardReader::Current(), static_cast<BoardReader*>(GameplayController::Instance()));
+    EXPECT_EQ(TutorialState::Current(), static_cast<TutorialState*>(TutorialController::Instance()));
+    EXPECT_EQ(PopupHost::Current(), static_cast<PopupHost*>(UIController::Instance()));
+    EXPECT_NE(PopupHost::Current(), nullptr);
 }
 
 TEST_F(BootedGame, RemindersAreSetAtAPauseAndGoneOnReturnAndThePermissionIsAskedOnce) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/ConfigHooks.h"
 #include "data/DailyMissionData.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
@@ -29,6 +30,7 @@ struct LocalizationStartHooks : ::testing::Test {
     engine::Engine eng;
 
     void SetUp() override {
+        ConfigHooks::Wire();  // as the bootstrap scene does before it builds the holder
         Services::SetRemoteConfig(rc);
         Services::SetDependencyCheck(std::make_shared<services::LocalDependencyCheck>());
         Services::SetMessaging(std::make_shared<services::LocalCloudMessaging>());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/ConfigHooks.h"
 #include "data/GamePlayResource.h"
 #include "engine/Engine.h"
 #include "engine/JsonUtil.h"
@@ -75,6 +76,7 @@ TEST(NotificationLoging, OnlyTheFirstCampaignPushAfterLaunchOrPauseIsReported) {
 }
 
 TEST(NotificationLoging, TheConfigurationHolderFeedsMessagesAndPauses) {
+    ConfigHooks::Wire();  // as the bootstrap scene does before it builds the holder
     engine::Engine eng;
     auto msg = std::make_shared<services::LocalCloudMessaging>();
     msg->SetToken("tok");
