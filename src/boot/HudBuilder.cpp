@@ -178,7 +178,8 @@ void HudBuilder::Build(UIController& ui, Object* canvas) {
     ui.FastGenIcon = W::Obj("FastGenIcon", fastObj);
     ui.TxtBtnFastGenUnlock = W::Label("TxtBtnFastGenUnlock", fastObj);
     ui.GOTextBtnFastGen = W::Obj("GOTextBtnFastGen", fastObj);
-    ui.TxtFastGenTimeLeft = W::Label("TxtFastGenTimeLeft", fastObj);
+    // The time label has a frame of its own: the booster's end hides the label's parent.
+    ui.TxtFastGenTimeLeft = W::Label("TxtFastGenTimeLeft", W::Obj("GOFastGenTimeLeft", fastObj, false));
     Object* progress = W::Obj("fastGenProgress", fastObj);
     progress->SetLocalPosition({0, -27, 0});
     ui.fastGenProgress = progress;

@@ -127,6 +127,9 @@ TEST_F(BoosterMatch, FastGenerationCountsDownOnGameTimeIsExtendedAndEnds) {
     EXPECT_FALSE(fastFX->ActiveSelf());
     EXPECT_FALSE(timeText->GetObject().ActiveSelf());
     EXPECT_TRUE(fastIcon->ActiveSelf());
+    // The time label's frame goes with it; the button and its icon stay on screen.
+    EXPECT_TRUE(m.ui->BtnFastGen->GetObject().ActiveInHierarchy());
+    EXPECT_TRUE(fastIcon->ActiveInHierarchy());
 }
 
 TEST_F(BoosterMatch, AResumeKeepsTheSavedTimeEvenAfterTheCountdownRan) {
