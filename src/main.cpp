@@ -154,20 +154,21 @@ int main(int argc, char** argv) {
     Catch(SIGTERM, OnStop);
     Catch(SIGTSTP, OnSuspend);
 
-    // Headless, the device's clock is the system's shifted by the scripted pause, so coming back
-    // from it reads as that long away.
+    // Headless, the device's clock starts at the system's and then moves with the simulated time,
+    // plus the time spent away in a pause, so a run plays the same however fast the machine is.
     std::shared_ptr<engine::ManualWallClock> clock;
     double clockShift = 0;
     engine::SystemWallClock system;
-    auto syncClock = [&] {
-        if (clock) clock->SetUtc(system.UtcNow().AddSeconds(clockShift));
-    };
+    const engine::DateTime startUtc = system.UtcNow();
     if (opt.headless) {
-        clock = std::make_shared<engine::ManualWallClock>(system.UtcNow(), system.UtcOffsetSeconds());
+        clock = std::make_shared<engine::ManualWallClock>(startUtc, system.UtcOffsetSeconds());
         engine::WallClock::Install(clock);
     }
 
     engine::Engine eng;
+    auto syncClock = [&] {
+        if (clock) clock->SetUtc(startUtc.AddSeconds(eng.RealTime() + clockShift));
+    };
     constexpr double kFrame = 1.0 / 60.0;
     std::string bound = opt.frames >= 0    ? std::to_string(opt.frames) + " frames"
                         : opt.seconds >= 0 ? std::to_string(opt.seconds) + " s"
@@ -215,7 +216,9 @@ int main(int argc, char** argv) {
         syncClock();
         engine::Log::Info("garden: paused (stopped)");
         eng.SetPaused(true);
+        const auto stoppedAt = Clock::now();
         ::raise(SIGSTOP);
+        clockShift += std::chrono::duration<double>(Clock::now() - stoppedAt).count();  // the time away
         syncClock();
         engine::Log::Info("garden: resumed");
         eng.SetPaused(false);
