@@ -81,6 +81,19 @@ std::vector<Models::EventItem> ReadFileService::ReadEvents(const std::string& te
     return events;
 }
 
+void ReadFileService::RememberPage(const std::string& path, const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto written = fs::last_write_time(path, ec);
+    const int64_t size = engine::FileUtil::Size(path);
+    if (ec || size != int64_t(text.size())) {
+        ReadPages().erase(path);
+        return;
+    }
+    ReadPages()[path] = ReadPage{size, written, std::make_shared<const std::string>(text),
+                                 std::make_shared<const std::vector<Models::EventItem>>(ReadEvents(text, path))};
+}
+
 engine::Routine ReadFileService::ReadFiles(std::string applicationFolder, Sender send, int limitDay) {
     namespace fs = std::filesystem;
     if (engine::Device::CurrentPlatform() == engine::Device::Platform::Web) co_return;
