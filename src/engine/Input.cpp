@@ -61,6 +61,18 @@ struct Hits {
     std::vector<Object*> colliders;  // topmost first
 };
 
+bool IsWidgetTarget(const Object& o) {
+    if (!o.GetComponent<RectTransform>()) return false;
+    bool target = false;
+    for (size_t i = 0; i < o.ComponentCount() && !target; ++i) {
+        Component* c = o.ComponentAt(i);
+        if (c->IsDestroying() || !c->Enabled()) continue;
+        if (auto* g = ComponentCast::To<Graphic>(c)) target = g->RaycastTarget();
+        else if (ComponentCast::To<Selectable>(c)) target = true;
+    }
+    return target && CanvasGroup::EffectiveBlocksRaycasts(o);
+}
+
 struct Walker {
     Vec2 screen;
     Camera* main = Camera::Main();
@@ -68,40 +80,24 @@ struct Walker {
     // widget hit: (canvas sort order, draw order)
     std::pair<int, long> bestWidget{0, -1};
     Object* widget = nullptr;
-    std::vector<std::pair<std::pair<int, long>, Object*>> colliders_;
+    std::vector<std::pair<std::pair<int, long>, Object*>> colliders;
 
     void Visit(Object& o, Canvas* root, Camera* cam) {
         if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
         long me = order++;
-        // One pass over the components finds what the checks below need.
-        Canvas* canvas = nullptr;
-        RectTransform* rect = nullptr;
-        bool target = false, colliders = false;
-        for (size_t i = 0, n = o.ComponentCount(); i < n; ++i) {
-            Component* c = o.ComponentAt(i);
-            if (c->IsDestroying()) continue;
-            if (!canvas && !root)
-                if (auto* cv = ComponentCast::To<Canvas>(c)) canvas = cv;
-            if (!rect)
-                if (auto* r = ComponentCast::To<RectTransform>(c)) rect = r;
-            if (!target && c->Enabled()) {
-                if (auto* g = ComponentCast::To<Graphic>(c)) target = g->RaycastTarget();
-                else if (ComponentCast::To<Selectable>(c)) target = true;
+        if (!root)
+            if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled()) {
+                root = c;
+                cam = c->EventCamera();
             }
-            if (!colliders && ComponentCast::To<Collider2D>(c)) colliders = true;
-        }
-        if (!root && canvas && canvas->Enabled()) {
-            root = canvas;
-            cam = canvas->EventCamera();
-        }
-        if (root && rect && target && CanvasGroup::EffectiveBlocksRaycasts(o)) {
+        if (root && IsWidgetTarget(o)) {
             auto key = std::make_pair(root->SortOrder(), me);
-            if ((!widget || key > bestWidget) && Canvas::RectangleContainsScreenPoint(*rect, screen, cam)) {
+            if ((!widget || key > bestWidget) && Canvas::RectangleContainsScreenPoint(*o.GetComponent<RectTransform>(), screen, cam)) {
                 widget = &o;
                 bestWidget = key;
             }
         }
-        for (size_t i = 0; colliders && i < o.ComponentCount(); ++i) {
+        for (size_t i = 0; i < o.ComponentCount(); ++i) {
             auto* col = ComponentCast::To<Collider2D>(o.ComponentAt(i));
             if (!col || col->IsDestroying() || !col->Enabled()) continue;
             Vec2 world = screen;
@@ -111,7 +107,7 @@ struct Walker {
                 world = main->ScreenToWorldPoint({screen.x, screen.y, depth}).xy();
             }
             if (col->OverlapPoint(world)) {
-                colliders_.push_back({{col->SortingOrder(), me}, &o});
+                colliders.push_back({{col->SortingOrder(), me}, &o});
                 break;
             }
         }
@@ -133,8 +129,8 @@ Hits HitTest(Vec2 screen) {
     scan(e->PersistentScene());
     h.widget = w.widget;
     // Keys are unique (tree order breaks ties), so a plain sort is stable enough.
-    std::sort(w.colliders_.begin(), w.colliders_.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (auto& c : w.colliders_) h.colliders.push_back(c.second);
+    std::sort(w.colliders.begin(), w.colliders.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    for (auto& c : w.colliders) h.colliders.push_back(c.second);
     return h;
 }
 
