@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Scene.h"
+#include "engine/SceneMembership.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -24,20 +24,6 @@ std::vector<Camera*>& Cameras() {
     return all;
 }
 
-// In a scene the engine runs, on no object on its way out.
-bool InRunningScene(Engine& e, const Camera& c) {
-    const Object* root = c.ObjectPtr();
-    if (!root) return false;
-    for (; root->Parent(); root = root->Parent())
-        if (root->IsDestroying()) return false;
-    if (root->IsDestroying()) return false;
-    const Scene* s = root->GetScene();
-    if (!s) return false;
-    if (s == &e.PersistentScene()) return true;
-    for (auto& loaded : e.LoadedScenes())
-        if (loaded.get() == s) return true;
-    return false;
-}
 }  // namespace
 
 Camera::Camera() { Cameras().push_back(this); }
@@ -53,7 +39,8 @@ Camera* Camera::Main() {
     Camera* only = nullptr;
     int candidates = 0;
     for (Camera* c : Cameras())
-        if (c->main_ && !c->IsDestroying() && c->IsActiveAndEnabled() && InRunningScene(*e, *c)) {
+        if (c->main_ && !c->IsDestroying() && c->IsActiveAndEnabled() && c->ObjectPtr() &&
+            SceneMembership::InRunningScene(*e, *c->ObjectPtr())) {
             only = c;
             ++candidates;
         }
