@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/SceneMembership.h"
 #include "engine/Screen.h"
 
 namespace engine {
@@ -15,11 +17,35 @@ Vec3 RotateZ(Vec3 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> all;
+    return all;
+}
+
 }  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+Camera::Camera(const Camera& other) : Component(other), main_(other.main_), orthographic_(other.orthographic_),
+    orthographicSize_(other.orthographicSize_), fieldOfView_(other.fieldOfView_) {
+    Cameras().push_back(this);
+}
+Camera::~Camera() { std::erase(Cameras(), this); }
 
 Camera* Camera::Main() {
     Engine* e = Engine::TryGet();
     if (!e) return nullptr;
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* c : Cameras())
+        if (c->main_ && !c->IsDestroying() && c->IsActiveAndEnabled() && c->ObjectPtr() &&
+            SceneMembership::InRunningScene(*e, *c->ObjectPtr())) {
+            only = c;
+            ++candidates;
+        }
+    if (candidates <= 1) return only;
+    // Several: the first in scene order, as a walk finds it.
     for (Camera* c : e->FindObjectsOfType<Camera>())
         if (c->main_ && c->IsActiveAndEnabled()) return c;
     return nullptr;

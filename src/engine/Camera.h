@@ -11,6 +11,11 @@ public:
     // The first active, enabled camera marked main, or nullptr.
     static Camera* Main();
 
+    // Cameras keep a list of themselves, so Main() needs no walk over the scenes.
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     bool IsMain() const { return main_; }
     void SetMain(bool on) { main_ = on; }
     bool Orthographic() const { return orthographic_; }

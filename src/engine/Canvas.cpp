@@ -1,13 +1,31 @@
 #include "engine/Canvas.h"
 
+#include <vector>
+
 #include "engine/Camera.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CloneMap.h"
 #include "engine/Engine.h"
 #include "engine/RectTransform.h"
+#include "engine/SceneMembership.h"
 #include "engine/Screen.h"
 
 namespace engine {
+
+namespace {
+std::vector<Canvas*>& Canvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+}  // namespace
+
+Canvas::Canvas() { Canvases().push_back(this); }
+Canvas::Canvas(const Canvas& other)
+    : Component(other), mode_(other.mode_), camera_(other.camera_), planeDistance_(other.planeDistance_),
+      sortOrder_(other.sortOrder_), scalerLookup_(other.scalerLookup_) {
+    Canvases().push_back(this);
+}
+Canvas::~Canvas() { std::erase(Canvases(), this); }
 
 void Canvas::Awake() {
     if (!GetObject().GetComponent<RectTransform>()) GetObject().AddComponent<RectTransform>();
@@ -108,8 +126,15 @@ void Canvas::Refresh() {
 void Canvas::ForceUpdateCanvases() {
     Engine* e = Engine::TryGet();
     if (!e) return;
-    for (Canvas* c : e->FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled()) c->Refresh();
+    // Root canvases hold apart subtrees, so the order of their refreshes does not matter. A refresh
+    // adds or removes no canvas.
+    auto& all = Canvases();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Canvas* c = all[i];
+        if (!c->IsDestroying() && c->IsActiveAndEnabled() && c->ObjectPtr() &&
+            SceneMembership::InRunningScene(*e, *c->ObjectPtr()))
+            c->Refresh();
+    }
 }
 
 Canvas* Canvas::FindParentCanvas(const Object& o) {

@@ -50,6 +50,11 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform& rt, Vec2 screen, const Camera* cam, Vec2& local);
     static bool RectangleContainsScreenPoint(const RectTransform& rt, Vec2 screen, const Camera* cam);
 
+    // Canvases keep a list of themselves, so ForceUpdateCanvases needs no walk over the scenes.
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
     void Awake() override;
     void Update() override { Refresh(); }
     void RemapReferences(const CloneMap& map) override;

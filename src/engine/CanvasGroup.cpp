@@ -10,7 +10,7 @@ void ForGroups(const Object& o, Fn&& fn) {
     for (const Object* p = &o; p; p = p->Parent()) {
         bool stop = false;
         for (size_t i = 0; i < p->ComponentCount(); ++i) {
-            auto* g = dynamic_cast<CanvasGroup*>(p->ComponentAt(i));
+            auto* g = ComponentCast::To<CanvasGroup>(p->ComponentAt(i));
             if (!g || g->IsDestroying() || !g->Enabled()) continue;
             fn(*g);
             stop = stop || g->IgnoreParentGroups();

@@ -227,7 +227,7 @@ void Engine::Collect(Object& o, bool includeInactive, std::vector<T*>& out, bool
     if (!includeInactive && !o.ActiveInHierarchy()) return;
     if (o.IsDestroying()) return;
     for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* t = dynamic_cast<T*>(o.ComponentAt(i)); t && !t->IsDestroying()) {
+        if (auto* t = ComponentCast::To<T>(o.ComponentAt(i)); t && !t->IsDestroying()) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 std::atomic<int> g_failWrites{0};
+std::atomic<long> g_reads{0}, g_writes{0}, g_durableWrites{0};
 
 void Fail(std::string_view what, const fs::path& p, std::string_view why) {
     Log::Error("[File] " + std::string(what) + " " + p.string() + ": " + std::string(why));
@@ -60,6 +61,7 @@ bool WriteFd(int fd, std::string_view data, bool simulateFailure) {
 }
 
 bool WriteWithFlags(const char* what, const fs::path& file, std::string_view data, int flags, bool sync) {
+    g_writes.fetch_add(1, std::memory_order_relaxed);
     if (!EnsureParent(file)) return false;
     bool simulated = TakeSimulatedFailure();
     int fd = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
@@ -101,6 +103,7 @@ int64_t FileUtil::Size(const Path& file) {
 std::optional<std::string> FileUtil::TryReadAllText(const Path& file) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
+    g_reads.fetch_add(1, std::memory_order_relaxed);
     if (!fs::is_regular_file(file, ec)) {
         Fail("cannot read", file, "not a file");
         return std::nullopt;
@@ -143,6 +146,7 @@ std::vector<std::string> FileUtil::ReadLines(const Path& file) {
 }
 
 std::string FileUtil::ReadFirstLine(const Path& file) {
+    g_reads.fetch_add(1, std::memory_order_relaxed);
     std::ifstream in(file, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line)) return {};
@@ -159,6 +163,7 @@ bool FileUtil::WriteAllBytes(const Path& file, const std::vector<uint8_t>& data)
 }
 
 bool FileUtil::WriteAtomic(const Path& file, std::string_view data) {
+    g_durableWrites.fetch_add(1, std::memory_order_relaxed);
     fs::path tmp = file;
     tmp += ".tmp";
     if (!WriteWithFlags("cannot write", tmp, data, O_WRONLY | O_CREAT | O_TRUNC, true)) {
@@ -270,5 +275,10 @@ bool FileUtil::Rename(const Path& from, const Path& to) {
 }
 
 void FileUtil::SimulateWriteFailures(int count) { g_failWrites = count < 0 ? 0 : count; }
+
+FileUtil::Counts FileUtil::Totals() {
+    return {g_reads.load(std::memory_order_relaxed), g_writes.load(std::memory_order_relaxed),
+            g_durableWrites.load(std::memory_order_relaxed)};
+}
 
 }  // namespace engine

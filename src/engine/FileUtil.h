@@ -54,6 +54,14 @@ public:
     // Test hook: the next `count` writes (any writer above) fail as a full disk would, after
     // partly writing. 0 turns it off.
     static void SimulateWriteFailures(int count);
+
+    // Running totals since the start, for benchmarks and checks that play must not touch the disk.
+    // A read is a whole-file or first-line read; a write is any writer above; a durable write is
+    // a WriteAtomic (fsync and rename).
+    struct Counts {
+        long reads = 0, writes = 0, durableWrites = 0;
+    };
+    static Counts Totals();
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider2D.h"
+#include "engine/ComponentCast.h"
 #include "engine/EngineLocal.h"
 #include "engine/Graphic.h"
 #include "engine/IBeginDragHandler.h"
@@ -66,8 +67,8 @@ bool IsWidgetTarget(const Object& o) {
     for (size_t i = 0; i < o.ComponentCount() && !target; ++i) {
         Component* c = o.ComponentAt(i);
         if (c->IsDestroying() || !c->Enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) target = g->RaycastTarget();
-        else if (dynamic_cast<Selectable*>(c)) target = true;
+        if (auto* g = ComponentCast::To<Graphic>(c)) target = g->RaycastTarget();
+        else if (ComponentCast::To<Selectable>(c)) target = true;
     }
     return target && CanvasGroup::EffectiveBlocksRaycasts(o);
 }
@@ -97,7 +98,7 @@ struct Walker {
             }
         }
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
-            auto* col = dynamic_cast<Collider2D*>(o.ComponentAt(i));
+            auto* col = ComponentCast::To<Collider2D>(o.ComponentAt(i));
             if (!col || col->IsDestroying() || !col->Enabled()) continue;
             Vec2 world = screen;
             if (main) {
@@ -139,7 +140,7 @@ template <class I>
 bool HasHandler(const Object& o) {
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
-        if (c->IsActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
+        if (c->IsActiveAndEnabled() && ComponentCast::To<I>(c)) return true;
     }
     return false;
 }
@@ -158,11 +159,11 @@ void Send(const Handle<Object>& target, Fn&& fn) {
     if (!o || !o->ActiveInHierarchy()) return;
     std::vector<Handle<Component>> list;
     for (size_t i = 0; i < o->ComponentCount(); ++i)
-        if (dynamic_cast<I*>(o->ComponentAt(i))) list.emplace_back(o->ComponentAt(i));
+        if (ComponentCast::To<I>(o->ComponentAt(i))) list.emplace_back(o->ComponentAt(i));
     for (auto& h : list) {
         Component* c = h.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        fn(*dynamic_cast<I*>(c));
+        fn(*ComponentCast::To<I>(c));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/GoneCounter.h"
 #include "engine/TransformWatcher.h"
 #include "engine/Vec3.h"
@@ -223,7 +224,7 @@ template <class T>
 T* Object::GetComponent() const {
     for (auto& c : components_)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast::To<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -241,7 +242,7 @@ void Object::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive)
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
         if (!c->IsDestroying())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
 }
 

@@ -1,8 +1,10 @@
 #include "sdk/ReadFileService.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
+#include <map>
 #include <set>
 
 #include "engine/Device.h"
@@ -16,6 +18,19 @@ namespace Rova::Services {
 
 namespace {
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+
+// What a replay read of a file, so the next cycle, finding it as it was, sends the same events
+// without reading and parsing it again (offline, every cycle finds all the pages still there).
+struct ReadPage {
+    int64_t size = -1;
+    std::filesystem::file_time_type written{};
+    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const std::vector<Models::EventItem>> events;
+};
+std::map<std::string, ReadPage>& ReadPages() {
+    static std::map<std::string, ReadPage> pages;
+    return pages;
+}
 
 int Digits(const std::string& s, size_t at, size_t count) {
     int v = 0;
@@ -66,6 +81,19 @@ std::vector<Models::EventItem> ReadFileService::ReadEvents(const std::string& te
     return events;
 }
 
+void ReadFileService::RememberPage(const std::string& path, const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto written = fs::last_write_time(path, ec);
+    const int64_t size = engine::FileUtil::Size(path);
+    if (ec || size != int64_t(text.size())) {
+        ReadPages().erase(path);
+        return;
+    }
+    ReadPages()[path] = ReadPage{size, written, std::make_shared<const std::string>(text),
+                                 std::make_shared<const std::vector<Models::EventItem>>(ReadEvents(text, path))};
+}
+
 engine::Routine ReadFileService::ReadFiles(std::string applicationFolder, Sender send, int limitDay) {
     namespace fs = std::filesystem;
     if (engine::Device::CurrentPlatform() == engine::Device::Platform::Web) co_return;
@@ -85,17 +113,41 @@ engine::Routine ReadFileService::ReadFiles(std::string applicationFolder, Sender
         co_return;
     }
     const engine::DateTime now = engine::WallClock::Current().UtcNow();
+    auto& pages = ReadPages();
+    // Pages of this folder that are gone are forgotten.
+    const std::string prefix = folder.string() + "/";
+    for (auto it = pages.lower_bound(prefix); it != pages.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        const std::string name = it->first.substr(prefix.size());
+        if (std::find(names.begin(), names.end(), name) == names.end()) it = pages.erase(it);
+        else ++it;
+    }
     for (const std::string& name : names) {
         const std::string path = (folder / name).string();
         if (auto stamp = ParseStamp(fs::path(name).stem().string());
             stamp && now.SecondsSince(*stamp) > double(limitDay) * 86400.0) {
+            pages.erase(path);
             if (!engine::FileUtil::DeleteFile(path)) engine::Log::Error("Read file error: cannot delete " + path);
             continue;
         }
         if (!engine::FileUtil::Exists(path)) continue;  // taken meanwhile
-        auto text = engine::FileUtil::TryReadAllText(path);
-        if (!text) continue;  // unreadable: logged by the reader; the others still go
-        std::vector<Models::EventItem> events = ReadEvents(*text, path);
+        std::error_code timeEc;
+        const auto written = fs::last_write_time(path, timeEc);
+        const int64_t size = engine::FileUtil::Size(path);
+        std::shared_ptr<const std::string> text;
+        std::shared_ptr<const std::vector<Models::EventItem>> kept;
+        if (auto it = pages.find(path);
+            it != pages.end() && !timeEc && it->second.size == size && it->second.written == written) {
+            text = it->second.text;
+            kept = it->second.events;
+        } else {
+            pages.erase(path);
+            auto read = engine::FileUtil::TryReadAllText(path);
+            if (!read) continue;  // unreadable: logged by the reader; the others still go
+            text = std::make_shared<const std::string>(std::move(*read));
+            kept = std::make_shared<const std::vector<Models::EventItem>>(ReadEvents(*text, path));
+            if (!timeEc && size == int64_t(text->size())) pages[path] = ReadPage{size, written, text, kept};
+        }
+        const std::vector<Models::EventItem>& events = *kept;
         if (events.empty()) continue;
         // The answer may come on a later frame; a shared slot outlives this routine if it is stopped.
         auto answer = std::make_shared<int>(-1);
@@ -104,6 +156,7 @@ engine::Routine ReadFileService::ReadFiles(std::string applicationFolder, Sender
         auto answered = [answer] { return *answer >= 0; };
         co_await engine::WaitUntil(answered);
         if (*answer != 1) continue;
+        pages.erase(path);
         // A page written to the same file while the batch was out stays for the next replay.
         auto now = engine::FileUtil::TryReadAllText(path);
         bool gone;

@@ -25,6 +25,8 @@ public:
     static std::optional<engine::DateTime> ParseStamp(const std::string& stem);
     // The events of one text, in line order; broken lines are logged and skipped.
     static std::vector<Models::EventItem> ReadEvents(const std::string& text, const std::string& path);
+    // A page the game has just written as a new file, so the next replay need not read it back.
+    static void RememberPage(const std::string& path, const std::string& text);
 };
 
 }  // namespace Rova::Services

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "sdk/Constants.h"
+#include "sdk/ReadFileService.h"
 
 namespace Rova::Services {
 
@@ -38,7 +39,8 @@ std::optional<std::string> WriteFileService::WritePage(const std::string& applic
         if (!engine::FileUtil::CreateDirectory(folder)) throw std::runtime_error("cannot create " + folder.string());
         fs::path file = folder / (engine::WallClock::Current().UtcNow().Format("yyyyMMdd_HHmmss_fff") + ".jsonl");
         const int64_t before = engine::FileUtil::Size(file);
-        if (!engine::FileUtil::AppendText(file, PageText(items))) {
+        const std::string text = PageText(items);
+        if (!engine::FileUtil::AppendText(file, text)) {
             // The page goes back to the queue: a half-written copy must not stay to be sent as well,
             // nor run into the next page appended here.
             std::error_code ec;
@@ -46,6 +48,8 @@ std::optional<std::string> WriteFileService::WritePage(const std::string& applic
             else fs::resize_file(file, uintmax_t(before), ec);
             throw std::runtime_error("cannot write " + file.string());
         }
+        // A new file holds just this page: the replay sends it from memory.
+        if (before < 0) ReadFileService::RememberPage(file.string(), text);
         return file.string();
     } catch (const std::exception& ex) {
         engine::Log::Error(std::string("Write file error: ") + ex.what());

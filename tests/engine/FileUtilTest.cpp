@@ -112,3 +112,20 @@ TEST(FileUtil, FolderListingCountingAndCleanup) {
     EXPECT_TRUE(FileUtil::DeleteDirectory(d));
     EXPECT_FALSE(FileUtil::DirectoryExists(d));
 }
+
+// The totals a benchmark reads: a missing file is no read; an atomic write is a write and a
+// durable one.
+TEST(FileUtil, TotalsCountReadsWritesAndDurableWrites) {
+    TempDataFolder dir;
+    const auto before = engine::FileUtil::Totals();
+    engine::FileUtil::WriteAllText(dir.File("a.txt"), "one\n");
+    engine::FileUtil::AppendText(dir.File("a.txt"), "two\n");
+    engine::FileUtil::WriteAtomic(dir.File("b.txt"), "b");
+    engine::FileUtil::ReadAllText(dir.File("a.txt"));
+    engine::FileUtil::ReadFirstLine(dir.File("a.txt"));
+    engine::FileUtil::ReadAllText(dir.File("missing.txt"));
+    const auto after = engine::FileUtil::Totals();
+    EXPECT_EQ(after.reads - before.reads, 2);
+    EXPECT_EQ(after.writes - before.writes, 3);
+    EXPECT_EQ(after.durableWrites - before.durableWrites, 1);
+}

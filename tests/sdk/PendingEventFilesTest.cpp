@@ -120,3 +120,28 @@ TEST_F(PendingEventFiles, AMissingFolderIsSaidOnceAndSendsNothing) {
     EXPECT_TRUE(Replay().empty());
     EXPECT_EQ(engine::Log::Count("Folder not found: " + Folder()), 1u);
 }
+
+// Offline, every cycle finds the same pages: one read as it was last time, or written by the game
+// itself, goes again from memory; one changed on disk is read afresh.
+TEST_F(PendingEventFiles, AnUnchangedPageIsSentAgainWithoutReadingItAChangedOneIsReadAfresh) {
+    SetNow(20, 12, 0);
+    Put("a.jsonl", Line("1") + "\n");
+    ASSERT_TRUE(WriteFileService::WriteFileSync(kit.data.Path(), {Event("w")}));
+    auto refuse = [](const std::vector<EventItem>&) { return false; };
+    auto sorted = [](std::vector<std::vector<std::string>> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    const long reads0 = engine::FileUtil::Totals().reads;
+    EXPECT_EQ(sorted(Replay(refuse)), (std::vector<std::vector<std::string>>{{"1"}, {"w"}}));
+    const long reads1 = engine::FileUtil::Totals().reads;
+    EXPECT_EQ(reads1 - reads0, 1) << "only the page put there behind the game's back is read";
+    EXPECT_EQ(sorted(Replay(refuse)), (std::vector<std::vector<std::string>>{{"1"}, {"w"}}));
+    const long reads2 = engine::FileUtil::Totals().reads;
+    EXPECT_EQ(reads2 - reads1, 0);
+
+    Put("a.jsonl", Line("2") + "\n");  // the same size, written anew
+    EXPECT_EQ(sorted(Replay(refuse)), (std::vector<std::vector<std::string>>{{"2"}, {"w"}}));
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads2, 1);
+    EXPECT_EQ(Files().size(), 2u);
+}
