@@ -38,6 +38,7 @@
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/Skill.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ads/NativeAdsController.h"
@@ -902,15 +903,8 @@ void UIController::OpenNative() {
     DataManager* d = DataManager::Instance();
     if (!NativeAllowed() || engine::Prefs::GetInt("DoneHardTut") != 1 || !d || !d->DoneHardTut()) return;
     if (!IsActiveAndEnabled()) return;
-    RestartCoroutine(openNative_, IOpenNative());
-}
-
-engine::Routine UIController::IOpenNative() {
-    co_await engine::WaitRealSeconds(0.1);
-    // Read now: the view may have gone during the wait.
-    if (!nativeAd) co_return;
-    nativeAd->RequestNativeAd();
-    nativeAd->ShowNativeAdsPopup([] {}, [] {});  // the heads-up layout does not move for the ad
+    // The heads-up layout does not move for the ad.
+    RestartCoroutine(openNative_, PopupNativeAd::Show(nativeAd, {}));
 }
 
 void UIController::HideNative() {

@@ -389,7 +389,6 @@ private:
     bool droneGemReward_ = false;
     engine::Routine IShowBird();
     engine::Routine IShowBtn();
-    engine::Routine IOpenNative();
     void ShowHandLoop(engine::Handle<GridPlantController> g1, engine::Handle<GridPlantController> g2);
     bool NativeAllowed() const;
     engine::RoutineHandle startUI_;

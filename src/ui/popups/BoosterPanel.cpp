@@ -22,6 +22,7 @@
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using Rova::Models::AdActionType;
@@ -105,26 +106,12 @@ void BoosterPanel::OnEnable() {
         ShowAddTime();
     if (auto* t = RovaTracking::Instance(); t && *VideoPlacement())
         t->AdViewVideoAd(StageNumber(), AdActionType::show, VideoPlacement());
-    RestartCoroutine(native_, LoadNativeAd());
+    engine::Handle<BoosterPanel> self(this);
+    RestartCoroutine(native_, PopupNativeAd::ShowLaidOut(nativeAd, [self](bool withAd) {
+        if (self) self->OnNativeLayout(withAd);
+    }));
     if (LocksHudNativeAd())
         if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
-}
-
-engine::Routine BoosterPanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    engine::Handle<BoosterPanel> self(this);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [self] {
-                if (self) self->OnNativeLayout(true);
-            },
-            [self] {
-                if (self) self->OnNativeLayout(false);
-            });
-    } else {
-        OnNativeLayout(false);  // no ad slot: the bar still shows
-    }
 }
 
 void BoosterPanel::OnNativeLayout(bool withAd) {

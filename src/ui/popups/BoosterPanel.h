@@ -26,7 +26,6 @@ public:
     using PanelUIController::OnClose;
     using PanelUIController::OnOpen;
 
-    static constexpr double NativeAdDelay = 0.1;   // real time after enabling
     static constexpr double BarDelay = 0.02;       // real time after the native ad's layout
     static constexpr double EffectUseSeconds = 1;  // real time the stored-charge effect shows
 
@@ -115,7 +114,6 @@ protected:
 
 private:
     void OnBuyVideoDone();
-    engine::Routine LoadNativeAd();
     void OnNativeLayout(bool withAd);
     engine::RoutineHandle native_;
     bool buttonsLocked_ = false;

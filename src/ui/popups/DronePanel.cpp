@@ -17,6 +17,7 @@
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using Rova::Models::AdActionType;
@@ -70,25 +71,10 @@ void DronePanel::ShowButtons() {
 }
 
 void DronePanel::OnEnable() {
-    RestartCoroutine(native_, LoadNativeAd());
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
     if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, kPlace);
     if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
     ShowButtons();
-}
-
-engine::Routine DronePanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        engine::Handle<engine::Object> spacer = temp;
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [spacer] {
-                if (spacer) spacer->SetActive(true);
-            },
-            [spacer] {
-                if (spacer) spacer->SetActive(false);
-            });
-    }
 }
 
 void DronePanel::OnOpen() {

@@ -29,6 +29,7 @@
 #include "sdk/AdActionType.h"
 #include "ui/Progressbar.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using engine::Log;
@@ -45,7 +46,6 @@ int StageNumber() {
 }
 
 std::string StageText() { return "sg" + std::to_string(StageNumber()); }
-
 
 const PlantData* Record(int level) {
     auto* res = GamePlayResource::Instance();
@@ -117,25 +117,11 @@ void GoldenPlantPanel::SetupData(PlantController* plant) {
 // ---- enabling
 
 void GoldenPlantPanel::OnEnable() {
-    RestartCoroutine(native_, LoadNativeAd());
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, kPlace);
-}
-
-engine::Routine GoldenPlantPanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
     engine::Handle<GoldenPlantPanel> self(this);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [self] {
-                if (self) self->OnNativeLayout(true);
-            },
-            [self] {
-                if (self) self->OnNativeLayout(false);
-            });
-    } else {
-        OnNativeLayout(false);
-    }
+    RestartCoroutine(native_, PopupNativeAd::ShowLaidOut(nativeAd, [self](bool withAd) {
+        if (self) self->OnNativeLayout(withAd);
+    }));
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, kPlace);
 }
 
 void GoldenPlantPanel::OnNativeLayout(bool withAd) {

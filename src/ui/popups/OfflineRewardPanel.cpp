@@ -19,6 +19,7 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/LoginRewardPanel.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/ShopPanel.h"
 
@@ -48,19 +49,10 @@ void OfflineRewardPanel::OnOpen() {
 
 void OfflineRewardPanel::OnEnable() {
     PanelUIController::OnEnable();
-    RestartCoroutine(native_, INativeAd());
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
     if (auto* track = RovaTracking::Instance())
         track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "OfflineReward");
     if (auto* hub = uic(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
-}
-
-engine::Routine OfflineRewardPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup([t] { if (t) t->SetActive(true); }, [t] { if (t) t->SetActive(false); });
-    }
 }
 
 void OfflineRewardPanel::SetVideoClickable(bool on) {

@@ -26,6 +26,7 @@
 #include "ui/NoticeUI.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 bool UnlockSlotPanel::ignoreDisplayCollapsibleBanner() const {
@@ -113,16 +114,7 @@ void UnlockSlotPanel::OnOpen() {
     } else {
         StartReduce();
     }
-    RestartCoroutine(native_, INativeAd());
-}
-
-engine::Routine UnlockSlotPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup([t] { Show(t, true); }, [t] { Show(t, false); });
-    }
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
 }
 
 void UnlockSlotPanel::CheckBtnGold() {
