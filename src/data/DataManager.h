@@ -57,6 +57,11 @@ public:
     int HighestPlantLevel() const { return GD().HighestPlantLevel; }
     void SetHighestPlantLevel(int value);  // event, save
     int CurrentStage() const { return GD().CurrentStage; }
+    // The stage as players and reports count it, from 1; 1 before the manager is up.
+    static int StageNumber() {
+        const DataManager* d = Instance();
+        return d ? d->CurrentStage() + 1 : 1;
+    }
     // A multiple of 5 clears DidMeetBoss; the stored stage is kept within 0..StageMax; saves.
     void SetCurrentStage(int value);
     int Water() const { return GD().LabResearch.Water; }

@@ -421,13 +421,8 @@ engine::Routine UIController::ISpawnSomething(std::string sprite, int qty, float
 
 // ---- free gems and displays
 
-int UIController::StageNumber() const {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
 void UIController::WatchGemAd() {
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), Rova::Models::AdActionType::click, "FreeGem");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::click, "FreeGem");
     auto* a = AdsController::Instance();
     if (a && a->IsRewardVideoAdsReady()) {
         engine::Handle<UIController> self(this);
@@ -450,7 +445,7 @@ void UIController::OnWatchDone() {
         Log::Warning("[UIController] no free-gems popup: " + std::to_string(gems) + " gems paid directly");
         AddGem(gems);
     }
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), Rova::Models::AdActionType::view, "FreeGem");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::view, "FreeGem");
     if (auto* d = DataManager::Instance()) d->StepDailyMission(DailyMissionRequest::GetFreeGem);
 }
 

@@ -372,7 +372,6 @@ private:
     void ScheduleSettle(bool gold);
     // World position of a counter's icon; false without one.
     static bool TargetOf(const Ref<engine::Object>& icon, engine::Vec2& out);
-    int StageNumber() const;
 
     double LastGold = 0;
     int LastGem = 0;

@@ -36,12 +36,7 @@ void Show(const engine::Handle<T>& o, bool on) {
 
 // ---------------------------------------------------------------- shared helpers
 
-int BoosterPanel::StageNumber() {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
-std::string BoosterPanel::StageText() { return "sg" + std::to_string(StageNumber()); }
+std::string BoosterPanel::StageText() { return "sg" + std::to_string(DataManager::StageNumber()); }
 
 void BoosterPanel::ShowNoticeKey(const char* key) {
     if (auto* n = NoticeUI::Instance()) n->ShowNotice(Localization::Translate(key));
@@ -105,7 +100,7 @@ void BoosterPanel::OnEnable() {
     else
         ShowAddTime();
     if (auto* t = RovaTracking::Instance(); t && *VideoPlacement())
-        t->AdViewVideoAd(StageNumber(), AdActionType::show, VideoPlacement());
+        t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, VideoPlacement());
     engine::Handle<BoosterPanel> self(this);
     RestartCoroutine(native_, PopupNativeAd::ShowLaidOut(nativeAd, [self](bool withAd) {
         if (self) self->OnNativeLayout(withAd);
@@ -169,7 +164,7 @@ void BoosterPanel::OnWatch() {
     }
     const std::string placement = VideoPlacement();
     auto* t = RovaTracking::Instance();
-    if (t && !placement.empty()) t->AdViewVideoAd(StageNumber(), AdActionType::click, placement);
+    if (t && !placement.empty()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::click, placement);
     auto* a = AdsController::Instance();
     if (!a) {
         engine::Log::Warning("[BoosterPanel] no ad facade: no video to watch");
@@ -181,7 +176,7 @@ void BoosterPanel::OnWatch() {
             if (!self) return;
             self->OnBuyVideoDone();
             if (auto* tr = RovaTracking::Instance(); tr && !placement.empty())
-                tr->AdViewVideoAd(StageNumber(), AdActionType::view, placement);
+                tr->AdViewVideoAd(DataManager::StageNumber(), AdActionType::view, placement);
         },
         nullptr);
 }
@@ -211,7 +206,7 @@ void BoosterPanel::OnBuy() {
     OnBuyDone(false);
     ReportEarnedAndSpent("gem");
     ReportPurchase("useGem");
-    if (auto* t = RovaTracking::Instance(); t && *SpendGemPlacement()) t->SpendGem(StageNumber(), SpendGemPlacement(), price);
+    if (auto* t = RovaTracking::Instance(); t && *SpendGemPlacement()) t->SpendGem(DataManager::StageNumber(), SpendGemPlacement(), price);
     AfterGemPurchase();
 }
 

@@ -106,7 +106,6 @@ protected:
     void SetBar(int t, int cap, float width, float height);
     // "sg{N}" with the 1-based stage.
     static std::string StageText();
-    static int StageNumber();
     static void ShowNoticeKey(const char* key);
     // Paid form's locked note: below the fast-generation unlock stage, with the kind's tutorial
     // not done, the paid content hides and `note` shows.

@@ -44,7 +44,6 @@ public:
 private:
     void FollowUp();
     void SetVideoClickable(bool on);
-    int Stage() const;
     engine::RoutineHandle native_;
     int offer_ = 0;  // opening counter; a late video answer of an earlier offer does nothing
 };

@@ -67,7 +67,6 @@ private:
     void StartReduce();
     void UpdateStatus();
     engine::Routine IStatus();
-    int Stage() const;
     // Refreshes slot `index` on the board and, with `openAfter`, taps it 0.3 s of real time later.
     void RefreshSlot(int index, bool openAfter);
     void PayGemsAndOpen(int price, const char* firebaseType);
