@@ -172,6 +172,8 @@ public:
     // An amount as tracking takes it: truncated toward zero, NaN as 0, saturated at the 64-bit range.
     static int64_t TrackedAmount(double amount);
 
+    // Writes the record to the save file now (through DataFactory; nothing without one).
+    void Save();
     int SaveCount() const { return saves_; }  // save requests made so far
 
     // ---- events, raised after the value changed
@@ -211,7 +213,6 @@ public:
     bool FirstLoad = false;
 
 private:
-    void Save();
     engine::Routine IUpdateTimerBooster(bool isStart);
     engine::Routine IUpdateTimer();
     void TickBoosters();

@@ -126,8 +126,8 @@ void GameplayController::StartWave() {
             if (auto* ads = AdsController::Instance()) ads->ShowBanner();
             factory->totalPlayingWave = GamePlayResource::Instance() ? GamePlayResource::Instance()->GetTotalWavePlay() : 0;
         }
-        factory->Save();
     }
+    if (auto* data = DataManager::Instance()) data->Save();
     FirebaseEvent::LogEvent("StartPlay", {{"stage", "sg" + std::to_string(CurrentStage + 1) + "_" +
                                                         std::to_string(CurrentWave + 1)}});
 }
