@@ -62,7 +62,7 @@ public:
     int CurrentStage = 0;
     int CurrentWave = 0;
     int CurrentEnemySpawn = 0;
-    int _CurrentEnemyKilled = 0;
+    int currentEnemyKilled_ = 0;
     int WaveAdsCount = 0, RandomWaveCount = 0;
     bool isCheckShowWaveAds = false;
     std::vector<int> CurrentWaveData;
@@ -160,7 +160,7 @@ public:
     // enemies back in the pool. FinishTest skips `stageOffset` stages.
     void FinishTest(int stageOffset);
     void TestStopSpawEnemy();
-    int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
+    int CurrentEnemyKilled() const { return currentEnemyKilled_; }
     // Stores the kills; reaching the wave's count starts the next wave.
     void SetCurrentEnemyKilled(int value);
     // Jumps to the given stage (0-based).

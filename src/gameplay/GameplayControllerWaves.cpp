@@ -65,7 +65,7 @@ void GameplayController::StartWave() {
 
     didShowGameOver = false;
     CurrentEnemySpawn = 0;
-    _CurrentEnemyKilled = 0;
+    currentEnemyKilled_ = 0;
     CurrentEnemySpawned.clear();
     StopOneCoroutine(CSpawnEnemy);
     // A break still pending from an earlier wave must not start this wave's spawner twice.
@@ -133,7 +133,7 @@ void GameplayController::StartWave() {
 }
 
 void GameplayController::SetCurrentEnemyKilled(int value) {
-    _CurrentEnemyKilled = value;
+    currentEnemyKilled_ = value;
     if (CurrentWave < WaveNumber() && value == WaveCount(CurrentWave)) {
         ++CurrentWave;
         StartWave();
