@@ -471,7 +471,7 @@ void PlantController::Normal() {
 void PlantController::SetAttackCountAnim(int value) {
     // The count runs over the level's bullets and starts again.
     if (const MultiShotLevel* m = FindMultiShot(Level); m && value == m->shots) value = 0;
-    _AttackCountAnim = value;
+    attackCountAnim_ = value;
 }
 
 // ---------------------------------------------------------------- slots and holding
