@@ -76,7 +76,7 @@ public:
     float TimeShowDrone = 0;
     bool ShowDrone = false;  // the drone is on screen or its popup is open
     int dropPrizePlant = -1;  // reward level parked for the next drone pickup; -1 none
-    bool mergingAuto = false;  // a merge partner is flying
+    bool mergePartnerFlying = false;  // a merge partner is flying
     bool FastGen = false;      // fast generation divides the period by 10
     engine::Handle<GridPlantController> TrashGridPlant;  // slot-like target of the trash hint hand
     engine::Tween TShowHandTrashTut;

@@ -603,7 +603,7 @@ void PlantController::OnPointerUp(const engine::PointerEventData&) {
 
 void PlantController::OnBeginDrag(const engine::PointerEventData& e) {
     auto* g = GameplayController::Instance();
-    if ((g && g->mergingAuto) || !AcceptsInput() || BlockedByTrashTut()) return;
+    if ((g && g->mergePartnerFlying) || !AcceptsInput() || BlockedByTrashTut()) return;
     beginDrag = true;
     timeBeginDrag = float(engine::Engine::Get().GameTime());
     if (auto* can = TrashCan::Instance()) {
@@ -633,7 +633,7 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
     auto* g = GameplayController::Instance();
     auto* can = TrashCan::Instance();
     auto* tut = TutorialController::Instance();
-    if (!g || g->mergingAuto) {
+    if (!g || g->mergePartnerFlying) {
         ResetPosition();
         beginDrag = false;
         if (can) can->isTouching = false;
@@ -698,7 +698,7 @@ void PlantController::OnApplicationPause(bool paused) {
 
 bool PlantController::MergeAuto(bool force) {
     auto* g = GameplayController::Instance();
-    if (!g || (g->mergingAuto && !force)) return false;
+    if (!g || (g->mergePartnerFlying && !force)) return false;
     // A pot, a golden pot or a plant in the middle of a drag is no merge target.
     if (IsPot || typePlant == PlantShowUpType::Gold || beginDrag || !GridPlantParent) return false;
     const auto partners = MergePartners();
@@ -706,7 +706,7 @@ bool PlantController::MergeAuto(bool force) {
     GridPlantController* target = GridPlantParent.Get();
     PlantController* partner = partners.front()->CurrentPlant();
     g->CurrentGridPlant = target;
-    g->mergingAuto = true;
+    g->mergePartnerFlying = true;
     const engine::Vec3 from = partner->GetObject().Position(), to = GetObject().Position();
     engine::Handle<PlantController> p(partner), self(this);
     engine::Handle<GridPlantController> t(target), home(partners.front());
@@ -719,7 +719,7 @@ bool PlantController::MergeAuto(bool force) {
                        q->GetObject().SetPosition(engine::Vec3::Lerp(from, to, k));
                })
         .OnComplete([p, self, t, home, partnerUse, targetUse] {
-            if (auto* gc = GameplayController::Instance()) gc->mergingAuto = false;
+            if (auto* gc = GameplayController::Instance()) gc->mergePartnerFlying = false;
             PlantController* q = p.Get();
             if (!q || q->UseId() != partnerUse || !home || home->CurrentPlant() != q) return;
             PlantController* target = self.Get();
