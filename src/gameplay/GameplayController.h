@@ -46,14 +46,14 @@ public:
     double TotalDamage = 0;
     bool TrashColling = false;  // a dragged plant is over the trash can
     // Scene objects the match points at read as empty once they are gone.
-    engine::Handle<engine::Object> EnemyPool;                // parent of spawned enemies
+    engine::Handle<engine::Object> EnemyLayer;               // parent of spawned enemies
     engine::Handle<GridPlantController> CurrentGridPlant;    // drop target of a dragged plant
     engine::Handle<engine::Object> currentPlantTemp;         // parent of a plant while it is held
     // A chapter unlock is pending after a won stage (set and cleared by the stage-won popup).
     bool unlockNewChap = false;
     std::vector<int> ListPercentUnlock;  // draw list of the skill draw
     bool UILoaded = false;               // set once by the heads-up display's start routine
-    engine::Handle<::EnemyPool> enemyPool;
+    engine::Handle<EnemyPool> enemyPool;  // the fallback target search
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
     // Set by the first-play tutorial: the waves send no one and whoever comes stands still.

@@ -577,7 +577,7 @@ TEST_F(MatchTest, EnemiesLowerOnTheScreenAreDrawnInFront) {
     eng.RunFor(0.6);
     std::vector<EnemyController*> enemies;
     for (float y : {1200.f, 1500.f, 1350.f}) {
-        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyPool.Get());
+        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyLayer.Get());
         o->SetPosition({500, y, 0});
         enemies.push_back(o->AddComponent<EnemyController>());
     }
