@@ -111,7 +111,7 @@ void BoosterPanel::OnEnable() {
 
 void BoosterPanel::OnNativeLayout(bool withAd) {
     if (withAd) {
-        if (!free) Show(temp, true);
+        if (!freeForm) Show(temp, true);
     } else {
         Show(temp, false);
     }
@@ -120,7 +120,7 @@ void BoosterPanel::OnNativeLayout(bool withAd) {
         BarDelay,
         [self] {
             BoosterPanel* p = self.Get();
-            if (!p || p->free || !p->IsOpen || p->Kind() == TypeBooster::unset) return;
+            if (!p || p->freeForm || !p->IsOpen || p->Kind() == TypeBooster::unset) return;
             const engine::Vec3 at = p->posProgressBar ? p->posProgressBar->Position() : engine::Vec3{};
             Progressbar::OpenProgressBar.Invoke(
                 at, true, p->Kind(),
@@ -133,11 +133,11 @@ void BoosterPanel::OnNativeLayout(bool withAd) {
 }
 
 void BoosterPanel::OnOpen(bool isFree) {
-    free = isFree;
+    freeForm = isFree;
     PanelUIController::OnOpen();
     OnTextChange();
-    Show(Free, free);
-    Show(NotFree, !free);
+    Show(Free, freeForm);
+    Show(NotFree, !freeForm);
     if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
 }
 

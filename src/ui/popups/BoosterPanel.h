@@ -44,7 +44,7 @@ public:
 
     int sec = 0;       // seconds added by one purchase; 0 until first computed
     int totalsec = 0;  // cap of the booster time
-    bool free = false;  // the popup shows its free form
+    bool freeForm = false;  // the popup shows its free form
 
     // The heads-up button: uses a stored charge when one is held and the cap allows, else
     // opens the paid form.
