@@ -131,7 +131,7 @@ void GameplayController::UnlockChapter() {
         StartStage(dm ? dm->CurrentStage() : CurrentStage);
         return;
     }
-    RestartCoroutine(unlockChapter, IUnlockChapter());
+    RestartCoroutine(unlockChapterRoutine, IUnlockChapter());
 }
 
 engine::Routine GameplayController::IUnlockChapter() {
