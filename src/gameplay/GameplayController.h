@@ -67,7 +67,7 @@ public:
     bool isCheckShowWaveAds = false;
     std::vector<int> CurrentWaveData;
     std::vector<EnemyController*> CurrentEnemySpawned;  // living enemies in spawn order
-    engine::RoutineHandle CSpawnPlantAuto, CSpawnEnemy, runCheckIndex, unlockChapterRoutine, CMergeAuto, CFastGen;
+    engine::RoutineHandle CSpawnPlantAuto, CSpawnEnemy, checkIndexRoutine, unlockChapterRoutine, CMergeAuto, CFastGen;
     bool bossSpawned = false;
     bool didShowGameOver = false;
     float timeSinceDroneShown = 0;

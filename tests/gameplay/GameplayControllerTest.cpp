@@ -100,7 +100,7 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
     EXPECT_GT(m.gpc->WaveNumber(), 0);
     EXPECT_EQ(view.Count("ShowStageTimeline"), 1);
     EXPECT_TRUE(m.gpc->CSpawnPlantAuto.IsRunning());
-    EXPECT_TRUE(m.gpc->runCheckIndex.IsRunning());
+    EXPECT_TRUE(m.gpc->checkIndexRoutine.IsRunning());
     EXPECT_TRUE(eventkit::LevelLogs().empty());
     eng.RunFor(0.5);
     ASSERT_EQ(eventkit::LevelLogs().size(), 1u);  // one second of game time after the interface
