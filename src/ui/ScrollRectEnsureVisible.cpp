@@ -108,7 +108,7 @@ void ScrollRectEnsureVisible::ScrollToItem(RectTransform* target, std::function<
     StopScrolls();
     if (!target || !Ready() || !GetObject().ActiveInHierarchy()) return;
     Log::Info("IScrollToItem");
-    scrollToITem = StartCoroutine(IStep(target, true, std::move(completeCallBack)));
+    scrollRoutine = StartCoroutine(IStep(target, true, std::move(completeCallBack)));
 }
 
 void ScrollRectEnsureVisible::MoveToCenter(RectTransform* target, std::function<void()> completeCallBack) {
