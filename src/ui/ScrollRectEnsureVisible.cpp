@@ -114,7 +114,7 @@ void ScrollRectEnsureVisible::ScrollToItem(RectTransform* target, std::function<
 void ScrollRectEnsureVisible::MoveToCenter(RectTransform* target, std::function<void()> completeCallBack) {
     StopScrolls();
     if (!target || !Ready() || !GetObject().ActiveInHierarchy()) return;
-    moveToCenter = StartCoroutine(IStep(target, false, std::move(completeCallBack)));
+    centerRoutine = StartCoroutine(IStep(target, false, std::move(completeCallBack)));
 }
 
 engine::Routine ScrollRectEnsureVisible::IStep(engine::Handle<RectTransform> target, bool xOnly,
