@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "boot/GameIdentity.h"
 #include "engine/AddressCheck.h"
 #include "engine/Button.h"
 #include "engine/DataFolder.h"
@@ -105,6 +106,7 @@ std::string BoardText(engine::Engine& eng) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameIdentity::Apply();  // the game's data folder and package
     Options options;
     if (!Parse(argc, argv, options) || options.configHost.empty()) {
         std::fprintf(stderr, "usage: rova_sample_scenes --config URL [--host name=URL]... [--data DIR] [--seconds S]\n");

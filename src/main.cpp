@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "boot/BootScenes.h"
+#include "boot/GameIdentity.h"
 #include "boot/SceneNames.h"
 #include "engine/AddressCheck.h"
 #include "engine/Engine.h"
@@ -143,6 +144,7 @@ void Catch(int sig, void (*handler)(int)) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameIdentity::Apply();
     Options opt;
     if (!Parse(argc, argv, opt)) {
         Usage();

@@ -133,8 +133,8 @@ void GameSceneLayout::BuildBoard(engine::Scene& scene) {
         w->SetPosition(PathPoints[i]);
         gpc->Path.push_back(w);
     }
-    gpc->EnemyPool = eng.CreateObject("EnemyPool");
-    gpc->enemyPool = gpc->EnemyPool->AddComponent<EnemyPool>();  // the fallback list; empty in play
+    gpc->EnemyLayer = eng.CreateObject("EnemyPool");
+    gpc->enemyPool = gpc->EnemyLayer->AddComponent<EnemyPool>();  // the fallback list; empty in play
 
     Object* board = eng.CreateObject("Board");
     gpc->GridPlants.clear();

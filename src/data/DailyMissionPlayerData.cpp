@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 
 void DailyMissionPlayerData::SetQuantity(int value) {
-    _Quantity = value;
+    quantity_ = value;
     if (const DailyMissionData* mission = Mission(); mission && value >= mission->Quantity) Done = true;
 }
 

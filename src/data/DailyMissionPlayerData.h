@@ -7,12 +7,12 @@ struct DailyMissionPlayerData {
     int ID = 0;
     bool Done = false;
     bool Claim = false;
-    int _Quantity = 0;
+    int quantity_ = 0;
 
     DailyMissionPlayerData() = default;
     explicit DailyMissionPlayerData(int index) : ID(index) {}
 
-    int Quantity() const { return _Quantity; }
+    int Quantity() const { return quantity_; }
     // Stores the progress and marks the mission done once it reaches the mission's need; never
     // clears Done.
     void SetQuantity(int value);
@@ -24,7 +24,7 @@ struct DailyMissionPlayerData {
         v("ID", ID);
         v("Done", Done);
         v("Claim", Claim);
-        v("_Quantity", _Quantity);
+        v("_Quantity", quantity_);
     }
     bool operator==(const DailyMissionPlayerData&) const = default;
 };

@@ -57,6 +57,11 @@ public:
     int HighestPlantLevel() const { return GD().HighestPlantLevel; }
     void SetHighestPlantLevel(int value);  // event, save
     int CurrentStage() const { return GD().CurrentStage; }
+    // The stage as players and reports count it, from 1; 1 before the manager is up.
+    static int StageNumber() {
+        const DataManager* d = Instance();
+        return d ? d->CurrentStage() + 1 : 1;
+    }
     // A multiple of 5 clears DidMeetBoss; the stored stage is kept within 0..StageMax; saves.
     void SetCurrentStage(int value);
     int Water() const { return GD().LabResearch.Water; }
@@ -167,6 +172,8 @@ public:
     // An amount as tracking takes it: truncated toward zero, NaN as 0, saturated at the 64-bit range.
     static int64_t TrackedAmount(double amount);
 
+    // Writes the record to the save file now (through DataFactory; nothing without one).
+    void Save();
     int SaveCount() const { return saves_; }  // save requests made so far
 
     // ---- events, raised after the value changed
@@ -204,7 +211,6 @@ public:
     bool FirstLoad = false;
 
 private:
-    void Save();
     engine::Routine IUpdateTimerBooster(bool isStart);
     engine::Routine IUpdateTimer();
     void TickBoosters();

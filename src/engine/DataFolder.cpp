@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/AppIdentity.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -22,9 +23,10 @@ FolderState& State() {
 }  // namespace
 
 std::string DataFolder::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/garden";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/garden";
-    return "garden-data";
+    const std::string folder = AppIdentity::Current().folderName;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + folder;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/" + folder;
+    return folder + "-data";
 }
 
 std::string DataFolder::Path() {

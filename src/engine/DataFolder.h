@@ -5,7 +5,8 @@
 namespace engine {
 
 // The app's private data folder: the save file, preferences and SDK files live here.
-// Defaults to $XDG_DATA_HOME/garden, else ~/.local/share/garden, else ./garden-data.
+// Defaults to $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, else ./<folder>-data, with
+// the folder name of the app's AppIdentity.
 // Tests point it at a fresh temporary folder; preferences and the device id follow the change.
 class DataFolder {
 public:

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/AppIdentity.h"
 #include "engine/DataFolder.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
@@ -23,8 +24,8 @@ struct DeviceState {
     Device::Platform platform = Device::Platform::Android;
     Device::Reachability reachability = Device::Reachability::Any;
     std::string version = "1.0.0";
-    std::string product = "Garden";
-    std::string package = "com.garden.merge";
+    std::string product;  // the app's names, from AppIdentity
+    std::string package;
     std::string model;
     std::string name;
     std::string deviceType = "Desktop";
@@ -68,6 +69,9 @@ std::string HostProcessor() {
 
 DeviceState Defaults() {
     DeviceState s;
+    const AppIdentity app = AppIdentity::Current();
+    s.product = app.productName;
+    s.package = app.packageId;
     s.model = HostModel();
     s.name = HostName();
     static const std::string processor = HostProcessor();  // the host does not change its processor

@@ -28,8 +28,8 @@ public:
 
     // ---- app identity
     static std::string Version();      // "1.0.0"
-    static std::string ProductName();  // "Garden"
-    static std::string PackageId();    // "com.garden.merge"
+    static std::string ProductName();  // AppIdentity's until set
+    static std::string PackageId();    // AppIdentity's until set
     static void SetVersion(std::string v);
     static void SetProductName(std::string v);
     static void SetPackageId(std::string v);

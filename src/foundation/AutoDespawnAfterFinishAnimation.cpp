@@ -11,7 +11,7 @@ void AutoDespawnAfterFinishAnimation::Awake() {
 }
 
 void AutoDespawnAfterFinishAnimation::OnEnable() {
-    if (PlayOnAwake) RestartCoroutine(playAnimation, PlayAnimation());
+    if (PlayOnAwake) RestartCoroutine(animationRoutine, PlayAnimation());
 }
 
 engine::Routine AutoDespawnAfterFinishAnimation::PlayAnimation() {

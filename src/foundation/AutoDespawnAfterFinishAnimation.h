@@ -21,7 +21,7 @@ public:
     std::string animationName;
     bool PlayOnAwake = true;
     engine::Handle<engine::Animator> animator;  // found among the object and its children on waking
-    engine::RoutineHandle playAnimation;
+    engine::RoutineHandle animationRoutine;
 
     void Awake() override;
     void OnEnable() override;

@@ -102,7 +102,7 @@ void EnemyController::SetupData(::EnemyType type, int level) {
     ++life_;
     auto* gpc = GameplayController::Instance();
     Object& self = GetObject();
-    engine::Object* pool = gpc ? gpc->EnemyPool.Get() : nullptr;
+    engine::Object* pool = gpc ? gpc->EnemyLayer.Get() : nullptr;
     if (pool && self.Parent() != pool) self.SetParent(pool, true);
     Level = level;
     EnemyType = type;

@@ -47,14 +47,14 @@ public:
     double TotalDamage = 0;
     bool TrashColling = false;  // a dragged plant is over the trash can
     // Scene objects the match points at read as empty once they are gone.
-    engine::Handle<engine::Object> EnemyPool;                // parent of spawned enemies
+    engine::Handle<engine::Object> EnemyLayer;               // parent of spawned enemies
     engine::Handle<GridPlantController> CurrentGridPlant;    // drop target of a dragged plant
     engine::Handle<engine::Object> currentPlantTemp;         // parent of a plant while it is held
     // A chapter unlock is pending after a won stage (set and cleared by the stage-won popup).
     bool unlockNewChap = false;
     std::vector<int> ListPercentUnlock;  // draw list of the skill draw
     bool UILoaded = false;               // set once by the heads-up display's start routine
-    engine::Handle<::EnemyPool> enemyPool;
+    engine::Handle<EnemyPool> enemyPool;  // the fallback target search
     bool isAttackLogicRange = true;
     bool isPlantCanAttack = true;
     // Set by the first-play tutorial: the waves send no one and whoever comes stands still.
@@ -63,12 +63,12 @@ public:
     int CurrentStage = 0;
     int CurrentWave = 0;
     int CurrentEnemySpawn = 0;
-    int _CurrentEnemyKilled = 0;
+    int currentEnemyKilled_ = 0;
     int WaveAdsCount = 0, RandomWaveCount = 0;
     bool isCheckShowWaveAds = false;
     std::vector<int> CurrentWaveData;
     std::vector<EnemyController*> CurrentEnemySpawned;  // living enemies in spawn order
-    engine::RoutineHandle CSpawnPlantAuto, CSpawnEnemy, runCheckIndex, unlockChapter, CMergeAuto, CFastGen;
+    engine::RoutineHandle CSpawnPlantAuto, CSpawnEnemy, checkIndexRoutine, unlockChapterRoutine, CMergeAuto, CFastGen;
     bool bossSpawned = false;
     bool didShowGameOver = false;
     float timeSinceDroneShown = 0;
@@ -77,7 +77,7 @@ public:
     float TimeShowDrone = 0;
     bool ShowDrone = false;  // the drone is on screen or its popup is open
     int dropPrizePlant = -1;  // reward level parked for the next drone pickup; -1 none
-    bool mergingAuto = false;  // a merge partner is flying
+    bool mergePartnerFlying = false;  // a merge partner is flying
     bool FastGen = false;      // fast generation divides the period by 10
     engine::Handle<GridPlantController> TrashGridPlant;  // slot-like target of the trash hint hand
     engine::Tween TShowHandTrashTut;
@@ -165,7 +165,7 @@ public:
     // enemies back in the pool. FinishTest skips `stageOffset` stages.
     void FinishTest(int stageOffset);
     void TestStopSpawEnemy();
-    int CurrentEnemyKilled() const { return _CurrentEnemyKilled; }
+    int CurrentEnemyKilled() const { return currentEnemyKilled_; }
     // Stores the kills; reaching the wave's count starts the next wave.
     void SetCurrentEnemyKilled(int value);
     // Jumps to the given stage (0-based).

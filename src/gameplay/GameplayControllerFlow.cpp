@@ -97,7 +97,7 @@ void GameplayController::FirstStart() {
                 Log::Warning(std::string(kTag) + "inactive: no draw-order or generation loop");
                 return;
             }
-            RestartCoroutine(runCheckIndex, RunCheckIndex());
+            RestartCoroutine(checkIndexRoutine, RunCheckIndex());
             RestartCoroutine(CSpawnPlantAuto, ISpawnPlantAuto());
         },
         engine::TimeKind::Real, &GetObject());
@@ -182,7 +182,7 @@ void GameplayController::CheckQuickBuyTut() {
 
 void GameplayController::RunCheckObject() {
     if (!IsActiveAndEnabled()) return;
-    RestartCoroutine(runCheckIndex, RunCheckIndex());
+    RestartCoroutine(checkIndexRoutine, RunCheckIndex());
 }
 
 engine::Routine GameplayController::RunCheckIndex() {

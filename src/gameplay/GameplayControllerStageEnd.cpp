@@ -68,7 +68,7 @@ void GameplayController::GameOver() {
     }
     ReturnEnemiesToPool();
     const int wave = CurrentWave, stage = CurrentStage;
-    SetCurrentEnemyKilled(_CurrentEnemyKilled);
+    SetCurrentEnemyKilled(currentEnemyKilled_);
     // The kills already completed the wave: it was won, not lost.
     if (wave != CurrentWave || stage != CurrentStage) return;
 
@@ -131,7 +131,7 @@ void GameplayController::UnlockChapter() {
         StartStage(dm ? dm->CurrentStage() : CurrentStage);
         return;
     }
-    RestartCoroutine(unlockChapter, IUnlockChapter());
+    RestartCoroutine(unlockChapterRoutine, IUnlockChapter());
 }
 
 engine::Routine GameplayController::IUnlockChapter() {

@@ -65,7 +65,7 @@ void GameplayController::StartWave() {
 
     didShowGameOver = false;
     CurrentEnemySpawn = 0;
-    _CurrentEnemyKilled = 0;
+    currentEnemyKilled_ = 0;
     CurrentEnemySpawned.clear();
     StopOneCoroutine(CSpawnEnemy);
     // A break still pending from an earlier wave must not start this wave's spawner twice.
@@ -121,14 +121,14 @@ void GameplayController::StartWave() {
             if (auto* ads = AdsController::Instance()) ads->ShowBanner();
             factory->totalPlayingWave = GamePlayResource::Instance() ? GamePlayResource::Instance()->GetTotalWavePlay() : 0;
         }
-        factory->Save();
     }
+    if (auto* data = DataManager::Instance()) data->Save();
     FirebaseEvent::LogEvent("StartPlay", {{"stage", "sg" + std::to_string(CurrentStage + 1) + "_" +
                                                         std::to_string(CurrentWave + 1)}});
 }
 
 void GameplayController::SetCurrentEnemyKilled(int value) {
-    _CurrentEnemyKilled = value;
+    currentEnemyKilled_ = value;
     if (CurrentWave < WaveNumber() && value == WaveCount(CurrentWave)) {
         ++CurrentWave;
         StartWave();

@@ -284,7 +284,7 @@ void GridPlantController::StopSuggetion() {
 
 void GridPlantController::OnPointerEnter(const engine::PointerEventData&) {
     auto* g = GameplayController::Instance();
-    if (!g || g->mergingAuto || g->MergingAuto || IsTrash) return;
+    if (!g || g->mergePartnerFlying || g->MergingAuto || IsTrash) return;
     g->CurrentGridPlant = this;
 }
 

@@ -464,7 +464,7 @@ void PlantController::Normal() {
 void PlantController::SetAttackCountAnim(int value) {
     // The count runs over the level's bullets and starts again.
     if (const MultiShotLevel* m = FindMultiShot(Level); m && value == m->shots) value = 0;
-    _AttackCountAnim = value;
+    attackCountAnim_ = value;
 }
 
 // ---------------------------------------------------------------- slots and holding
@@ -596,7 +596,7 @@ void PlantController::OnPointerUp(const engine::PointerEventData&) {
 
 void PlantController::OnBeginDrag(const engine::PointerEventData& e) {
     auto* g = GameplayController::Instance();
-    if ((g && g->mergingAuto) || !AcceptsInput() || BlockedByTrashTut()) return;
+    if ((g && g->mergePartnerFlying) || !AcceptsInput() || BlockedByTrashTut()) return;
     beginDrag = true;
     timeBeginDrag = float(engine::Engine::Get().GameTime());
     if (auto* can = TrashCan::Instance()) {
@@ -626,7 +626,7 @@ void PlantController::OnEndDrag(const engine::PointerEventData&) {
     auto* g = GameplayController::Instance();
     auto* can = TrashCan::Instance();
     auto* gate = TutorialGate::Current();
-    if (!g || g->mergingAuto) {
+    if (!g || g->mergePartnerFlying) {
         ResetPosition();
         beginDrag = false;
         if (can) can->isTouching = false;
@@ -691,7 +691,7 @@ void PlantController::OnApplicationPause(bool paused) {
 
 bool PlantController::MergeAuto(bool force) {
     auto* g = GameplayController::Instance();
-    if (!g || (g->mergingAuto && !force)) return false;
+    if (!g || (g->mergePartnerFlying && !force)) return false;
     // A pot, a golden pot or a plant in the middle of a drag is no merge target.
     if (IsPot || typePlant == PlantShowUpType::Gold || beginDrag || !GridPlantParent) return false;
     const auto partners = MergePartners();
@@ -699,7 +699,7 @@ bool PlantController::MergeAuto(bool force) {
     GridPlantController* target = GridPlantParent.Get();
     PlantController* partner = partners.front()->CurrentPlant();
     g->CurrentGridPlant = target;
-    g->mergingAuto = true;
+    g->mergePartnerFlying = true;
     const engine::Vec3 from = partner->GetObject().Position(), to = GetObject().Position();
     engine::Handle<PlantController> p(partner), self(this);
     engine::Handle<GridPlantController> t(target), home(partners.front());
@@ -712,7 +712,7 @@ bool PlantController::MergeAuto(bool force) {
                        q->GetObject().SetPosition(engine::Vec3::Lerp(from, to, k));
                })
         .OnComplete([p, self, t, home, partnerUse, targetUse] {
-            if (auto* gc = GameplayController::Instance()) gc->mergingAuto = false;
+            if (auto* gc = GameplayController::Instance()) gc->mergePartnerFlying = false;
             PlantController* q = p.Get();
             if (!q || q->UseId() != partnerUse || !home || home->CurrentPlant() != q) return;
             PlantController* target = self.Get();

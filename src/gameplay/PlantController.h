@@ -70,7 +70,7 @@ public:
     PlantSkillType SkillType = PlantSkillType::Slow;
     float SkillChance = 0;
     bool CanTouch = true;  // cleared on the other plants by the trash step
-    int _AttackCountAnim = 0;
+    int attackCountAnim_ = 0;
     engine::Handle<engine::Object> goClockProcess;  // a golden pot's clock
     engine::Handle<engine::Object> focusImg;
     engine::Handle<engine::RectTransform> attackRange;
@@ -132,7 +132,7 @@ public:
     double FireInterval() const;
     void Angry();
     void Normal();
-    int AttackCountAnim() const { return _AttackCountAnim; }
+    int AttackCountAnim() const { return attackCountAnim_; }
     void SetAttackCountAnim(int value);
     // Levels that shoot from two or three muzzles in turn, and those of them with numbered
     // attack animations.

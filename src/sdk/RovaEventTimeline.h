@@ -4,6 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "sdk/EventFinishedData.h"
+#include "sdk/EventFinishedRawData.h"
+#include "sdk/EventScoreUpdateData.h"
+#include "sdk/RewardTopData.h"
+#include "sdk/RewardTopRawData.h"
+#include "sdk/UserData.h"
+
 namespace Rova::Events {
 
 // Ranking events of the timeline kind (rankingType 1) on the game host: the active events are
@@ -14,17 +21,8 @@ class RovaEventTimeline {
 public:
     using ErrorCallback = std::function<void(int64_t, const std::string&)>;
 
-    struct RewardTopRawData {
-        std::string topRange;  // first and last place joined by '|'
-        std::string reward;
-        template <class V>
-        void Fields(V& v) { v("topRange", topRange); v("reward", reward); }
-    };
-    struct RewardTopData {
-        int32_t fromTop = 0;
-        int32_t toTop = 0;
-        std::string reward;
-    };
+    using RewardTopRawData = Rova::Events::RewardTopRawData;
+    using RewardTopData = Rova::Events::RewardTopData;
     struct EventRawData {
         std::string id, scoreType;
         int32_t eventType = 0;
@@ -44,34 +42,10 @@ public:
         std::string milestones;
         std::vector<RewardTopData> rewards;
     };
-    struct EventScoreUpdateData {
-        std::string eventId;
-        int32_t score = 0;
-        template <class V>
-        void Fields(V& v) { v("eventId", eventId); v("score", score); }
-    };
-    struct EventFinishedRawData {
-        std::string id;
-        int32_t top = 0;  // the player's final place
-        std::string reward, milestones;
-        std::vector<std::string> topPlayerRawDatas;  // '|'-joined player rows
-        template <class V>
-        void Fields(V& v) {
-            v("id", id); v("top", top); v("reward", reward); v("milestones", milestones);
-            v("topPlayerRawDatas", topPlayerRawDatas);
-        }
-    };
-    struct UserData {
-        std::string userId, userName, avatar;
-        int32_t score = 0;
-        bool isSelf = false;
-    };
-    struct EventFinishedData {
-        std::string id;
-        int32_t top = 0;
-        std::string reward, milestones;
-        std::vector<UserData> topPlayerDatas;
-    };
+    using EventScoreUpdateData = Rova::Events::EventScoreUpdateData;
+    using EventFinishedRawData = Rova::Events::EventFinishedRawData;
+    using UserData = Rova::Events::UserData;
+    using EventFinishedData = Rova::Events::EventFinishedData;
 
     RovaEventTimeline() = delete;
 

@@ -10,7 +10,7 @@
 #include "localization/Localization.h"
 #include "ui/UIController.h"
 
-void LoadingController::OnEnable() { RestartCoroutine(runLoading, RunLoading()); }
+void LoadingController::OnEnable() { RestartCoroutine(loadingRoutine, RunLoading()); }
 
 engine::Routine LoadingController::RunLoading() {
     const std::string base = Localization::Translate(TextKey);

@@ -29,5 +29,5 @@ public:
 
 private:
     engine::Routine RunLoading();
-    engine::RoutineHandle runLoading;
+    engine::RoutineHandle loadingRoutine;
 };

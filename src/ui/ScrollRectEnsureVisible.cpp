@@ -108,13 +108,13 @@ void ScrollRectEnsureVisible::ScrollToItem(RectTransform* target, std::function<
     StopScrolls();
     if (!target || !Ready() || !GetObject().ActiveInHierarchy()) return;
     Log::Info("IScrollToItem");
-    scrollToITem = StartCoroutine(IStep(target, true, std::move(completeCallBack)));
+    scrollRoutine = StartCoroutine(IStep(target, true, std::move(completeCallBack)));
 }
 
 void ScrollRectEnsureVisible::MoveToCenter(RectTransform* target, std::function<void()> completeCallBack) {
     StopScrolls();
     if (!target || !Ready() || !GetObject().ActiveInHierarchy()) return;
-    moveToCenter = StartCoroutine(IStep(target, false, std::move(completeCallBack)));
+    centerRoutine = StartCoroutine(IStep(target, false, std::move(completeCallBack)));
 }
 
 engine::Routine ScrollRectEnsureVisible::IStep(engine::Handle<RectTransform> target, bool xOnly,

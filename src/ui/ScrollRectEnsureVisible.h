@@ -47,6 +47,6 @@ private:
     void StopScrolls();
     engine::Routine IStep(engine::Handle<engine::RectTransform> target, bool xOnly, std::function<void()> callBack);
 
-    engine::RoutineHandle scrollToITem, moveToCenter;
+    engine::RoutineHandle scrollRoutine, centerRoutine;
     engine::Tween center_;
 };

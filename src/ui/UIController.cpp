@@ -38,6 +38,7 @@
 #include "ui/popups/AngryPanel.h"
 #include "ui/popups/AutoMergePanel.h"
 #include "ui/popups/DoubleGemPanel.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/Skill.h"
 #include "ui/popups/FastGenPanel.h"
 #include "ads/NativeAdsController.h"
@@ -422,13 +423,8 @@ engine::Routine UIController::ISpawnSomething(std::string sprite, int qty, float
 
 // ---- free gems and displays
 
-int UIController::StageNumber() const {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
 void UIController::WatchGemAd() {
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), Rova::Models::AdActionType::click, "FreeGem");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::click, "FreeGem");
     auto* a = AdsController::Instance();
     if (a && a->IsRewardVideoAdsReady()) {
         engine::Handle<UIController> self(this);
@@ -451,7 +447,7 @@ void UIController::OnWatchDone() {
         Log::Warning("[UIController] no free-gems popup: " + std::to_string(gems) + " gems paid directly");
         AddGem(gems);
     }
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), Rova::Models::AdActionType::view, "FreeGem");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::view, "FreeGem");
     if (auto* d = DataManager::Instance()) d->StepDailyMission(DailyMissionRequest::GetFreeGem);
 }
 
@@ -904,15 +900,8 @@ void UIController::OpenNative() {
     DataManager* d = DataManager::Instance();
     if (!NativeAllowed() || engine::Prefs::GetInt("DoneHardTut") != 1 || !d || !d->DoneHardTut()) return;
     if (!IsActiveAndEnabled()) return;
-    RestartCoroutine(openNative_, IOpenNative());
-}
-
-engine::Routine UIController::IOpenNative() {
-    co_await engine::WaitRealSeconds(0.1);
-    // Read now: the view may have gone during the wait.
-    if (!nativeAd) co_return;
-    nativeAd->RequestNativeAd();
-    nativeAd->ShowNativeAdsPopup([] {}, [] {});  // the heads-up layout does not move for the ad
+    // The heads-up layout does not move for the ad.
+    RestartCoroutine(openNative_, PopupNativeAd::Show(nativeAd, {}));
 }
 
 void UIController::HideNative() {

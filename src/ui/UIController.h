@@ -377,7 +377,6 @@ private:
     void ScheduleSettle(bool gold);
     // World position of a counter's icon; false without one.
     static bool TargetOf(const Ref<engine::Object>& icon, engine::Vec2& out);
-    int StageNumber() const;
 
     double LastGold = 0;
     int LastGem = 0;
@@ -394,7 +393,6 @@ private:
     bool droneGemReward_ = false;
     engine::Routine IShowBird();
     engine::Routine IShowBtn();
-    engine::Routine IOpenNative();
     void ShowHandLoop(engine::Handle<GridPlantController> g1, engine::Handle<GridPlantController> g2);
     bool NativeAllowed() const;
     engine::RoutineHandle startUI_;

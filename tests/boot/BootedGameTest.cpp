@@ -409,7 +409,7 @@ TEST_F(BootedGame, TheBoardTheTrashCanAndTheQuickBuyButtonAreWired) {
         EXPECT_TRUE(slot->SkeEffect->HasAnimation("buy") && slot->SkeEffect->HasAnimation("unlock_now"));
     }
     EXPECT_GE(gpc->Path.size(), 2u);
-    EXPECT_TRUE(gpc->EnemyPool && gpc->currentPlantTemp && gpc->TrashGridPlant);
+    EXPECT_TRUE(gpc->EnemyLayer && gpc->currentPlantTemp && gpc->TrashGridPlant);
     auto* can = TrashCan::Instance();
     ASSERT_TRUE(can->SkeTrash && can->Col);
     for (const char* anim : {"start", "none", "click", "end"}) EXPECT_TRUE(can->SkeTrash->HasAnimation(anim)) << anim;

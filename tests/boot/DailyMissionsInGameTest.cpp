@@ -49,7 +49,7 @@ constexpr int kToday = 69;
 // 6 "merge" (gold, need 30).
 DailyMissionPlayerData Mission(int id, int quantity = 0, bool done = false, bool claim = false) {
     DailyMissionPlayerData m(id);
-    m._Quantity = quantity;
+    m.quantity_ = quantity;
     m.Done = done;
     m.Claim = claim;
     return m;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "boot/GameIdentity.h"
+#include "engine/AppIdentity.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/FileUtil.h"
@@ -44,6 +49,32 @@ TEST(Device, DefaultsAndSettings) {
     EXPECT_EQ(Device::PackageId(), "com.garden.merge");
     EXPECT_EQ(Device::DeviceType(), "Desktop");
     EXPECT_NE(Device::ProcessorType(), "ARM64 FP ASIMD AES");
+}
+
+TEST(Device, TheAppNamesItsDataFolderProductAndPackage) {
+    TempDataFolder dir;  // the game's names, as every test kit sets them
+    EXPECT_EQ(Device::ProductName(), "Garden");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg ? xdg : "";
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(engine::DataFolder::DefaultPath(), "/data/home/garden");  // where saves have always been
+
+    engine::AppIdentity::Set({.folderName = "orchard", .productName = "Orchard", .packageId = "org.orchard.app"});
+    Device::Reset();
+    EXPECT_EQ(engine::DataFolder::DefaultPath(), "/data/home/orchard");
+    EXPECT_EQ(Device::ProductName(), "Orchard");
+    EXPECT_EQ(Device::PackageId(), "org.orchard.app");
+
+    engine::AppIdentity::Set({});
+    Device::Reset();
+    EXPECT_EQ(engine::DataFolder::DefaultPath(), "/data/home/app");  // the engine names no game of its own
+    EXPECT_EQ(Device::PackageId(), "com.example.app");
+
+    if (xdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    GameIdentity::Apply();
+    Device::Reset();
+    EXPECT_EQ(Device::PackageId(), "com.garden.merge");
 }
 
 TEST(Device, UniqueIdIsStablePerDataFolder) {

@@ -101,7 +101,7 @@ TEST_F(AutoReturn, FinishAnimationWithoutPlayOnAwakeWaitsForACaller) {
     EXPECT_TRUE(o->ActiveSelf());
     // Started by hand with no animator anywhere: logged, and the object still goes back.
     auto* self = o->GetComponent<AutoDespawnAfterFinishAnimation>();
-    self->RestartCoroutine(self->playAnimation, self->PlayAnimation());
+    self->RestartCoroutine(self->animationRoutine, self->PlayAnimation());
     EXPECT_TRUE(Log::Contains("has no animator"));
     eng.RunFor(0.25, kStep);
     EXPECT_TRUE(Idle(tmpl, o));

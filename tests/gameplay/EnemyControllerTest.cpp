@@ -73,7 +73,7 @@ TEST_F(EnemyTest, SetupPicksSkeletonRecordScaleAndFullBar) {
     EXPECT_TRUE(e->SkeEnemy->IsLooping());
     EXPECT_DOUBLE_EQ(e->HP, 250);
     EXPECT_EQ(e->GetObject().LocalScale().x, 0.7f);
-    EXPECT_EQ(e->GetObject().Parent(), c.gpc->EnemyPool);
+    EXPECT_EQ(e->GetObject().Parent(), c.gpc->EnemyLayer);
     EXPECT_EQ(BarWidth(e), 180);
     EXPECT_EQ(e->BoneFollowHP->BoneName(), "HP");
     EXPECT_FLOAT_EQ(e->SpeedRate(), 1.2f);  // 4 / 4 x 1.2

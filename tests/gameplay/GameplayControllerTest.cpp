@@ -100,7 +100,7 @@ TEST_F(MatchTest, StartShowsTheOverlayRebuildsTheSavedBoardAndPlaysTheSavedStage
     EXPECT_GT(m.gpc->WaveNumber(), 0);
     EXPECT_EQ(view.Count("ShowStageTimeline"), 1);
     EXPECT_TRUE(m.gpc->CSpawnPlantAuto.IsRunning());
-    EXPECT_TRUE(m.gpc->runCheckIndex.IsRunning());
+    EXPECT_TRUE(m.gpc->checkIndexRoutine.IsRunning());
     EXPECT_TRUE(eventkit::LevelLogs().empty());
     eng.RunFor(0.5);
     ASSERT_EQ(eventkit::LevelLogs().size(), 1u);  // one second of game time after the interface
@@ -577,7 +577,7 @@ TEST_F(MatchTest, EnemiesLowerOnTheScreenAreDrawnInFront) {
     eng.RunFor(0.6);
     std::vector<EnemyController*> enemies;
     for (float y : {1200.f, 1500.f, 1350.f}) {
-        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyPool.Get());
+        engine::Object* o = eng.CreateObject("Enemy", m.gpc->EnemyLayer.Get());
         o->SetPosition({500, y, 0});
         enemies.push_back(o->AddComponent<EnemyController>());
     }

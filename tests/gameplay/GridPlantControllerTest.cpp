@@ -202,10 +202,10 @@ TEST_F(SlotFixture, EnteringASlotMakesItTheDropTarget) {
     EXPECT_EQ(b.gpc->CurrentGridPlant, b.slots[5]);
     engine::Input::PointerMove({5, 5});  // leaving clears nothing
     EXPECT_EQ(b.gpc->CurrentGridPlant, b.slots[5]);
-    b.gpc->mergingAuto = true;
+    b.gpc->mergePartnerFlying = true;
     engine::Input::PointerMove(Board::SlotPoint(6));
     EXPECT_EQ(b.gpc->CurrentGridPlant, b.slots[5]);
-    b.gpc->mergingAuto = false;
+    b.gpc->mergePartnerFlying = false;
     b.slots[6]->IsTrash = true;
     engine::Input::PointerMove({5, 5});
     engine::Input::PointerMove(Board::SlotPoint(6));

@@ -135,9 +135,9 @@ TEST_F(PlantFixture, ADoubleTapPullsThePartnerIn) {
     b.Tap(7);
     eng.RunFor(0.3);
     b.Tap(7);
-    EXPECT_TRUE(b.gpc->mergingAuto);
+    EXPECT_TRUE(b.gpc->mergePartnerFlying);
     eng.RunFor(0.4);
-    EXPECT_FALSE(b.gpc->mergingAuto);
+    EXPECT_FALSE(b.gpc->mergePartnerFlying);
     ASSERT_TRUE(b.At(7));
     EXPECT_EQ(b.At(7)->Level, 6);
     EXPECT_EQ(b.At(2), nullptr);
@@ -191,7 +191,7 @@ TEST_F(PlantFixture, AMergeRemovesItsTargetByIdentity) {
     target->ThrowToTrash(false);
     PlantController* other = b.Put(7, 5);
     eng.RunFor(0.4);
-    EXPECT_FALSE(b.gpc->mergingAuto);
+    EXPECT_FALSE(b.gpc->mergePartnerFlying);
     EXPECT_EQ(b.At(7), other);
     EXPECT_EQ(b.Levels()[2], 5);  // the partner went home instead
     EXPECT_EQ(b.At(2)->GetObject().Position(), engine::Vec3(Board::SlotPoint(2)));

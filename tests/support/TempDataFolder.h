@@ -4,18 +4,20 @@
 #include <filesystem>
 #include <string>
 
+#include "boot/GameIdentity.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/FileUtil.h"
 #include "engine/Prefs.h"
 
 // Points the app's data folder at a fresh temporary folder for one test, with empty
-// preferences and default device settings, and removes it afterwards.
+// preferences and the game's default device settings, and removes it afterwards.
 class TempDataFolder {
 public:
     TempDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "garden-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
+        GameIdentity::Apply();
         engine::DataFolder::SetPath(path_);
         engine::Prefs::Reload();
         engine::Device::Reset();

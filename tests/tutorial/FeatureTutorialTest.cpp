@@ -136,7 +136,7 @@ const std::vector<Chain>& Chains() {
          {"Tutotial ftue_20_fastgive 20", "FTUE2 ftue_21_booster_fastGenerate 21"}, false,
          [](Match& m) {
              FastGenPanel* p = m.ui->FastGenPanel.Get();
-             return p->IsOpen && p->free && p->BtnFree->GetObject().ActiveSelf() && !p->NotFree->ActiveSelf();
+             return p->IsOpen && p->freeForm && p->BtnFree->GetObject().ActiveSelf() && !p->NotFree->ActiveSelf();
          },
          {Hud(&UIController::BtnFastGen), [](Match& m) { return &m.ui->FastGenPanel->BtnFree->GetObject(); }}},
         {"auto-merge", [](Match& m) { m.gd().DoneFastGenTut = m.gd().ShowAutoMergeTut = true; },

@@ -20,7 +20,7 @@ namespace {
 // need 1), 6 "merge" (gold, need 30), 7 "win" (gems 15, need 3).
 DailyMissionPlayerData Mission(int id, int quantity, bool done, bool claim) {
     DailyMissionPlayerData m(id);
-    m._Quantity = quantity;
+    m.quantity_ = quantity;
     m.Done = done;
     m.Claim = claim;
     return m;

@@ -50,7 +50,7 @@ void AutoMergePanel::TakeCharge() {
 void AutoMergePanel::OnOpen(bool isFree) {
     BoosterPanel::OnOpen(isFree);
     if (TxtUnlock) TxtUnlock->SetText("");
-    if (free) return;
+    if (freeForm) return;
     auto* res = GamePlayResource::Instance();
     auto* d = DataManager::Instance();
     const int unlockAt = res ? res->UnlockButtonConfig.FastGiftUnlockStage : 0;

@@ -22,6 +22,7 @@
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using Rova::Models::AdActionType;
@@ -35,12 +36,7 @@ void Show(const engine::Handle<T>& o, bool on) {
 
 // ---------------------------------------------------------------- shared helpers
 
-int BoosterPanel::StageNumber() {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
-std::string BoosterPanel::StageText() { return "sg" + std::to_string(StageNumber()); }
+std::string BoosterPanel::StageText() { return "sg" + std::to_string(DataManager::StageNumber()); }
 
 void BoosterPanel::ShowNoticeKey(const char* key) {
     if (auto* n = NoticeUI::Instance()) n->ShowNotice(Localization::Translate(key));
@@ -104,32 +100,18 @@ void BoosterPanel::OnEnable() {
     else
         ShowAddTime();
     if (auto* t = RovaTracking::Instance(); t && *VideoPlacement())
-        t->AdViewVideoAd(StageNumber(), AdActionType::show, VideoPlacement());
-    RestartCoroutine(native_, LoadNativeAd());
+        t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, VideoPlacement());
+    engine::Handle<BoosterPanel> self(this);
+    RestartCoroutine(native_, PopupNativeAd::ShowLaidOut(nativeAd, [self](bool withAd) {
+        if (self) self->OnNativeLayout(withAd);
+    }));
     if (LocksHudNativeAd())
         if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
 }
 
-engine::Routine BoosterPanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    engine::Handle<BoosterPanel> self(this);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [self] {
-                if (self) self->OnNativeLayout(true);
-            },
-            [self] {
-                if (self) self->OnNativeLayout(false);
-            });
-    } else {
-        OnNativeLayout(false);  // no ad slot: the bar still shows
-    }
-}
-
 void BoosterPanel::OnNativeLayout(bool withAd) {
     if (withAd) {
-        if (!free) Show(temp, true);
+        if (!freeForm) Show(temp, true);
     } else {
         Show(temp, false);
     }
@@ -138,7 +120,7 @@ void BoosterPanel::OnNativeLayout(bool withAd) {
         BarDelay,
         [self] {
             BoosterPanel* p = self.Get();
-            if (!p || p->free || !p->IsOpen || p->Kind() == TypeBooster::unset) return;
+            if (!p || p->freeForm || !p->IsOpen || p->Kind() == TypeBooster::unset) return;
             const engine::Vec3 at = p->posProgressBar ? p->posProgressBar->Position() : engine::Vec3{};
             Progressbar::OpenProgressBar.Invoke(
                 at, true, p->Kind(),
@@ -151,11 +133,11 @@ void BoosterPanel::OnNativeLayout(bool withAd) {
 }
 
 void BoosterPanel::OnOpen(bool isFree) {
-    free = isFree;
+    freeForm = isFree;
     PanelUIController::OnOpen();
     OnTextChange();
-    Show(Free, free);
-    Show(NotFree, !free);
+    Show(Free, freeForm);
+    Show(NotFree, !freeForm);
     if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
 }
 
@@ -182,7 +164,7 @@ void BoosterPanel::OnWatch() {
     }
     const std::string placement = VideoPlacement();
     auto* t = RovaTracking::Instance();
-    if (t && !placement.empty()) t->AdViewVideoAd(StageNumber(), AdActionType::click, placement);
+    if (t && !placement.empty()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::click, placement);
     auto* a = AdsController::Instance();
     if (!a) {
         engine::Log::Warning("[BoosterPanel] no ad facade: no video to watch");
@@ -194,7 +176,7 @@ void BoosterPanel::OnWatch() {
             if (!self) return;
             self->OnBuyVideoDone();
             if (auto* tr = RovaTracking::Instance(); tr && !placement.empty())
-                tr->AdViewVideoAd(StageNumber(), AdActionType::view, placement);
+                tr->AdViewVideoAd(DataManager::StageNumber(), AdActionType::view, placement);
         },
         nullptr);
 }
@@ -224,7 +206,7 @@ void BoosterPanel::OnBuy() {
     OnBuyDone(false);
     ReportEarnedAndSpent("gem");
     ReportPurchase("useGem");
-    if (auto* t = RovaTracking::Instance(); t && *SpendGemPlacement()) t->SpendGem(StageNumber(), SpendGemPlacement(), price);
+    if (auto* t = RovaTracking::Instance(); t && *SpendGemPlacement()) t->SpendGem(DataManager::StageNumber(), SpendGemPlacement(), price);
     AfterGemPurchase();
 }
 

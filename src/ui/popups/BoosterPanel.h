@@ -26,7 +26,6 @@ public:
     using PanelUIController::OnClose;
     using PanelUIController::OnOpen;
 
-    static constexpr double NativeAdDelay = 0.1;   // real time after enabling
     static constexpr double BarDelay = 0.02;       // real time after the native ad's layout
     static constexpr double EffectUseSeconds = 1;  // real time the stored-charge effect shows
 
@@ -45,7 +44,7 @@ public:
 
     int sec = 0;       // seconds added by one purchase; 0 until first computed
     int totalsec = 0;  // cap of the booster time
-    bool free = false;  // the popup shows its free form
+    bool freeForm = false;  // the popup shows its free form
 
     // The heads-up button: uses a stored charge when one is held and the cap allows, else
     // opens the paid form.
@@ -107,7 +106,6 @@ protected:
     void SetBar(int t, int cap, float width, float height);
     // "sg{N}" with the 1-based stage.
     static std::string StageText();
-    static int StageNumber();
     static void ShowNoticeKey(const char* key);
     // Paid form's locked note: below the fast-generation unlock stage, with the kind's tutorial
     // not done, the paid content hides and `note` shows.
@@ -115,7 +113,6 @@ protected:
 
 private:
     void OnBuyVideoDone();
-    engine::Routine LoadNativeAd();
     void OnNativeLayout(bool withAd);
     engine::RoutineHandle native_;
     bool buttonsLocked_ = false;

@@ -125,7 +125,7 @@ void ChooseProgressPanel::OnChooseSavedProgress() {
     gd.DoneLabTut = fud.DoneLabTut;
     gd.DoneLabAutoTut = fud.DoneLabAutoTut;
     gd.DidMeetBoss = false;
-    factory->Save();
+    dm->Save();
 
     auto& scenes = engine::Engine::Get().Scenes();
     const std::string name = scenes.NameOfBuildIndex(scenes.BuildIndexOf(scenes.ActiveSceneName()));

@@ -40,12 +40,6 @@ void SetActive(const engine::Handle<engine::Object>& o, bool on) {
     if (o) o->SetActive(on);
 }
 
-int StageNumber() {
-    auto* d = DataManager::Instance();
-    return (d ? d->CurrentStage() : 0) + 1;
-}
-
-
 }  // namespace
 
 bool ClaimUnlockPlantPanel::ignoreDisplayCollapsibleBanner() const {
@@ -56,7 +50,7 @@ bool ClaimUnlockPlantPanel::ignoreDisplayCollapsibleBanner() const {
 
 void ClaimUnlockPlantPanel::OnEnable() {
     ClaimRewardPanel::OnEnable();
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, "UnlockPlant");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, "UnlockPlant");
     if (auto* ui = UIController::Instance())
         if (ui->nativeAd) ui->nativeAd->SetCollider(false);
 }
@@ -198,7 +192,7 @@ void ClaimUnlockPlantPanel::SetupData(int level, std::function<void()> action) {
             auto after = self->action_;
             d->ShowInterstitialAds([after] {
                 if (after) after();
-                if (auto* t = RovaTracking::Instance()) t->AdViewedIntestitialAd(StageNumber(), "UnlockPlant");
+                if (auto* t = RovaTracking::Instance()) t->AdViewedIntestitialAd(DataManager::StageNumber(), "UnlockPlant");
             });
         }
         if (ui) ui->CheckButtons();
@@ -237,7 +231,7 @@ void ClaimUnlockPlantPanel::OnClaimBtnUnLockPlant() {
 void ClaimUnlockPlantPanel::OnClaimX2() {
     auto* ad = AdsController::Instance();
     if (!ad || !IsOpen || videoPaid_) return;
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::click, "UnlockPlant");
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::click, "UnlockPlant");
     // Nothing claims the single prize while the video shows.
     StopCountDownClaim();
     StopAutoClaim();
@@ -256,7 +250,7 @@ void ClaimUnlockPlantPanel::OnClaimX2() {
             const int before = self->gemReward;
             self->gemReward *= 2;
             self->Gold *= 2;
-            const int stage = StageNumber();
+            const int stage = DataManager::StageNumber();
             FirebaseEvent::LogEvent("ClaimReward", {{"type", "X2"}});
             FirebaseEvent::LogEventAdReward("UnlockPlant", "sg" + std::to_string(stage));
             if (auto* t = RovaTracking::Instance()) t->EarnGem(stage, "VideoAd", "UnlockNewPlant", self->gemReward);

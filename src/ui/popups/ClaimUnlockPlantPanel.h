@@ -26,7 +26,6 @@ class ClaimUnlockPlantPanel : public ClaimRewardPanel {
 public:
     static constexpr int BonusFromLevel = 9;
     static constexpr int VideoFromLevel = 4;
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr double GemCountSeconds = 0.5;   // the doubled prize counts up, real time
     static constexpr double ResumeAfterVideo = 0.5;  // an unpaid video gives the countdown back
 

@@ -17,6 +17,7 @@
 #include "ui/Progressbar.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using Rova::Models::AdActionType;
@@ -25,12 +26,7 @@ namespace {
 
 constexpr const char* kPlace = "FairyBonus";
 
-int StageNumber() {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
-std::string StageText() { return "sg" + std::to_string(StageNumber()); }
+std::string StageText() { return "sg" + std::to_string(DataManager::StageNumber()); }
 
 int GemFairy() {
     auto* res = GamePlayResource::Instance();
@@ -70,25 +66,10 @@ void DronePanel::ShowButtons() {
 }
 
 void DronePanel::OnEnable() {
-    RestartCoroutine(native_, LoadNativeAd());
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, kPlace);
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, kPlace);
     if (auto* hub = UIController::Instance(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
     ShowButtons();
-}
-
-engine::Routine DronePanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        engine::Handle<engine::Object> spacer = temp;
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [spacer] {
-                if (spacer) spacer->SetActive(true);
-            },
-            [spacer] {
-                if (spacer) spacer->SetActive(false);
-            });
-    }
 }
 
 void DronePanel::OnOpen() {
@@ -129,7 +110,7 @@ void DronePanel::OnBuyGem() {
 
 void DronePanel::OnBuyVideo() {
     if (!IsOpen) return;
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::click, kPlace);
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::click, kPlace);
     auto* a = AdsController::Instance();
     if (!a) {
         engine::Log::Warning("[DronePanel] no ad facade: no video to watch");
@@ -143,7 +124,7 @@ void DronePanel::OnBuyVideo() {
             FirebaseEvent::LogEventBuyFairyBonus("watchVideo", StageText());
             FirebaseEvent::LogEvent("ads_viewed", {{"source", "BuyFairyBonus"}});
             FirebaseEvent::LogEventAdReward(kPlace, StageText());
-            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::view, kPlace);
+            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::view, kPlace);
         },
         nullptr);
 }
@@ -155,7 +136,7 @@ void DronePanel::OnBuyDone() {
     if (onGemReward) {
         const int gems = GemFairy();
         if (auto* hub = UIController::Instance()) hub->AddGem(gems, {0, 0}, true, nullptr);
-        if (auto* t = RovaTracking::Instance()) t->EarnGem(StageNumber(), "VideoAd", "FairyGift", gems);
+        if (auto* t = RovaTracking::Instance()) t->EarnGem(DataManager::StageNumber(), "VideoAd", "FairyGift", gems);
         return;
     }
     auto* d = DataManager::Instance();

@@ -22,7 +22,6 @@ public:
 
     static constexpr int Price = 3;
     static constexpr int PlantPrize = 4;
-    static constexpr double NativeAdDelay = 0.1;
 
     // ---- scene references
     engine::Handle<ScaleButton> btnFree;   // the drone tutorial's free take
@@ -56,6 +55,5 @@ public:
 private:
     void OnBuyDone();
     void ShowButtons();
-    engine::Routine LoadNativeAd();
     engine::RoutineHandle native_;
 };

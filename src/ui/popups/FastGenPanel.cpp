@@ -99,7 +99,7 @@ void FastGenPanel::OnOpen(bool isFree) {
 void FastGenPanel::OnOpenNotFree() { OnOpenNormal(); }
 
 void FastGenPanel::OpenPaid() {
-    free = false;
+    freeForm = false;
     OnOpen();
     if (NotFree) NotFree->SetActive(true);
     if (BtnFree) BtnFree->GetObject().SetActive(false);
@@ -111,7 +111,7 @@ void FastGenPanel::OpenPaid() {
 }
 
 void FastGenPanel::OnOpenFree() {
-    free = true;
+    freeForm = true;
     OnOpen();
     if (TxtUnlock) TxtUnlock->SetText("");
     if (NotFree) NotFree->SetActive(false);

@@ -4,24 +4,10 @@
 #include "data/DataManager.h"
 #include "engine/Object.h"
 #include "ui/AppLinks.h"
+#include "ui/popups/PopupNativeAd.h"
 
 void FeedbackPanel::OnEnable() {
-    RestartCoroutine(nativeRoutine_, INativeAd());
-}
-
-engine::Routine FeedbackPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup(
-            [t] {
-                if (t) t->SetActive(true);
-            },
-            [t] {
-                if (t) t->SetActive(false);
-            });
-    }
+    RestartCoroutine(nativeRoutine_, PopupNativeAd::Show(nativeAd, temp));
 }
 
 void FeedbackPanel::OnSendFeedBack() {

@@ -15,7 +15,6 @@ class NativeAdsController;
 // having rated, and closes.
 class FeedbackPanel : public PanelUIController {
 public:
-    static constexpr double NativeAdDelay = 0.1;
 
     std::string EMAIL_ADDRESS = AppLinks::SupportEmail;  // the support address, a setting of the build
     std::string SUBJECT;
@@ -27,6 +26,5 @@ public:
     void OnSendFeedBack();
 
 private:
-    engine::Routine INativeAd();
     engine::RoutineHandle nativeRoutine_;
 };

@@ -19,13 +19,6 @@
 
 using Rova::Models::AdActionType;
 
-namespace {
-int StageNumber() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->CurrentStage() + 1 : 1;
-}
-}  // namespace
-
 void GemShopHandler::OnEnable() {
     isDoneWithAds = false;
     ShopHandler::OnEnable();
@@ -66,8 +59,8 @@ void GemShopHandler::OnWatchDone() {
     }
     FirebaseEvent::LogEvent("ads_viewed", {{"source", "FreeGem"}});
     if (auto* track = RovaTracking::Instance())
-        track->EarnGem(StageNumber(), isDoneWithAds ? "VideoAd" : "PlayGame", "FairyGift", amount);
-    FirebaseEvent::LogEventAdReward("GetGemShop", "sg" + std::to_string(StageNumber()));
+        track->EarnGem(DataManager::StageNumber(), isDoneWithAds ? "VideoAd" : "PlayGame", "FairyGift", amount);
+    FirebaseEvent::LogEventAdReward("GetGemShop", "sg" + std::to_string(DataManager::StageNumber()));
     dm->SetCountWatchFreeGem(dm->CountWatchFreeGem() + 1);
     dm->StepDailyMission(DailyMissionRequest::GetFreeGem);
 }

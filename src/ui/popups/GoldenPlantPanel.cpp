@@ -29,6 +29,7 @@
 #include "sdk/AdActionType.h"
 #include "ui/Progressbar.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 using engine::Log;
@@ -39,13 +40,7 @@ namespace {
 constexpr const char* kTag = "[GoldenPlantPanel] ";
 constexpr const char* kPlace = "GoldenPlant";
 
-int StageNumber() {
-    auto* d = DataManager::Instance();
-    return d ? d->CurrentStage() + 1 : 1;
-}
-
-std::string StageText() { return "sg" + std::to_string(StageNumber()); }
-
+std::string StageText() { return "sg" + std::to_string(DataManager::StageNumber()); }
 
 const PlantData* Record(int level) {
     auto* res = GamePlayResource::Instance();
@@ -117,25 +112,11 @@ void GoldenPlantPanel::SetupData(PlantController* plant) {
 // ---- enabling
 
 void GoldenPlantPanel::OnEnable() {
-    RestartCoroutine(native_, LoadNativeAd());
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::show, kPlace);
-}
-
-engine::Routine GoldenPlantPanel::LoadNativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
     engine::Handle<GoldenPlantPanel> self(this);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup(
-            [self] {
-                if (self) self->OnNativeLayout(true);
-            },
-            [self] {
-                if (self) self->OnNativeLayout(false);
-            });
-    } else {
-        OnNativeLayout(false);
-    }
+    RestartCoroutine(native_, PopupNativeAd::ShowLaidOut(nativeAd, [self](bool withAd) {
+        if (self) self->OnNativeLayout(withAd);
+    }));
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, kPlace);
 }
 
 void GoldenPlantPanel::OnNativeLayout(bool withAd) {
@@ -185,7 +166,7 @@ void GoldenPlantPanel::OnClaim() {
 
 void GoldenPlantPanel::OnWatch() {
     if (!IsOpen) return;
-    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::click, kPlace);
+    if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::click, kPlace);
     auto* a = AdsController::Instance();
     if (!a) {
         Log::Warning(std::string(kTag) + "no ad facade: no video to watch");
@@ -196,7 +177,7 @@ void GoldenPlantPanel::OnWatch() {
         [self] {
             if (!self) return;
             self->OnWatchDone();
-            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(StageNumber(), AdActionType::view, kPlace);
+            if (auto* t = RovaTracking::Instance()) t->AdViewVideoAd(DataManager::StageNumber(), AdActionType::view, kPlace);
         },
         nullptr);
 }

@@ -25,7 +25,7 @@ public:
     static constexpr float GemPriceShare = 0.8f;
     static constexpr int DamageSkillId = 100004;
     static constexpr double EffectDelay = 0.2;  // real time after a choice
-    static constexpr double NativeAdDelay = 0.1, BarDelay = 0.02;
+    static constexpr double BarDelay = 0.02;
 
     // ---- scene references
     engine::Handle<engine::Object> posProgressBar;
@@ -65,7 +65,6 @@ private:
                          float bonus);
     void ShowCard(int level, engine::SkeletonGraphic* ske, engine::Text* lv, engine::Text* dmg, engine::Text* rate,
                   float bonus);
-    engine::Routine LoadNativeAd();
     void OnNativeLayout(bool withAd);
     engine::RoutineHandle native_;
 };

@@ -82,11 +82,6 @@ LabResearchPanel* LabResearchUIElement::Panel() const {
     return hub ? hub->LabResearchPanel : nullptr;
 }
 
-int LabResearchUIElement::Stage() const {
-    auto* data = dm();
-    return data ? data->CurrentStage() + 1 : 1;
-}
-
 LabResearchPlayerSingleData* LabResearchUIElement::Line() {
     InitData();
     return labData;
@@ -161,7 +156,7 @@ void LabResearchUIElement::Check() {
             return;
         }
         if (auto* track = RovaTracking::Instance())
-            track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "ReduceTimeLab");
+            track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::show, "ReduceTimeLab");
         Interactable(btnSkipFree, true);
         engine::Handle<LabResearchUIElement> self(this);
         engine::Engine::Get().DelayCall(
@@ -273,7 +268,7 @@ void LabResearchUIElement::OnClickResearch() {
     Interactable(btnResearch, false);
     data->SetWater(data->Water() - waterNeed);
     if (auto* track = RovaTracking::Instance())
-        track->SpendWater(Stage(), isManual ? "ResearchManualLab" : "ResearchAutoLab", waterNeed);
+        track->SpendWater(DataManager::StageNumber(), isManual ? "ResearchManualLab" : "ResearchAutoLab", waterNeed);
 
     if (auto* p = Panel()) labData->Order = p->SetUpOrderShowTime();
     const int seconds = 60 * ResearchMinutes(t, L, data);
@@ -303,7 +298,7 @@ void LabResearchUIElement::OnSkip() {
     labData->State = S::Leveling;
     ShowBar(false);
     data->GD().isClickFreeLap = true;
-    if (auto* track = RovaTracking::Instance()) track->SpendGem(Stage(), "SkipTimeLab", paid);
+    if (auto* track = RovaTracking::Instance()) track->SpendGem(DataManager::StageNumber(), "SkipTimeLab", paid);
 }
 
 void LabResearchUIElement::OnSkipFree() {
@@ -319,7 +314,7 @@ void LabResearchUIElement::OnWatch() {
     if (!InitData() || labData->State != S::Cooldown) return;
     SetSkipButtons(false);
     auto* track = RovaTracking::Instance();
-    if (track) track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::click, "ReduceTimeLab");
+    if (track) track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::click, "ReduceTimeLab");
     auto* ads = AdsController::Instance();
     if (!ads) {
         Log::Warning(std::string(kTag) + "no ad facade; no video");
@@ -331,7 +326,7 @@ void LabResearchUIElement::OnWatch() {
             if (!self) return;
             self->OnWatchDone();
             if (auto* t = RovaTracking::Instance())
-                t->AdViewVideoAd(self->Stage(), Rova::Models::AdActionType::view, "ReduceTimeLab");
+                t->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::view, "ReduceTimeLab");
         },
         [self] {
             if (self && self->InitData() && self->labData->State == S::Cooldown) self->SetSkipButtons(true);
@@ -348,6 +343,6 @@ void LabResearchUIElement::OnWatchDone() {
     } else {
         Check();
     }
-    FirebaseEvent::LogEventAdReward("ReduceTimeLab", "sg" + std::to_string(Stage()));
+    FirebaseEvent::LogEventAdReward("ReduceTimeLab", "sg" + std::to_string(DataManager::StageNumber()));
     dm()->GD().isClickFreeLap = true;
 }

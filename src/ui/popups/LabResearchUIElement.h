@@ -71,7 +71,6 @@ private:
     void OnWatchDone();
     void ShowBar(bool shown);
     void SetSkipButtons(bool on);
-    int Stage() const;
     LabResearchPanel* Panel() const;
 
     LabResearchPlayerSingleData* labData = nullptr;

@@ -19,6 +19,7 @@
 #include "localization/Localization.h"
 #include "ui/MapItem.h"
 #include "ui/ScrollRectEnsureVisible.h"
+#include "ui/popups/PopupNativeAd.h"
 
 using engine::Log;
 
@@ -53,7 +54,7 @@ void MapSelectPanel::OnOpen() {
     }
     if (GetObject().ActiveInHierarchy()) {
         RestartCoroutine(open_, IOpen());
-        RestartCoroutine(native_, INativeAd());
+        RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, {}));
     }
 }
 
@@ -67,14 +68,6 @@ engine::Routine MapSelectPanel::IOpen() {
     CurrentMapIndex = chapter;
     SetupKeyProgress();
     SetOpacityScale();
-}
-
-engine::Routine MapSelectPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup([] {}, [] {});
-    }
 }
 
 void MapSelectPanel::SetupKeyProgress() {

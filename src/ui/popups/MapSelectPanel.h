@@ -24,7 +24,6 @@ struct KeyRewardData;
 class MapSelectPanel : public PanelUIController {
 public:
     static constexpr double CenterDelay = 0.25;  // real time after opening
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr float KeyBarWidth = 783.04f, KeyBarHeight = 36;
     static constexpr int Boxes = 4;  // three milestone boxes, then the final gift
 
@@ -60,6 +59,5 @@ private:
     MapItem* GetMapNearest() const;
     void SetUpGiftBox(int box, const KeyRewardData& milestone, int keys, int last);
     engine::Routine IOpen();
-    engine::Routine INativeAd();
     engine::RoutineHandle open_, native_;
 };

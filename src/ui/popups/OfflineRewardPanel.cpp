@@ -19,6 +19,7 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/LoginRewardPanel.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/RewardPanel.h"
 #include "ui/popups/ShopPanel.h"
 
@@ -36,11 +37,6 @@ constexpr const char* kTag = "[OfflineRewardPanel] ";
 int OfflineRewardPanel::VideoFactor(int rewardCount) { return rewardCount <= 0 ? 2 : rewardCount == 1 ? 3 : 5; }
 int OfflineRewardPanel::GemFactor(int rewardCount) { return rewardCount <= 0 ? 3 : rewardCount == 1 ? 5 : 10; }
 
-int OfflineRewardPanel::Stage() const {
-    auto* data = dm();
-    return data ? data->CurrentStage() + 1 : 1;
-}
-
 void OfflineRewardPanel::OnOpen() {
     ClaimRewardPanel::OnOpen();
     SentEvent = false;
@@ -48,19 +44,10 @@ void OfflineRewardPanel::OnOpen() {
 
 void OfflineRewardPanel::OnEnable() {
     PanelUIController::OnEnable();
-    RestartCoroutine(native_, INativeAd());
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
     if (auto* track = RovaTracking::Instance())
-        track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "OfflineReward");
+        track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::show, "OfflineReward");
     if (auto* hub = uic(); hub && hub->nativeAd) hub->nativeAd->SetCollider(false);
-}
-
-engine::Routine OfflineRewardPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup([t] { if (t) t->SetActive(true); }, [t] { if (t) t->SetActive(false); });
-    }
 }
 
 void OfflineRewardPanel::SetVideoClickable(bool on) {
@@ -103,7 +90,7 @@ void OfflineRewardPanel::OnX2() {
     if (!IsOpen) return;
     SetVideoClickable(false);
     if (auto* track = RovaTracking::Instance())
-        track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::click, "OfflineReward");
+        track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::click, "OfflineReward");
     auto* ads = AdsController::Instance();
     // The auto-claim waits while the video runs, so it cannot pay the plain amount meanwhile.
     StopAutoClaim();
@@ -134,14 +121,14 @@ void OfflineRewardPanel::OnX2() {
             const int count = data ? data->GD().OfflineRewardCount : 0;
             if (data) ++data->GD().AdsShowCount;
             self->Gold = self->Gold * VideoFactor(count);
-            const std::string stage = "sg" + std::to_string(self->Stage());
+            const std::string stage = "sg" + std::to_string(DataManager::StageNumber());
             FirebaseEvent::LogEventOfflineReward("watchVideo", stage);
             FirebaseEvent::LogEvent("ads_viewed", {{"source", "OfflineReward"}});
             FirebaseEvent::LogEventAdReward("OfflineReward", stage);
             self->SentEvent = true;
             self->DoubleReward(self->GoldBefore, self->Gold, true);
             if (auto* track = RovaTracking::Instance())
-                track->AdViewVideoAd(self->Stage(), Rova::Models::AdActionType::view, "OfflineReward");
+                track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::view, "OfflineReward");
         },
         [self, offer, rewarded, resume] {
             if (!self || self->offer_ != offer) return;
@@ -163,7 +150,7 @@ void OfflineRewardPanel::OnX3() {
     Gold = Gold * GemFactor(data->GD().OfflineRewardCount);
     data->SetGem(data->Gem() - GemPrice);
     if (auto* track = TrackingController::Instance()) track->LogSpendGem("offline_reward_x2", GemPrice);
-    FirebaseEvent::LogEventOfflineReward("useGem", "sg" + std::to_string(Stage()));
+    FirebaseEvent::LogEventOfflineReward("useGem", "sg" + std::to_string(DataManager::StageNumber()));
     SentEvent = true;
     DoubleReward(GoldBefore, Gold, true);
     CloseWithAction = true;
@@ -186,7 +173,7 @@ void OfflineRewardPanel::FollowUp() {
         res->RemoteNoti = false;
     }
     if (!SentEvent) {
-        FirebaseEvent::LogEventOfflineReward("claimNow", "sg" + std::to_string(Stage()));
+        FirebaseEvent::LogEventOfflineReward("claimNow", "sg" + std::to_string(DataManager::StageNumber()));
         ++gd.OfflineRewardCount;
     }
     if (gd.OfflineRewardCount >= 2) {

@@ -16,7 +16,6 @@ class ScaleButton;
 class OfflineRewardPanel : public ClaimRewardPanel {
 public:
     static constexpr int GemPrice = 5;
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr int MaxRewardCount = 6;
 
     using PanelUIController::OnClose;
@@ -45,8 +44,6 @@ public:
 private:
     void FollowUp();
     void SetVideoClickable(bool on);
-    engine::Routine INativeAd();
-    int Stage() const;
     engine::RoutineHandle native_;
     int offer_ = 0;  // opening counter; a late video answer of an earlier offer does nothing
 };

@@ -16,3 +16,20 @@ engine::Routine PopupNativeAd::Show(engine::Handle<NativeAdsController> view, en
             if (temp) temp->SetActive(false);
         });
 }
+
+engine::Routine PopupNativeAd::ShowLaidOut(engine::Handle<NativeAdsController> view, std::function<void(bool)> layout) {
+    co_await engine::WaitRealSeconds(Delay);
+    auto* ad = view.Get();
+    if (!ad) {
+        if (layout) layout(false);  // no ad slot: the popup still lays itself out
+        co_return;
+    }
+    ad->RequestNativeAd();
+    ad->ShowNativeAdsPopup(
+        [layout] {
+            if (layout) layout(true);
+        },
+        [layout] {
+            if (layout) layout(false);
+        });
+}

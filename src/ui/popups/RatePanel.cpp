@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "gameplay/TutorialGate.h"
 #include "ui/AppLinks.h"
+#include "ui/popups/PopupNativeAd.h"
 
 void RatePanel::OnOpen() {
     engine::Log::Info("Open Rate Panel");
@@ -16,22 +17,7 @@ void RatePanel::OnOpen() {
         GameData& gd = dm->GD();
         if (!gd.Rated) ++gd.ShowRateCount;
     }
-    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, INativeAd());
-}
-
-engine::Routine RatePanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup(
-            [t] {
-                if (t) t->SetActive(true);
-            },
-            [t] {
-                if (t) t->SetActive(false);
-            });
-    }
+    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, PopupNativeAd::Show(nativeAd, temp));
 }
 
 void RatePanel::OnRate() {

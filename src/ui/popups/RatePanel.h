@@ -13,7 +13,6 @@ class RatePanel : public PanelUIController {
 public:
     using PanelUIController::OnClose;
     using PanelUIController::OnOpen;
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr int ShowingsBeforeGivingUp = 3;
 
     engine::Handle<NativeAdsController> nativeAd;
@@ -25,6 +24,5 @@ public:
     void OnClose() override;
 
 private:
-    engine::Routine INativeAd();
     engine::RoutineHandle nativeRoutine_;
 };

@@ -12,6 +12,7 @@
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
 #include "ui/popups/ClaimWinPanel.h"
+#include "ui/popups/PopupNativeAd.h"
 
 namespace {
 
@@ -43,15 +44,7 @@ void RewardPanel::SetupData(int ab, int fg, int am, int dr, int gem, std::string
     AM = am;
     DR = dr;
     Gem = gem;
-    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, INativeAd());
-}
-
-engine::Routine RewardPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        ad->ShowNativeAdsPopup([] {}, [] {});
-    }
+    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, PopupNativeAd::Show(nativeAd, {}));
 }
 
 void RewardPanel::OnClaim() {

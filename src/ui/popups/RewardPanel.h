@@ -18,7 +18,6 @@ class ScaleButton;
 // tapped. It serves the chapter key boxes of the stage-won popup and the remote push reward.
 class RewardPanel : public PanelUIController {
 public:
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr double ButtonsRefreshDelay = 1;  // game time
     static constexpr double GemHookDelay = 0.5;
 
@@ -42,6 +41,5 @@ public:
     void OnClaim();
 
 private:
-    engine::Routine INativeAd();
     engine::RoutineHandle nativeRoutine_;
 };

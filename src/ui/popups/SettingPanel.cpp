@@ -14,6 +14,7 @@
 #include "ui/AppLinks.h"
 #include "ui/ToggleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 
 namespace {
 void Show(const engine::Handle<engine::Object>& o, bool on) {
@@ -52,16 +53,7 @@ void SettingPanel::OnOpen() {
     const auto* classify = UserClassifyData::Instance();
     if (auto* t = TxtVer.Get())
         t->SetText(Localization::Format("VER", {engine::Device::Version() + "_" + (classify ? classify->userType : "")}));
-    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, INativeAd());
-}
-
-engine::Routine SettingPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup([t] { Show(t, true); }, [t] { Show(t, false); });
-    }
+    if (GetObject().ActiveInHierarchy()) RestartCoroutine(nativeRoutine_, PopupNativeAd::Show(nativeAd, temp));
 }
 
 void SettingPanel::OnRateAndCheckUpdate() {

@@ -21,7 +21,6 @@ class SettingPanel : public PanelUIController {
 public:
     using PanelUIController::OnClose;
     using PanelUIController::OnOpen;
-    static constexpr double NativeAdDelay = 0.1;
 
     engine::Handle<ToggleButton> TBSFX, TBBGM, TBVIB;
     engine::Handle<engine::Text> TxtVer;
@@ -47,6 +46,5 @@ public:
     void SetCheatActive(bool value);
 
 private:
-    engine::Routine INativeAd();
     engine::RoutineHandle nativeRoutine_;
 };

@@ -42,7 +42,6 @@ void Show(const engine::Handle<ScaleButton>& b, bool on) {
     if (b) b->GetObject().SetActive(on);
 }
 
-
 float SkillValue(int id) {
     auto* dm = DataManager::Instance();
     const SkillInfor* s = dm ? dm->GetSkillInfor(id) : nullptr;
@@ -57,11 +56,6 @@ const PlantData* Record(int level) {
     auto* res = GamePlayResource::Instance();
     if (!res || res->PlantDatas.empty()) return nullptr;
     return &res->PlantDatas[size_t(std::clamp(level, 0, int(res->PlantDatas.size()) - 1))];
-}
-
-int StageNumber() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->CurrentStage() + 1 : 1;
 }
 
 }  // namespace
@@ -225,7 +219,7 @@ void ShopPlantItem::OnBuyGem() {
     dm->SetGem(dm->Gem() - rec->GemPrice);
     if (auto* t = TrackingController::Instance()) t->LogSpendGem("buy_plant", rec->GemPrice);
     FirebaseEvent::LogEvent("BuyPlantInShop", {{"levelPlant", "lv" + std::to_string(Level + 1)}});
-    if (auto* t = RovaTracking::Instance()) t->SpendGem(StageNumber(), "BuyPlant", rec->GemPrice);
+    if (auto* t = RovaTracking::Instance()) t->SpendGem(DataManager::StageNumber(), "BuyPlant", rec->GemPrice);
 }
 
 void ShopPlantItem::OnBuyVideo() {
@@ -254,7 +248,7 @@ void ShopPlantItem::OnBuyVideo() {
             if (d && level >= 0 && size_t(level) < d->GD().PlantVideoBuy.size()) d->GD().PlantVideoBuy[size_t(level)] = true;
             if (auto* ui = UIController::Instance())
                 if (auto* shop = ui->ShopUIController.Get()) shop->OnClose();
-            FirebaseEvent::LogEventWatchAdInShop("sg" + std::to_string(StageNumber()));
+            FirebaseEvent::LogEventWatchAdInShop("sg" + std::to_string(DataManager::StageNumber()));
         },
         nullptr);
 }

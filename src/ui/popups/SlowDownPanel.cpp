@@ -49,7 +49,7 @@ void SlowDownPanel::TakeCharge() {
 void SlowDownPanel::OnOpen(bool isFree) {
     BoosterPanel::OnOpen(isFree);
     if (TxtUnlock) TxtUnlock->SetText("");
-    if (free) return;
+    if (freeForm) return;
     auto* res = GamePlayResource::Instance();
     auto* d = DataManager::Instance();
     const int stage = res ? res->BoosterConfig.FastGenAutoMerge : 0;

@@ -26,6 +26,7 @@
 #include "ui/NoticeUI.h"
 #include "ui/ScaleButton.h"
 #include "ui/UIController.h"
+#include "ui/popups/PopupNativeAd.h"
 #include "ui/popups/ShopPanel.h"
 
 bool UnlockSlotPanel::ignoreDisplayCollapsibleBanner() const {
@@ -53,11 +54,6 @@ std::string UnlockSlotPanel::DurationText(int seconds) {
     if (h > 0) return Localization::FormatText("{0}h {1}m {2}s", {h, m, s});
     if (m > 0) return Localization::FormatText("{0}m {1}s", {m, s});
     return Localization::FormatText("{0}s", {s});
-}
-
-int UnlockSlotPanel::Stage() const {
-    auto* data = dm();
-    return data ? data->CurrentStage() + 1 : 1;
 }
 
 bool UnlockSlotPanel::Current(int& index, Entry& out) const {
@@ -113,16 +109,7 @@ void UnlockSlotPanel::OnOpen() {
     } else {
         StartReduce();
     }
-    RestartCoroutine(native_, INativeAd());
-}
-
-engine::Routine UnlockSlotPanel::INativeAd() {
-    co_await engine::WaitRealSeconds(NativeAdDelay);
-    if (auto* ad = nativeAd.Get()) {
-        ad->RequestNativeAd();
-        engine::Handle<engine::Object> t = temp;
-        ad->ShowNativeAdsPopup([t] { Show(t, true); }, [t] { Show(t, false); });
-    }
+    RestartCoroutine(native_, PopupNativeAd::Show(nativeAd, temp));
 }
 
 void UnlockSlotPanel::CheckBtnGold() {
@@ -138,7 +125,7 @@ void UnlockSlotPanel::StartReduce() {
     if (!Current(i, e)) return;
     Show(GOReduce, true);
     if (auto* track = RovaTracking::Instance())
-        track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::show, "ReduceTimeUnlockSlot");
+        track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::show, "ReduceTimeUnlockSlot");
     const int unlocked = dm()->GD().SlotUnlockedCount;
     Show(GOFirstSlot, unlocked > 5);
     Show(GOContinueBtn, unlocked < 6);
@@ -238,11 +225,11 @@ void UnlockSlotPanel::PayGemsAndOpen(int price, const char* firebaseType) {
     }
     data->SetGem(data->Gem() - price);
     if (auto* track = TrackingController::Instance()) track->LogSpendGem("unlock_slot_now", price);
-    if (auto* track = RovaTracking::Instance()) track->SpendGem(Stage(), "UnlockSlot", price);
+    if (auto* track = RovaTracking::Instance()) track->SpendGem(DataManager::StageNumber(), "UnlockSlot", price);
     OnClose();
     data->SetTimeUnlockSlot(DataManager::SlotUnlockPaid);
     if (firebaseType) {
-        FirebaseEvent::LogEvent("UnlockSlot", {{"stage", "sg" + std::to_string(Stage())}, {"type", firebaseType}});
+        FirebaseEvent::LogEvent("UnlockSlot", {{"stage", "sg" + std::to_string(DataManager::StageNumber())}, {"type", firebaseType}});
         FirebaseEvent::LogEvent("ads_viewed", {{"source", "UnlockSlot"}});
     }
     RefreshSlot(i, true);
@@ -287,7 +274,7 @@ void UnlockSlotPanel::OnWatch() {
     Entry e;
     if (!Current(i, e)) return;
     if (auto* track = RovaTracking::Instance())
-        track->AdViewVideoAd(Stage(), Rova::Models::AdActionType::click, "ReduceTimeUnlockSlot");
+        track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::click, "ReduceTimeUnlockSlot");
     auto* ads = AdsController::Instance();
     if (!ads) {
         Log::Warning(std::string(kTag) + "no ad facade; no video");
@@ -305,12 +292,12 @@ void UnlockSlotPanel::OnWatch() {
             } else {
                 data->SetTimeUnlockSlot(std::max(0, data->TimeUnlockSlot() - std::max(0, reduce)));
             }
-            const std::string stage = "sg" + std::to_string(self->Stage());
+            const std::string stage = "sg" + std::to_string(DataManager::StageNumber());
             FirebaseEvent::LogEvent("UnlockSlot", {{"stage", stage}, {"type", "watch ad"}});
             FirebaseEvent::LogEventAdReward("ReduceTimeUnlockSlot", stage);
             if (self->IsOpen) self->OnClose();
             if (auto* track = RovaTracking::Instance())
-                track->AdViewVideoAd(self->Stage(), Rova::Models::AdActionType::view, "ReduceTimeUnlockSlot");
+                track->AdViewVideoAd(DataManager::StageNumber(), Rova::Models::AdActionType::view, "ReduceTimeUnlockSlot");
         },
         nullptr);
 }

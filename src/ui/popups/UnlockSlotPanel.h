@@ -20,7 +20,6 @@ class ScaleButton;
 // board opens the slot.
 class UnlockSlotPanel : public PanelUIController {
 public:
-    static constexpr double NativeAdDelay = 0.1;
     static constexpr double OpenSlotDelay = 0.3;  // real time from a gem payment to the slot opening
     static constexpr float BarWidth = 690, BarHeight = 40;
     static constexpr float SkipWithVideoX = 190;
@@ -68,8 +67,6 @@ private:
     void StartReduce();
     void UpdateStatus();
     engine::Routine IStatus();
-    engine::Routine INativeAd();
-    int Stage() const;
     // Refreshes slot `index` on the board and, with `openAfter`, taps it 0.3 s of real time later.
     void RefreshSlot(int index, bool openAfter);
     void PayGemsAndOpen(int price, const char* firebaseType);

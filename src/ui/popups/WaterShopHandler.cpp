@@ -13,16 +13,9 @@
 
 using Rova::Models::AdActionType;
 
-namespace {
-int StageNumber() {
-    auto* dm = DataManager::Instance();
-    return dm ? dm->CurrentStage() + 1 : 1;
-}
-}  // namespace
-
 void WaterShopHandler::OnEnable() {
     isUnlockWithAds = false;
-    if (auto* track = RovaTracking::Instance()) track->AdViewVideoAd(StageNumber(), AdActionType::show, "GetWaterShop");
+    if (auto* track = RovaTracking::Instance()) track->AdViewVideoAd(DataManager::StageNumber(), AdActionType::show, "GetWaterShop");
     ShopHandler::OnEnable();
 }
 
@@ -45,7 +38,7 @@ void WaterShopHandler::OnWatchDone() {
     dm->AddWater(VideoWater, isUnlockWithAds ? "VideoAd" : "PlayGame", "BuyWater");
     // The video leaves the day's counter alone: the value-water popup's free claim advances it.
     Check(false);
-    FirebaseEvent::LogEventAdReward("GetWaterShop", "sg" + std::to_string(StageNumber()));
+    FirebaseEvent::LogEventAdReward("GetWaterShop", "sg" + std::to_string(DataManager::StageNumber()));
 }
 
 void WaterShopHandler::OnFree() {
@@ -74,6 +67,6 @@ void WaterShopHandler::OnBuyWater(int index) {
         return;
     }
     dm->SetGem(dm->Gem() - r.gems);
-    if (auto* track = RovaTracking::Instance()) track->SpendGem(StageNumber(), "BuyWater", r.gems);
+    if (auto* track = RovaTracking::Instance()) track->SpendGem(DataManager::StageNumber(), "BuyWater", r.gems);
     dm->AddWater(r.water, "IAP", "BuyWater");
 }

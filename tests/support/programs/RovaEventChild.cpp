@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "boot/GameIdentity.h"
 #include "engine/AddressCheck.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
@@ -70,6 +71,7 @@ void Say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GameIdentity::Apply();  // the game's data folder and package
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: rova_event_child --data DIR --config URL --host NAME=URL... SCENARIO [--events N]\n");
