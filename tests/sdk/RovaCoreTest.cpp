@@ -22,7 +22,10 @@
 #include "sdk/Constants.h"
 #include "sdk/DomainHelper.h"
 #include "sdk/RovaAnalytics.h"
+#include "sdk/DurationWatcher.h"
 #include "sdk/RovaLevelDuration.h"
+#include "sdk/RovaPipeline.h"
+#include "sdk/RovaTaskQuestDuration.h"
 #include "sdk/RovaAdjustInfo.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
@@ -352,16 +355,22 @@ TEST_F(SdkStart, TheCounterAddsOneEveryRealSecondInTheForeground) {
 }
 
 TEST_F(SdkStart, FirstFrameLoadsTheTrackersThenStartsTheBackgroundLoop) {
-    RecordingRovaPipeline::Installed rec;
-    Start();
-    EXPECT_TRUE(rec->With("load ").empty()) << "nothing before the first frame";
+    // What an earlier launch saved at its last pause.
+    engine::Prefs::SetString("RovaTotalTimePlay", R"({"time_play_no_pause":30.0})");
+    engine::Prefs::SetString("rova_level_duration", R"({"level_2":5.0})");
+    engine::Prefs::SetString("rova_task_duration", R"({"harvest":12.0})");
+    engine::Prefs::SetString("DurationWatcher", R"({"watch":2.0})");
+    Start(R"({"appId":"app-1","backgroundInterval":3500})");
+    auto& level = Rova::Core::RovaLevelDuration::GetInstance();
+    EXPECT_FALSE(level.Exist("level_2")) << "nothing before the first frame";
     Eng().RunFrames(1);
-    EXPECT_EQ(rec->With("load "),
-              (std::vector<std::string>{"load TotalTimePlay", "load TaskQuestDuration", "load LevelDuration",
-                                        "load LevelMiniGameDuration", "load SessionTime", "load DurationWatcher",
-                                        "load SingleDurationWatcher"}));
-    EXPECT_EQ(rec->With("start loop"), (std::vector<std::string>{"start loop 4000"}));
-    EXPECT_TRUE(rec->With("send queue").empty());
+    ASSERT_NE(Rova::Core::RovaPipeline::Shared().Runner(), nullptr);
+    EXPECT_EQ(Rova::Core::RovaPipeline::Shared().Runner()->DelayMilliseconds(), 3500);
+    Eng().RunFor(3.05);
+    EXPECT_EQ(RovaCore::Instance()->GetTotalTimePlay(), 33);
+    EXPECT_EQ(level.GetDuration("level_2"), 8);
+    EXPECT_EQ(Rova::Core::RovaTaskQuestDuration::GetTaskDuration("harvest"), 15);
+    EXPECT_EQ(Rova::Core::DurationWatcher::GetInstance().GetDuration("watch"), 5);
 }
 
 TEST_F(SdkStart, OnTheWebTheQueueIsDrainedFromTheMainLoop) {
