@@ -73,12 +73,29 @@ struct AttackFixture : ::testing::Test {
 
     static Vec3 SlotAt(int i) { return attack_kit::ShootingBoard::SlotAt(i); }
 
-    // Attack animations started on the plant since it was put (a few dozen at most).
-    static int Attacks(const PlantController* p) {
-        const auto& calls = p->SkePlant->CallLog();
-        return int(std::count_if(calls.begin(), calls.end(),
-                                 [](const std::string& c) { return c.rfind("SetAnimation atk", 0) == 0; }));
-    }
+    // The attack swings a plant shows, read frame by frame as a screen would: a swing is seen when
+    // an attack animation shows and did not at the frame before, or shows again from its start.
+    struct Swings {
+        Swings(engine::Engine& e, const PlantController* plant) : eng(e), p(plant) {}
+        engine::Engine& eng;
+        const PlantController* p;
+        int count = 0;
+        std::string shown;
+        float at = 0;
+        // The steps of Engine::RunFor, with a look after each.
+        void Run(double seconds, double dt = 1.0 / 60.0) {
+            const double end = eng.RealTime() + seconds - 1e-9;
+            while (eng.RealTime() < end) {
+                eng.Tick(std::min(dt, end - eng.RealTime() + 1e-9));
+                const engine::SkeletonPlayer& s = *p->SkePlant;
+                const bool attack = s.CurrentAnimation().rfind("atk", 0) == 0;
+                if (attack && (s.CurrentAnimation() != shown || s.TrackTime() < at)) ++count;
+                shown = attack ? s.CurrentAnimation() : "";
+                at = s.TrackTime();
+            }
+        }
+    };
+    Swings Watch(const PlantController* p) { return Swings(eng, p); }
 
     void SetSkill(int id, float value) {
         auto& skills = b.gd().skillInfor;
@@ -146,8 +163,9 @@ TEST_F(AttackFixture, WhenNoneQualifiesTheEnemyPoolsBackupIsAsked) {
 TEST_F(AttackFixture, NoEnemyInReachMeansNoAttackAndNoBullet) {
     PlantController* p = Plant(0, 3, 0.5);
     EnemyController* e = Enemy(SlotAt(3) + Vec3{0, 500, 0});
-    eng.RunFor(3);
-    EXPECT_EQ(Attacks(p), 0);
+    Swings swings = Watch(p);
+    swings.Run(3);
+    EXPECT_EQ(swings.count, 0);
     EXPECT_EQ(b.ui->bullets->ChildCount(), 0u);
     EXPECT_EQ(e->HP, 1e9);
     EXPECT_EQ(p->CurrentTargetEnemy.Get(), nullptr);
@@ -156,15 +174,17 @@ TEST_F(AttackFixture, NoEnemyInReachMeansNoAttackAndNoBullet) {
 TEST_F(AttackFixture, ATargetLeavingReachIsDroppedAtTheNextAttack) {
     PlantController* p = Plant(0, 3, 1);
     EnemyController* first = Enemy(SlotAt(0) + Vec3{100, 0, 0});
-    eng.RunFor(1.1);
-    ASSERT_EQ(Attacks(p), 1);
+    Swings swings = Watch(p);
+    swings.Run(1.1);
+    ASSERT_EQ(swings.count, 1);
+    EXPECT_EQ(p->SkePlant->CurrentAnimation(), "atkR");
     EXPECT_EQ(p->CurrentTargetEnemy.Get(), first);
 
     EnemyController* later = Enemy(SlotAt(0) + Vec3{-100, 0, 0});
     EnemyController* latest = Enemy(SlotAt(0) + Vec3{50, 0, 0});
     first->GetObject().SetPosition(SlotAt(0) + Vec3{1000, 0, 0});
-    eng.RunFor(1);
-    EXPECT_EQ(Attacks(p), 2);
+    swings.Run(1);
+    EXPECT_EQ(swings.count, 2);
     EXPECT_EQ(p->CurrentTargetEnemy.Get(), later);  // spawned before `latest`
     EXPECT_EQ(p->SkePlant->CurrentAnimation(), "atkL");
     (void)latest;
@@ -178,10 +198,7 @@ TEST_F(AttackFixture, AttacksTurnTowardsTheTargetAndEndInTheMatchingIdle) {
         eng.RunFor(1.1);
         EXPECT_EQ(p->SkePlant->CurrentAnimation(), c.attack);
         EXPECT_TRUE(p->SkePlant->IsLooping());
-        const auto& calls = p->SkePlant->CallLog();
-        ASSERT_GE(calls.size(), 3u);
-        EXPECT_EQ(calls[calls.size() - 3], "ClearTracks");
-        EXPECT_EQ(calls[calls.size() - 2], "SetToSetupPose");
+        EXPECT_NEAR(p->SkePlant->TrackTime(), 0.1, 0.02) << "the swing of 1.0 s plays from its start";
         eng.RunFor(0.5);  // the attack (0.5 s at time scale 1) has completed
         EXPECT_EQ(p->SkePlant->CurrentAnimation(), c.idle) << c.attack;
         EXPECT_LT(e->HP, 1e9);
@@ -195,24 +212,25 @@ TEST_F(AttackFixture, AttacksTurnTowardsTheTargetAndEndInTheMatchingIdle) {
 TEST_F(AttackFixture, FiresEveryIntervalOfGameTimeAndTwiceAsOftenWhileAngry) {
     PlantController* p = Plant(0, 3, 1.2);
     Enemy(SlotAt(0) + Vec3{100, 0, 0});
-    eng.RunFor(1.1, 0.01);
-    EXPECT_EQ(Attacks(p), 0);
-    eng.RunFor(0.2, 0.01);  // 1.3
-    EXPECT_EQ(Attacks(p), 1);
-    eng.RunFor(1.2, 0.01);  // 2.5
-    EXPECT_EQ(Attacks(p), 2);
+    Swings swings = Watch(p);
+    swings.Run(1.1, 0.01);
+    EXPECT_EQ(swings.count, 0);
+    swings.Run(0.2, 0.01);  // 1.3
+    EXPECT_EQ(swings.count, 1);
+    swings.Run(1.2, 0.01);  // 2.5
+    EXPECT_EQ(swings.count, 2);
     EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(1 / 1.2));
 
     // Angry acts from the next wait on: attacks at 3.6, 4.2, 4.8.
     p->Angry();
     EXPECT_DOUBLE_EQ(p->FireInterval(), 0.6);
     EXPECT_FLOAT_EQ(p->SkePlant->TimeScale(), float(2 / 1.2));
-    eng.RunFor(1.4, 0.01);  // 3.9
-    EXPECT_EQ(Attacks(p), 3);
-    eng.RunFor(0.6, 0.01);  // 4.5
-    EXPECT_EQ(Attacks(p), 4);
-    eng.RunFor(0.6, 0.01);  // 5.1
-    EXPECT_EQ(Attacks(p), 5);
+    swings.Run(1.4, 0.01);  // 3.9
+    EXPECT_EQ(swings.count, 3);
+    swings.Run(0.6, 0.01);  // 4.5
+    EXPECT_EQ(swings.count, 4);
+    swings.Run(0.6, 0.01);  // 5.1
+    EXPECT_EQ(swings.count, 5);
 
     p->Normal();
     EXPECT_DOUBLE_EQ(p->FireInterval(), 1.2);
@@ -225,14 +243,15 @@ TEST_F(AttackFixture, FiresEveryIntervalOfGameTimeAndTwiceAsOftenWhileAngry) {
 TEST_F(AttackFixture, APopupThatStopsGameTimeStallsTheShots) {
     PlantController* p = Plant(0, 3, 1);
     EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
-    eng.RunFor(0.5);
+    Swings swings = Watch(p);
+    swings.Run(0.5);
     eng.SetTimeScale(0);
-    eng.RunFor(10);
-    EXPECT_EQ(Attacks(p), 0);
+    swings.Run(10);
+    EXPECT_EQ(swings.count, 0);
     EXPECT_EQ(e->HP, 1e9);
     eng.SetTimeScale(1);
-    eng.RunFor(0.6);
-    EXPECT_EQ(Attacks(p), 1);
+    swings.Run(0.6);
+    EXPECT_EQ(swings.count, 1);
 }
 
 TEST_F(AttackFixture, AnAngryMatchMakesNewPlantsAngryAndNoAttackWhilePlantsMayNotAttack) {
@@ -240,13 +259,17 @@ TEST_F(AttackFixture, AnAngryMatchMakesNewPlantsAngryAndNoAttackWhilePlantsMayNo
     PlantController* p = Plant(0, 3, 1);
     EXPECT_TRUE(p->Angrying);
     EXPECT_TRUE(p->GOEffectAngry->ActiveSelf());
-    Enemy(SlotAt(0) + Vec3{100, 0, 0});
-    eng.RunFor(0.55);
-    EXPECT_EQ(Attacks(p), 1);
+    EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
+    Swings swings = Watch(p);
+    swings.Run(0.55);
+    EXPECT_EQ(swings.count, 1);
 
     b.gpc->isPlantCanAttack = false;
-    eng.RunFor(3);
-    EXPECT_EQ(Attacks(p), 1);
+    swings.Run(3);
+    EXPECT_EQ(swings.count, 1);
+    const double hp = e->HP;
+    swings.Run(3);
+    EXPECT_EQ(e->HP, hp) << "no hit lands while plants may not attack";
 }
 
 // ---------------------------------------------------------------- muzzles
@@ -343,8 +366,9 @@ TEST_F(AttackFixture, ACertainSkillTriggersItsEffectOnTheTarget) {
         p->PlantData.Damage = 100;
         EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0}, true);
         const int impacts = e->PSImpact->PlayCount();
-        eng.RunFor(1.4);
-        ASSERT_EQ(Attacks(p), 1);
+        Swings swings = Watch(p);
+        swings.Run(1.4);
+        ASSERT_EQ(swings.count, 1);
         switch (c.skill) {
             case PlantSkillType::Slow:
                 EXPECT_FLOAT_EQ(e->TMove.TimeScale(), 0.5f);
@@ -427,8 +451,9 @@ TEST_F(AttackFixture, ATargetThatGoesDuringTheSwingGetsNoBulletAndIsReplaced) {
     PlantController* p = Plant(0, 3, 1);
     EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
     EnemyController* other = Enemy(SlotAt(0) + Vec3{-100, 0, 0});
-    eng.RunFor(1.05);  // swinging: the shot is due at 1.25
-    ASSERT_EQ(Attacks(p), 1);
+    Swings swings = Watch(p);
+    swings.Run(1.05);  // swinging: the shot is due at 1.25
+    ASSERT_EQ(swings.count, 1);
     e->GetObject().SetActive(false);
     eng.RunFor(0.4);
     EXPECT_EQ(b.ui->bullets->ChildCount(), 0u);
@@ -442,8 +467,9 @@ TEST_F(AttackFixture, MissingBulletTemplateOrSwingIsLoggedOnceAndNothingBreaks) 
     tpl->PfBullet.Reset();
     PlantController* p = Plant(0, 3, 0.5);
     EnemyController* e = Enemy(SlotAt(0) + Vec3{100, 0, 0});
-    eng.RunFor(3);
-    EXPECT_GE(Attacks(p), 5);
+    Swings swings = Watch(p);
+    swings.Run(3);
+    EXPECT_GE(swings.count, 5);
     EXPECT_EQ(Log::Count("no bullet template"), 1u);
     EXPECT_EQ(e->HP, 1e9);
     p->ThrowToTrash(false);

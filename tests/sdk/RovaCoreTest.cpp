@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,12 @@
 #include "engine/SceneManager.h"
 #include "engine/WallClock.h"
 #include "sdk/Constants.h"
+#include "sdk/DomainHelper.h"
+#include "sdk/RovaAnalytics.h"
+#include "sdk/DurationWatcher.h"
+#include "sdk/RovaLevelDuration.h"
+#include "sdk/RovaPipeline.h"
+#include "sdk/RovaTaskQuestDuration.h"
 #include "sdk/RovaAdjustInfo.h"
 #include "sdk/RovaCore.h"
 #include "sdk/RovaInitialization.h"
@@ -28,6 +35,7 @@
 #include "support/RecordingRovaPipeline.h"
 #include "support/TempDataFolder.h"
 
+using Rova::Analytics::RovaAnalytics;
 using Rova::Core::RovaBehaviour;
 using Rova::Core::RovaCore;
 using Rova::Core::RovaInitialization;
@@ -98,6 +106,96 @@ protected:
     int configEvents_ = 0;
     int lastEnvironment_ = -1;
     bool coreWhileFirstBuilds_ = false;
+};
+
+// A run whose hosts are a loopback publisher, logged in, on a hand-set device clock: what a pause
+// or a quit leaves is read where the next launch and the publisher read it.
+class SdkOnTheLoopback : public SdkStart {
+protected:
+    void SetUp() override {
+        SdkStart::SetUp();
+        engine::AddressCheck::SetLoopbackHttpAllowed(true);
+        engine::WallClock::Install(clock_);
+        NewServer();
+    }
+    void TearDown() override {
+        engine::Http::CancelAll();
+        eng_.reset();
+        server_.reset();
+        engine::AddressCheck::SetLoopbackHttpAllowed(false);
+        Rova::Utilities::DomainHelper::Reset();
+        SdkStart::TearDown();
+    }
+    void NewServer() {
+        server_ = std::make_unique<testsupport::PublisherServer>();
+        server_->sessionTime.Route("/api/analytic/log/sessiontime", [](const testsupport::PublisherRequest&) {
+            return testsupport::PublisherReply::Text("1");
+        });
+    }
+    // Another launch over a fresh data folder and a fresh publisher, one engine at a time.
+    void NewRun() {
+        engine::Http::CancelAll();
+        eng_.reset();
+        server_.reset();
+        engine::FileUtil::DeleteDirectory(EventFolder());
+        engine::Prefs::DeleteAll();
+        NewServer();
+        eng_ = std::make_unique<engine::Engine>();
+        eng_->Scenes().Register("First", [](engine::Scene&) {});
+    }
+    void StartLoggedIn() {
+        auto d = server_->Domains();
+        engine::Prefs::SetString("CountryCode", "VN");  // no country lookup at login
+        Start(R"({"appId":"app-1","backgroundInterval":4000,"hosts":{"sso":")" + *d.sso + R"(","rovaProd":")" +
+              *d.rovaProd + R"(","rovaDev":")" + *d.rovaDev + R"(","rovaAnalytic":")" + *d.rovaAnalytic +
+              R"(","rovaSessionTime":")" + *d.rovaSessionTime + R"("},"configHost":")" + server_->config.BaseUrl() +
+              R"("})");
+        RovaCore* core = CoreOf("RovaObject");
+        ASSERT_NE(core, nullptr);
+        ASSERT_TRUE(Pump([core] { return core->IsLoggedIn(); }));
+        ASSERT_TRUE(Settled());
+    }
+    // Frames without game time until `done` holds, under a wall guard (the network runs on it).
+    bool Pump(const std::function<bool()>& done) {
+        auto start = std::chrono::steady_clock::now();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(5)) return done();
+            Eng().Tick(0);
+        }
+        return true;
+    }
+    bool Settled() {
+        int quiet = 0;
+        return Pump([&quiet] {
+            quiet = engine::Http::ActiveCount() == 0 ? quiet + 1 : 0;
+            return quiet >= 4;
+        });
+    }
+    // Whole seconds of play, one frame each, the network settled after each.
+    void Play(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Eng().Tick(1);
+            Settled();
+        }
+    }
+    std::vector<std::string> SessionReports() const {
+        std::vector<std::string> out;
+        for (auto& r : server_->sessionTime.Requests())
+            if (r.path == "/api/analytic/log/sessiontime") out.push_back(r.query);
+        return out;
+    }
+    std::string EventFolder() const { return data_.File("EventData"); }
+    // Lines of the pending event files that hold the test's "note" event.
+    size_t PendingNotes() const {
+        size_t n = 0;
+        if (!engine::FileUtil::DirectoryExists(EventFolder())) return 0;
+        for (auto& f : engine::FileUtil::ListFiles(EventFolder()))
+            for (auto& l : engine::FileUtil::ReadLines(EventFolder() + "/" + f)) n += l.find("\"note\"") != std::string::npos;
+        return n;
+    }
+
+    std::shared_ptr<engine::ManualWallClock> clock_ = std::make_shared<engine::ManualWallClock>();
+    std::unique_ptr<testsupport::PublisherServer> server_;
 };
 
 size_t LinesEqualTo(const std::string& text) {
@@ -257,16 +355,22 @@ TEST_F(SdkStart, TheCounterAddsOneEveryRealSecondInTheForeground) {
 }
 
 TEST_F(SdkStart, FirstFrameLoadsTheTrackersThenStartsTheBackgroundLoop) {
-    RecordingRovaPipeline::Installed rec;
-    Start();
-    EXPECT_TRUE(rec->With("load ").empty()) << "nothing before the first frame";
+    // What an earlier launch saved at its last pause.
+    engine::Prefs::SetString("RovaTotalTimePlay", R"({"time_play_no_pause":30.0})");
+    engine::Prefs::SetString("rova_level_duration", R"({"level_2":5.0})");
+    engine::Prefs::SetString("rova_task_duration", R"({"harvest":12.0})");
+    engine::Prefs::SetString("DurationWatcher", R"({"watch":2.0})");
+    Start(R"({"appId":"app-1","backgroundInterval":3500})");
+    auto& level = Rova::Core::RovaLevelDuration::GetInstance();
+    EXPECT_FALSE(level.Exist("level_2")) << "nothing before the first frame";
     Eng().RunFrames(1);
-    EXPECT_EQ(rec->With("load "),
-              (std::vector<std::string>{"load TotalTimePlay", "load TaskQuestDuration", "load LevelDuration",
-                                        "load LevelMiniGameDuration", "load SessionTime", "load DurationWatcher",
-                                        "load SingleDurationWatcher"}));
-    EXPECT_EQ(rec->With("start loop"), (std::vector<std::string>{"start loop 4000"}));
-    EXPECT_TRUE(rec->With("send queue").empty());
+    ASSERT_NE(Rova::Core::RovaPipeline::Shared().Runner(), nullptr);
+    EXPECT_EQ(Rova::Core::RovaPipeline::Shared().Runner()->DelayMilliseconds(), 3500);
+    Eng().RunFor(3.05);
+    EXPECT_EQ(RovaCore::Instance()->GetTotalTimePlay(), 33);
+    EXPECT_EQ(level.GetDuration("level_2"), 8);
+    EXPECT_EQ(Rova::Core::RovaTaskQuestDuration::GetTaskDuration("harvest"), 15);
+    EXPECT_EQ(Rova::Core::DurationWatcher::GetInstance().GetDuration("watch"), 5);
 }
 
 TEST_F(SdkStart, OnTheWebTheQueueIsDrainedFromTheMainLoop) {
@@ -282,47 +386,61 @@ TEST_F(SdkStart, OnTheWebTheQueueIsDrainedFromTheMainLoop) {
     EXPECT_EQ(rec->With("send queue").size(), 2u) << "then every 4000 / 1000 s";
 }
 
-TEST_F(SdkStart, PauseReportsAndSavesOnceAndResumeStartsANewSession) {
-    RecordingRovaPipeline::Installed rec;
-    Start();
-    Eng().RunFrames(2);
-    rec->calls.clear();
+TEST_F(SdkOnTheLoopback, PauseReportsAndSavesOnceAndResumeStartsANewSession) {
+    StartLoggedIn();
+    Rova::Core::RovaLevelDuration::StartLevel("level_3");
+    Play(40);
+    RovaAnalytics::LogEvent("note", {Rova::Models::Parameter("seq", 1)});
     Eng().SetPaused(true);
-    EXPECT_EQ(rec->calls, (std::vector<std::string>{"session log old", "save queue", "pause LevelDuration",
-                                                    "pause LevelMiniGameDuration", "pause TaskQuestDuration",
-                                                    "pause SessionTime", "pause DurationWatcher",
-                                                    "pause SingleDurationWatcher", "pause TotalTimePlay"}));
-    rec->calls.clear();
+    EXPECT_EQ(engine::Prefs::GetString("rova_level_duration"), R"({"level_3":40.0})");
+    EXPECT_EQ(engine::Prefs::GetString("RovaTotalTimePlay"), R"({"time_play_no_pause":40.0})");
+    EXPECT_EQ(PendingNotes(), 1u) << "the queue is kept once, in a file";
+    // A minute in the background counts nowhere; the report made at the pause goes out once
+    // frames run again.
+    clock_->Advance(60);
+    for (int i = 0; i < 60; ++i) Eng().Tick(1);
     Eng().SetPaused(false);
-    EXPECT_EQ(rec->calls, (std::vector<std::string>{"resume LevelDuration", "resume LevelMiniGameDuration",
-                                                    "resume TaskQuestDuration", "resume SessionTime",
-                                                    "resume DurationWatcher", "resume SingleDurationWatcher",
-                                                    "resume TotalTimePlay", "session restart"}));
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(SessionReports(), (std::vector<std::string>{"duration=40&isFirstSessionTime=False"}));
+
+    Play(7);
+    Eng().SetPaused(true);
+    EXPECT_EQ(engine::Prefs::GetString("rova_level_duration"), R"({"level_3":47.0})");
+    EXPECT_EQ(engine::Prefs::GetString("RovaTotalTimePlay"), R"({"time_play_no_pause":47.0})");
+    Eng().SetPaused(false);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(SessionReports(), (std::vector<std::string>{"duration=40&isFirstSessionTime=False",
+                                                          "duration=7&isFirstSessionTime=False"}))
+        << "the resume starts a new session at 0";
 }
 
-TEST_F(SdkStart, QuitSavesTheTrackersReportsTheSessionAndStopsTheLoop) {
+TEST_F(SdkOnTheLoopback, QuitSavesTheTrackersReportsTheSessionAndStopsTheLoop) {
     struct Case {
         engine::Device::Platform platform;
-        bool stopsLoop;
-    } cases[] = {{engine::Device::Platform::Android, true}, {engine::Device::Platform::Web, false}};
+        size_t notesKept;  // off the web the loop stops and the queue goes to a file
+    } cases[] = {{engine::Device::Platform::Android, 1}, {engine::Device::Platform::Web, 0}};
     for (auto& c : cases) {
-        RecordingRovaPipeline::Installed rec;
         engine::Device::SetPlatform(c.platform);
-        eng_.reset();  // one engine at a time
-        eng_ = std::make_unique<engine::Engine>();
-        eng_->Scenes().Register("First", [](engine::Scene&) {});
-        Start();
-        Eng().RunFrames(2);
-        rec->calls.clear();
+        NewRun();
+        StartLoggedIn();
+        Rova::Core::RovaLevelDuration::StartLevel("level_3");
+        Play(30);
+        RovaAnalytics::LogEvent("note", {Rova::Models::Parameter("seq", 1)});
         Eng().Quit();
-        std::vector<std::string> expected{"quit LevelDuration", "quit LevelMiniGameDuration", "quit TaskQuestDuration",
-                                          "quit SessionTime",   "quit DurationWatcher",       "quit TotalTimePlay",
-                                          "quit SingleDurationWatcher", "session log old"};
-        if (c.stopsLoop) {
-            expected.push_back("stop loop");
-            expected.push_back("save events");  // after the stop: nothing queued or in flight is lost
+        ASSERT_TRUE(Settled()) << engine::Device::PlatformName();
+        EXPECT_EQ(SessionReports(), (std::vector<std::string>{"duration=30&isFirstSessionTime=False"}))
+            << engine::Device::PlatformName();
+        EXPECT_EQ(engine::Prefs::GetString("rova_level_duration"), R"({"level_3":30.0})") << engine::Device::PlatformName();
+        EXPECT_EQ(engine::Prefs::GetString("RovaTotalTimePlay"), R"({"time_play_no_pause":30.0})")
+            << engine::Device::PlatformName();
+        EXPECT_EQ(PendingNotes(), c.notesKept) << engine::Device::PlatformName();
+        // A running loop would replay the file at its next cycle.
+        const size_t batches = server_->analytic.RequestCount();
+        Play(10);
+        EXPECT_EQ(PendingNotes(), c.notesKept) << engine::Device::PlatformName();
+        if (c.notesKept) {
+            EXPECT_EQ(server_->analytic.RequestCount(), batches) << "no cycle after the stop";
         }
-        EXPECT_EQ(rec->calls, expected) << engine::Device::PlatformName();
     }
 }
 
