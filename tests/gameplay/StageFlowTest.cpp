@@ -519,6 +519,7 @@ TEST_F(StageResults, AWinReportsTheKeyBoxGemsTheVideoCardAndTheChainsInterstitia
     ads->TimeShowAd = 100000;  // no interstitial between the waves
     m.res->AdsConfig.AdsShowRemoveAds = 100;
     analyticskit::Clear();
+    eventkit::Clear();  // the queue is process-wide: an earlier test's card logs must not count
     Play(1);
     WinStage();
     Run(1.0 / 60 + 2 + 0.5 + 0.5 + 2 + 0.1);
