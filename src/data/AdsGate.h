@@ -1,19 +1,13 @@
 #pragma once
 #include <functional>
 
+#include "foundation/RegisteredPort.h"
+
 // What the game state needs from the ads side: the interstitial countdown its real-time timer
 // runs, the flag of a rewarded flow under way, and the interstitial itself. The ads controller
 // registers itself while it lives; without one no interstitial shows and nothing counts down.
-class AdsGate {
+class AdsGate : public RegisteredPort<AdsGate> {
 public:
-    // The gate now registered, or null when the game has no ads controller.
-    static AdsGate* Current() { return current_; }
-    // The newest gate to register is the current one; letting go only clears it when it is.
-    static void Register(AdsGate* gate) { current_ = gate; }
-    static void Unregister(AdsGate* gate) {
-        if (current_ == gate) current_ = nullptr;
-    }
-
     virtual ~AdsGate() { Unregister(this); }
 
     // Seconds until an interstitial may show.
@@ -24,7 +18,4 @@ public:
     virtual bool RewardedFlowUnderway() const = 0;
     virtual void EndRewardedFlow() = 0;
     virtual void ShowInterstitial(std::function<void()> onClose) = 0;
-
-private:
-    static inline AdsGate* current_ = nullptr;
 };

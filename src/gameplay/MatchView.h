@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Vec2.h"
+#include "foundation/RegisteredPort.h"
 
 namespace engine {
 class Object;
@@ -13,16 +14,8 @@ class PlantController;
 // What the match needs from the heads-up display and its popups, named by what the match means.
 // The interface side implements it and registers itself while it lives; without one the match
 // plays on and shows nothing.
-class MatchView {
+class MatchView : public RegisteredPort<MatchView> {
 public:
-    // The view now registered, or null when the scene has no heads-up display.
-    static MatchView* Current() { return current_; }
-    // The newest view to register is the current one; letting go only clears it when it is.
-    static void Register(MatchView* view) { current_ = view; }
-    static void Unregister(MatchView* view) {
-        if (current_ == view) current_ = nullptr;
-    }
-
     virtual ~MatchView() { Unregister(this); }
 
     // ---- start of the match
@@ -105,7 +98,4 @@ protected:
     MatchView() = default;
     MatchView(const MatchView&) = default;
     MatchView& operator=(const MatchView&) = default;
-
-private:
-    static inline MatchView* current_ = nullptr;
 };

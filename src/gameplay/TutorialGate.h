@@ -2,24 +2,18 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/RegisteredPort.h"
+
 class GameplayController;
 class PlantController;
 
 // What the match and the interface ask of the tutorials and tell them, named by what the game
 // means. The tutorial side implements it and registers itself while it lives; without one no
 // step shows and nothing is taught.
-class TutorialGate {
+class TutorialGate : public RegisteredPort<TutorialGate> {
 public:
     // The lessons a feature teaches once, each begun by what unlocks it.
     enum class Lesson { Angry, FastGen, AutoMerge, DoubleRich, Fairy, Lab, Skill };
-
-    // The gate now registered, or null when the scene has no tutorial.
-    static TutorialGate* Current() { return current_; }
-    // The newest gate to register is the current one; letting go only clears it when it is.
-    static void Register(TutorialGate* gate) { current_ = gate; }
-    static void Unregister(TutorialGate* gate) {
-        if (current_ == gate) current_ = nullptr;
-    }
 
     virtual ~TutorialGate() { Unregister(this); }
 
@@ -42,13 +36,13 @@ public:
     virtual const PlantController* TrashStepPlant() const = 0;
 
     // The same questions for whoever asks, answered as "no step shows" without a tutorial.
-    static bool StepIdIs(std::string_view id) { return current_ && current_->ShownStepId() == id; }
+    static bool StepIdIs(std::string_view id) { return Current() && Current()->ShownStepId() == id; }
     static bool StepIdContains(std::string_view part) {
-        return current_ && current_->ShownStepId().find(part) != std::string::npos;
+        return Current() && Current()->ShownStepId().find(part) != std::string::npos;
     }
-    static bool LayerActive() { return current_ && current_->IsLayerActive(); }
-    static bool LayerShown() { return current_ && current_->IsLayerShown(); }
-    static bool TrashStepOn() { return current_ && current_->TrashStepShows(); }
+    static bool LayerActive() { return Current() && Current()->IsLayerActive(); }
+    static bool LayerShown() { return Current() && Current()->IsLayerShown(); }
+    static bool TrashStepOn() { return Current() && Current()->TrashStepShows(); }
 
     // ---- what happened
     // The first play begins (the save has not finished it).
@@ -76,7 +70,4 @@ protected:
     TutorialGate() = default;
     TutorialGate(const TutorialGate&) = default;
     TutorialGate& operator=(const TutorialGate&) = default;
-
-private:
-    static inline TutorialGate* current_ = nullptr;
 };
