@@ -43,6 +43,9 @@ struct InputState {
     bool primaryDown = false, primaryUp = false;
     bool multiTouch = true;
     float dragThreshold = 10;
+    // The hit test's list of colliders, kept between tests so a drag allocates nothing for it.
+    std::vector<std::pair<std::pair<int, long>, Object*>> colliderScratch;
+    bool scratchInUse = false;
     void EndFrame() {
         std::erase_if(touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
         for (auto& t : touches) {
@@ -80,7 +83,7 @@ struct Walker {
     // widget hit: (canvas sort order, draw order)
     std::pair<int, long> bestWidget{0, -1};
     Object* widget = nullptr;
-    std::vector<std::pair<std::pair<int, long>, Object*>> colliders;
+    std::vector<std::pair<std::pair<int, long>, Object*>>& colliders;
 
     void Visit(Object& o, Canvas* root, Camera* cam) {
         if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
@@ -120,8 +123,13 @@ Hits HitTest(Vec2 screen) {
     Engine* e = Engine::TryGet();
     if (!e) return h;
     Canvas::ForceUpdateCanvases();
-    Walker w;
-    w.screen = screen;
+    InputState& st = S();
+    std::vector<std::pair<std::pair<int, long>, Object*>> own;
+    const bool shared = !st.scratchInUse;  // a test inside a test has a list of its own
+    auto& list = shared ? st.colliderScratch : own;
+    list.clear();
+    st.scratchInUse = true;
+    Walker w{screen, Camera::Main(), 0, {0, -1}, nullptr, list};
     auto scan = [&](const Scene& s) {
         for (size_t i = 0; i < s.RootCount(); ++i) w.Visit(*s.Root(i), nullptr, nullptr);
     };
@@ -129,8 +137,10 @@ Hits HitTest(Vec2 screen) {
     scan(e->PersistentScene());
     h.widget = w.widget;
     // Keys are unique (tree order breaks ties), so a plain sort is stable enough.
-    std::sort(w.colliders.begin(), w.colliders.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    for (auto& c : w.colliders) h.colliders.push_back(c.second);
+    std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    h.colliders.reserve(list.size());
+    for (auto& c : list) h.colliders.push_back(c.second);
+    if (shared) st.scratchInUse = false;
     return h;
 }
 
@@ -181,8 +191,10 @@ PointerEventData MakeData(int id, const PointerState& p, Vec2 delta, Object* hit
 
 void UpdateHover(int id, PointerState& p, const Hits& h, bool leaveAll, Vec2 delta) {
     std::vector<Handle<Object>> now;
-    if (!leaveAll && !h.widget)
+    if (!leaveAll && !h.widget) {
+        now.reserve(h.colliders.size());
         for (Object* o : h.colliders) now.emplace_back(o);
+    }
     PointerEventData d = MakeData(id, p, delta, Top(h));
     auto contains = [](const std::vector<Handle<Object>>& v, const Handle<Object>& x) {
         return std::any_of(v.begin(), v.end(), [&](auto& y) { return y == x; });

@@ -62,7 +62,9 @@ bool JsonUtil::NestedDeeperThan(const Json& json, int limit) {
         const Json* node;
         Json::const_iterator next;
     };
-    std::vector<Open> open;
+    // Kept between calls: every value written or read is looked at here, and it calls nothing back.
+    thread_local std::vector<Open> open;
+    open.clear();
     open.push_back({&json, json.cbegin()});
     if (int(open.size()) > limit) return true;
     while (!open.empty()) {

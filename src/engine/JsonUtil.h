@@ -107,9 +107,28 @@ private:
         Json Encode(const T& value) const;
     };
     struct Reader {
+        // Where a value sits; spelled out only for a field reported wrong, so a good read builds
+        // no strings for its names.
+        struct Path {
+            enum class Kind { Root, Field, Index, MapKey };
+            const Path* parent = nullptr;
+            Kind kind = Kind::Root;
+            std::string_view name;
+            size_t index = 0;
+            std::string Text() const {
+                const std::string up = parent ? parent->Text() : std::string();
+                switch (kind) {
+                    case Kind::Root: return std::string(name);
+                    case Kind::Field: return up.empty() ? std::string(name) : up + "." + std::string(name);
+                    case Kind::Index: return up + "[" + std::to_string(index) + "]";
+                    case Kind::MapKey: return up + "." + std::string(name);
+                }
+                return up;
+            }
+        };
         std::vector<std::string> wrong;
         template <class T>
-        bool Decode(const Json& json, T& out, const std::string& where);
+        bool Decode(const Json& json, T& out, const Path& where);
     };
     static void ReportWrongFields(std::string_view what, const std::vector<std::string>& fields);
     static void ReportWrongKind(std::string_view what);
@@ -169,7 +188,7 @@ JsonUtil::Json JsonUtil::Writer::Encode(const T& value) const {
 // ---- reading
 
 template <class T>
-bool JsonUtil::Reader::Decode(const Json& json, T& out, const std::string& where) {
+bool JsonUtil::Reader::Decode(const Json& json, T& out, const Path& where) {
     if constexpr (std::is_same_v<T, Json>) {
         out = json;
         return true;
@@ -189,8 +208,8 @@ bool JsonUtil::Reader::Decode(const Json& json, T& out, const std::string& where
             auto visit = [&](const char* key, auto& field) {
                 auto it = json.find(key);
                 if (it == json.end()) return;
-                std::string path = where.empty() ? std::string(key) : where + "." + key;
-                if (!Decode(*it, field, path)) wrong.push_back(path);
+                const Path path{&where, Path::Kind::Field, key};
+                if (!Decode(*it, field, path)) wrong.push_back(path.Text());
             };
             out.Fields(visit);
             return true;
@@ -240,7 +259,7 @@ bool JsonUtil::Reader::Decode(const Json& json, T& out, const std::string& where
             items.reserve(json.size());
             for (size_t i = 0; i < json.size(); ++i) {
                 typename T::value_type e{};
-                if (!Decode(json[i], e, where + "[" + std::to_string(i) + "]")) return false;
+                if (!Decode(json[i], e, Path{&where, Path::Kind::Index, {}, i})) return false;
                 items.push_back(std::move(e));
             }
             out = std::move(items);
@@ -250,7 +269,7 @@ bool JsonUtil::Reader::Decode(const Json& json, T& out, const std::string& where
             T items;
             for (auto it = json.begin(); it != json.end(); ++it) {
                 typename T::mapped_type e{};
-                if (!Decode(it.value(), e, where + "." + it.key())) return false;
+                if (!Decode(it.value(), e, Path{&where, Path::Kind::MapKey, it.key()})) return false;
                 items[it.key()] = std::move(e);
             }
             out = std::move(items);
@@ -272,7 +291,7 @@ bool JsonUtil::FromJson(const Json& json, T& out, std::string_view what) {
         T result = out;
         Reader reader;
         bool nullAtTop = json.is_null() && !IsOptional<T>::value && !std::is_same_v<T, Json>;
-        if (nullAtTop || (IsRecord<T> && !json.is_object()) || !reader.Decode(json, result, std::string())) {
+        if (nullAtTop || (IsRecord<T> && !json.is_object()) || !reader.Decode(json, result, Reader::Path{})) {
             ReportWrongKind(what);
             return false;
         }
@@ -294,7 +313,7 @@ T JsonUtil::Get(const Json& object, std::string_view key, T fallback) {
     T value = fallback;
     Reader reader;
     try {
-        if (!reader.Decode(*it, value, std::string(key)) || !reader.wrong.empty()) return fallback;
+        if (!reader.Decode(*it, value, Reader::Path{nullptr, Reader::Path::Kind::Root, key}) || !reader.wrong.empty()) return fallback;
     } catch (const std::exception&) {
         return fallback;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/Device.h"
 #include "engine/FileUtil.h"
@@ -17,7 +18,7 @@
 namespace Rova::Services {
 
 namespace {
-bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n\f\v") == std::string::npos; }
 
 // What a replay read of a file, so the next cycle, finding it as it was, sends the same events
 // without reading and parsing it again (offline, every cycle finds all the pages still there).
@@ -59,10 +60,10 @@ std::vector<Models::EventItem> ReadFileService::ReadEvents(const std::string& te
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(at, end - at);
+        const std::string_view line = std::string_view(text).substr(at, end - at);  // no copy of the line
         at = end + 1;
         if (IsBlank(line)) continue;
-        auto json = engine::JsonUtil::Json::parse(line, nullptr, false);
+        auto json = engine::JsonUtil::Json::parse(line.begin(), line.end(), nullptr, false);
         if (json.is_discarded()) {
             engine::Log::Warning("Deserialize line failed in file " + path + ": not JSON");
             continue;
