@@ -191,9 +191,15 @@ engine::Routine GameplayController::RunCheckIndex() {
         if (CurrentEnemySpawned.size() > 1) {
             order.assign(CurrentEnemySpawned.begin(), CurrentEnemySpawned.end());
             order.erase(std::remove(order.begin(), order.end(), nullptr), order.end());
-            std::stable_sort(order.begin(), order.end(), [](EnemyController* a, EnemyController* b) {
-                return a->GetObject().Position().y < b->GetObject().Position().y;
-            });
+            // A stable insertion sort: the same order as std::stable_sort without its buffer each
+            // frame, and few enemies walk at once.
+            for (size_t i = 1; i < order.size(); ++i) {
+                EnemyController* e = order[i];
+                const float y = e->GetObject().Position().y;
+                size_t j = i;
+                for (; j > 0 && y < order[j - 1]->GetObject().Position().y; --j) order[j] = order[j - 1];
+                order[j] = e;
+            }
             for (auto* e : order) e->GetObject().SetAsFirstSibling();
         }
         co_await engine::NextFrame();
