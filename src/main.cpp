@@ -75,8 +75,8 @@ void Usage() {
                 "Ctrl-C or SIGTERM quits (quit steps run); Ctrl-Z pauses the game, fg resumes it.\n");
 }
 
-bool SetHost(Options& o, const std::string& spec) {
-    if (!Rova::Utilities::DomainHelper::SetHostByName(o.hosts, spec)) return false;
+bool SetHost(Options& o, const std::string& assignment) {
+    if (!Rova::Utilities::DomainHelper::SetHostByName(o.hosts, assignment)) return false;
     o.hostsGiven = true;
     return true;
 }

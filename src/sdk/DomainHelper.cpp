@@ -45,10 +45,10 @@ bool IsMessagePack() {
 }
 }  // namespace
 
-bool DomainHelper::SetHostByName(Models::DomainConfig& hosts, const std::string& spec) {
-    auto eq = spec.find('=');
+bool DomainHelper::SetHostByName(Models::DomainConfig& hosts, const std::string& assignment) {
+    auto eq = assignment.find('=');
     if (eq == std::string::npos) return false;
-    std::string name = spec.substr(0, eq), url = spec.substr(eq + 1);
+    std::string name = assignment.substr(0, eq), url = assignment.substr(eq + 1);
     if (name == "sso") hosts.sso = url;
     else if (name == "main") hosts.rovaProd = url;
     else if (name == "dev") hosts.rovaDev = url;

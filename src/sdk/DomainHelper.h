@@ -19,7 +19,7 @@ public:
     static void SetHosts(const Models::DomainConfig& production, const std::string& configHost);
     // One "name=URL" host of a command line (sso, main, dev, game, ads, analytic, sessionTime)
     // into a host record; false for any other name or text without '='.
-    static bool SetHostByName(Models::DomainConfig& hosts, const std::string& spec);
+    static bool SetHostByName(Models::DomainConfig& hosts, const std::string& assignment);
     // Back to no hosts at all (tests and a new run).
     static void Reset();
 

@@ -188,10 +188,10 @@ TEST_F(ServerConfiguration, AThrowingOnSuccessIsLoggedAndTheConfigurationStays) 
 
 TEST(HostsOfACommandLine, EachNameFillsItsOwnHostAndOtherTextIsRefused) {
     Rova::Models::DomainConfig h;
-    for (const char* spec : {"sso=http://127.0.0.1:1", "main=http://127.0.0.1:2", "dev=http://127.0.0.1:3",
+    for (const char* assignment : {"sso=http://127.0.0.1:1", "main=http://127.0.0.1:2", "dev=http://127.0.0.1:3",
                              "game=http://127.0.0.1:4", "ads=http://127.0.0.1:5", "analytic=http://127.0.0.1:6",
                              "sessionTime=http://127.0.0.1:7"})
-        EXPECT_TRUE(DomainHelper::SetHostByName(h, spec)) << spec;
+        EXPECT_TRUE(DomainHelper::SetHostByName(h, assignment)) << assignment;
     EXPECT_EQ(h.sso, "http://127.0.0.1:1");
     EXPECT_EQ(h.rovaProd, "http://127.0.0.1:2");
     EXPECT_EQ(h.rovaDev, "http://127.0.0.1:3");
@@ -201,8 +201,8 @@ TEST(HostsOfACommandLine, EachNameFillsItsOwnHostAndOtherTextIsRefused) {
     EXPECT_EQ(h.rovaSessionTime, "http://127.0.0.1:7");
 
     Rova::Models::DomainConfig untouched;
-    for (const char* spec : {"config=http://127.0.0.1:8", "main", "", "Main=http://127.0.0.1:9"})
-        EXPECT_FALSE(DomainHelper::SetHostByName(untouched, spec)) << spec;
+    for (const char* assignment : {"config=http://127.0.0.1:8", "main", "", "Main=http://127.0.0.1:9"})
+        EXPECT_FALSE(DomainHelper::SetHostByName(untouched, assignment)) << assignment;
     EXPECT_FALSE(untouched.rovaProd.has_value());
     EXPECT_FALSE(untouched.sso.has_value());
 }
