@@ -28,6 +28,8 @@
 #include "foundation/AnimText.h"
 #include "foundation/FPSDisplay.h"
 #include "foundation/TestCode.h"
+#include "foundation/AuthenController.h"
+#include "foundation/CheckANR.h"
 #include "localization/LabelLanguages.h"
 #include "localization/LanguageText.h"
 #include "gameplay/GameplayController.h"
@@ -218,6 +220,9 @@ GameSceneBuilder::Parts GameSceneBuilder::Build(engine::Scene& scene, const Make
     auto* tut = parts.tut = managers->AddComponent<TutorialController>();
     auto* notice = parts.notice = managers->AddComponent<NoticeUI>();
     managers->AddComponent<UIAdsScreen>();  // what full-screen ads need of the interface
+    // Empty components the scene has always carried; kept so its objects read as they always did.
+    managers->AddComponent<AuthenController>();
+    managers->AddComponent<CheckANR>();
 
     // Music and effects: one music channel, two effect channels, the catalogue's clips.
     Object* soundObj = eng.CreateObject("SoundController");

@@ -5,6 +5,8 @@
 
 #include "analytics/FirebaseDataManager.h"
 #include "analytics/FirebaseEvent.h"
+#include "foundation/AuthenController.h"
+#include "foundation/CheckANR.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Material.h"
@@ -126,6 +128,15 @@ TEST_F(PlacedComponents, TheGameSceneCarriesTheAnalyticsHelpers) {
     ASSERT_NE(FirebaseEvent::Instance(), nullptr);
     EXPECT_TRUE(FirebaseEvent::Instance()->GetObject().ActiveInHierarchy());
     EXPECT_EQ(eng.FindObjectsOfType<FirebaseDataManager>(true).size(), 1u);
+}
+
+TEST_F(PlacedComponents, TheManagersCarryTheEmptySceneComponentsOnce) {
+    auto authen = eng.FindObjectsOfType<AuthenController>(true);
+    auto anr = eng.FindObjectsOfType<CheckANR>(true);
+    ASSERT_EQ(authen.size(), 1u);
+    ASSERT_EQ(anr.size(), 1u);
+    EXPECT_EQ(authen[0]->GetObject().Name(), "GameManagers");
+    EXPECT_EQ(&anr[0]->GetObject(), &authen[0]->GetObject());
 }
 
 #ifdef GARDEN_TESTER_BUILD
