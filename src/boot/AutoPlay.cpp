@@ -111,23 +111,25 @@ engine::Routine AutoPlay::IPopups() {
     }
 }
 
+bool AutoPlay::Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
+
+bool AutoPlay::TapCentre(engine::Object& o) {
+    engine::Input::Tap(SceneWidgets::ScreenCentre(o));
+    ++popupTaps_;
+    return true;
+}
+
 bool AutoPlay::TapPopup() {
     auto* ui = UIController::Instance();
     if (!ui || engine::Input::IsPointerPressed()) return false;
-    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
-    auto tap = [this](engine::Object& o) {
-        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
-        ++popupTaps_;
-        return true;
-    };
     auto tapButton = [&](ScaleButton* b) {
-        return b && shown(&b->GetObject()) && b->interactable() ? tap(b->GetObject()) : false;
+        return b && Shown(&b->GetObject()) && b->interactable() ? TapCentre(b->GetObject()) : false;
     };
     if (auto* reward = ui->RewardPanel.Get(); reward && reward->IsOpen) return tapButton(reward->BtnClaim.Get());
     if (auto* plant = ui->ClaimUnlockPlantPanel.Get(); plant && plant->IsOpen) {
         if (tapButton(plant->BtnClaim.Get())) return true;
         engine::Object* back = plant->P2 ? plant->P2->FindChild("BtnBack") : nullptr;
-        return shown(back) && tap(*back);
+        return Shown(back) && TapCentre(*back);
     }
     if (auto* win = ui->ClaimWinPanel.Get(); win && win->IsOpen) {
         for (auto& card : win->winPrizeItems)
@@ -137,14 +139,14 @@ bool AutoPlay::TapPopup() {
     if (auto* lose = ui->ClaimLosePanel.Get(); lose && lose->IsOpen) {
         if (tapButton(lose->BtnClaim.Get())) return true;
         engine::Object* skip = lose->GOBtnSkip.Get();
-        return shown(skip) && tap(*skip);
+        return Shown(skip) && TapCentre(*skip);
     }
     // Boosters: bought with gems when the player has them, else closed.
     auto* dm = DataManager::Instance();
     const int gems = dm ? dm->Gem() : 0;
     auto closeOf = [&](PanelUIController* p) {
         engine::Object* close = p->boxPanel ? p->boxPanel->FindChild("BtnClose") : nullptr;
-        return shown(close) && tap(*close);
+        return Shown(close) && TapCentre(*close);
     };
     for (BoosterPanel* b : {static_cast<BoosterPanel*>(ui->AngryPanel.Get()), static_cast<BoosterPanel*>(ui->AutoMergePanel.Get()),
                             static_cast<BoosterPanel*>(ui->FastGenPanel.Get()), static_cast<BoosterPanel*>(ui->DoubleRichPanel.Get()),
@@ -155,21 +157,21 @@ bool AutoPlay::TapPopup() {
     }
     if (auto* golden = ui->GoldenPlantPanel.Get(); golden && golden->IsOpen) {
         engine::Object* claim = golden->boxPanel ? golden->boxPanel->FindChild("BtnClaim") : nullptr;
-        return shown(claim) && tap(*claim);
+        return Shown(claim) && TapCentre(*claim);
     }
     if (auto* drone = ui->DronePanel.Get(); drone && drone->IsOpen) {
         if (tapButton(drone->btnFree.Get())) return true;
         engine::Object* gem = drone->boxPanel ? drone->boxPanel->FindChild("btnGem") : nullptr;
-        if (gems >= DronePanel::Price && shown(gem)) return tap(*gem);
+        if (gems >= DronePanel::Price && Shown(gem)) return TapCentre(*gem);
         return closeOf(drone);
     }
     // ---- progress screens: pay the slot's gold, start a research, else close.
     auto closeProgress = [&](PanelUIController* p) {
         engine::Object* close = p->boxPanel ? p->boxPanel->FindChild("btnClose") : nullptr;
-        return shown(close) && tap(*close);
+        return Shown(close) && TapCentre(*close);
     };
     if (auto* slot = ui->UnlockSlotPanel.Get(); slot && slot->IsOpen) {
-        if (shown(slot->GOUnlock.Get()) && tapButton(slot->BtnGold.Get())) return true;
+        if (Shown(slot->GOUnlock.Get()) && tapButton(slot->BtnGold.Get())) return true;
         return closeProgress(slot);
     }
     if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
@@ -177,7 +179,7 @@ bool AutoPlay::TapPopup() {
         // lab back: a research is only started when its water is there.
         const int water = dm ? dm->Water() : 0;
         for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
-            if (card && shown(card->research.Get()) && water >= card->waterNeed && tapButton(card->btnResearch.Get()))
+            if (card && Shown(card->research.Get()) && water >= card->waterNeed && tapButton(card->btnResearch.Get()))
                 return true;
         return closeProgress(lab);
     }
@@ -189,14 +191,8 @@ bool AutoPlay::TapPopup() {
 bool AutoPlay::TapShopPopup() {
     auto* ui = UIController::Instance();
     if (!ui) return false;
-    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
-    auto tap = [this](engine::Object& o) {
-        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
-        ++popupTaps_;
-        return true;
-    };
     auto tapButton = [&](ScaleButton* b) {
-        return b && shown(&b->GetObject()) && b->interactable() ? tap(b->GetObject()) : false;
+        return b && Shown(&b->GetObject()) && b->interactable() ? TapCentre(b->GetObject()) : false;
     };
     auto tapChild = [&](PanelUIController* p, const char* name) {
         engine::Object* box = p ? p->boxPanel : nullptr;
@@ -577,15 +573,9 @@ MissionPanel* AutoPlay::Missions() const {
 bool AutoPlay::TapTourPopup() {
     auto* ui = UIController::Instance();
     if (!ui) return false;
-    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
-    auto tap = [this](engine::Object& o) {
-        engine::Input::Tap(SceneWidgets::ScreenCentre(o));
-        ++popupTaps_;
-        return true;
-    };
     auto closeChild = [&](PanelUIController* p, const char* name) {
         engine::Object* close = p && p->boxPanel ? p->boxPanel->FindChild(name) : nullptr;
-        return shown(close) && tap(*close);
+        return Shown(close) && TapCentre(*close);
     };
     // The offline earnings: the plain claim, once it shows (a moment after the offer).
     if (auto* offline = ui->OfflineRewardPanel.Get(); offline && offline->IsOpen) {
@@ -595,7 +585,7 @@ bool AutoPlay::TapTourPopup() {
             engine::Log::Info("autoplay: answers the offline reward");
         }
         ScaleButton* claim = offline->BtnClaim.Get();
-        if (claim && shown(&claim->GetObject()) && claim->interactable()) tap(claim->GetObject());
+        if (claim && Shown(&claim->GetObject()) && claim->interactable()) TapCentre(claim->GetObject());
         return true;
     }
     offlineSeen_ = false;
@@ -633,9 +623,8 @@ bool AutoPlay::CloseLeftOpen() {
 }
 
 bool AutoPlay::TapMissions(MissionPanel& missions) {
-    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
     auto tapButton = [&](ScaleButton* b) {
-        if (!b || !shown(&b->GetObject()) || !b->interactable() || !UnderFinger(b->GetObject())) return false;
+        if (!b || !Shown(&b->GetObject()) || !b->interactable() || !UnderFinger(b->GetObject())) return false;
         engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
         ++popupTaps_;
         return true;
@@ -658,7 +647,7 @@ bool AutoPlay::TapMissions(MissionPanel& missions) {
         return true;
     }
     engine::Object* close = missions.boxPanel ? missions.boxPanel->FindChild("btnClose") : nullptr;
-    if (!shown(close)) return false;
+    if (!Shown(close)) return false;
     engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
     ++popupTaps_;
     return true;
@@ -670,9 +659,8 @@ bool AutoPlay::TapSkills() {
     Skill* skills = ui ? ui->SkillPanel.Get() : nullptr;
     if (!skills || !skills->IsOpen || !dm) return false;
     if (skills->Drawing()) return true;  // the highlight runs
-    auto shown = [](const engine::Object* o) { return o && o->ActiveInHierarchy(); };
     auto tapButton = [&](ScaleButton* b) {
-        if (!b || !shown(&b->GetObject()) || !b->interactable()) return false;
+        if (!b || !Shown(&b->GetObject()) || !b->interactable()) return false;
         engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
         ++popupTaps_;
         return true;
@@ -706,7 +694,7 @@ bool AutoPlay::TapSkills() {
     if (!upgradeLooked_)
         for (SkillElement* tile : skills->skillElements) {
             const int price = tile ? UpgradePrice(size_t(std::max(0, tile->position))) : -1;
-            if (price < 0 || dm->Gem() < price || !shown(&tile->GetObject()) || !UnderFinger(tile->GetObject())) continue;
+            if (price < 0 || dm->Gem() < price || !Shown(&tile->GetObject()) || !UnderFinger(tile->GetObject())) continue;
             upgradeLooked_ = true;  // one look into an upgrade per visit, whatever comes of it
             engine::Input::Tap(SceneWidgets::ScreenCentre(tile->GetObject()));
             ++popupTaps_;

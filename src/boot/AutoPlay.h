@@ -78,6 +78,8 @@ public:
     static engine::Vec2 ScreenOf(engine::Vec3 world);
 
 private:
+    static bool Shown(const engine::Object* o);  // on screen
+    bool TapCentre(engine::Object& o);           // one popup tap on the object's centre
     engine::Routine IPlay();
     engine::Routine IReport();
     engine::Routine IPopups();
