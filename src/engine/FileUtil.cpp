@@ -1,6 +1,8 @@
 #include "engine/FileUtil.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -98,6 +100,58 @@ int64_t FileUtil::Size(const Path& file) {
     std::error_code ec;
     auto n = fs::file_size(file, ec);
     return ec ? -1 : int64_t(n);
+}
+
+FileUtil::Stamp FileUtil::StatPath(const std::string& path) {
+    Stamp out;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return out;
+    out.regular = S_ISREG(st.st_mode);
+    out.directory = S_ISDIR(st.st_mode);
+    out.size = int64_t(st.st_size);
+    out.writtenNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + int64_t(st.st_mtim.tv_nsec);
+    out.inode = uint64_t(st.st_ino);
+    out.device = uint64_t(st.st_dev);
+    return out;
+}
+
+bool FileUtil::ListNamesInto(const std::string& dir, std::string& buffer, std::vector<std::string_view>& names,
+                             std::error_code& error) {
+    buffer.clear();
+    names.clear();
+    error.clear();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    // Names end at offsets in `buffer`; the views are made once it stops growing.
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) {
+            if (errno != 0) error = std::error_code(errno, std::generic_category());
+            break;
+        }
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            // Like a directory entry's own test: a link counts as what it points to.
+            struct stat st;
+            regular = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!regular) continue;
+        buffer.append(name);
+        buffer.push_back('\0');
+    }
+    ::closedir(d);
+    for (size_t at = 0; at < buffer.size();) {
+        const size_t end = buffer.find('\0', at);
+        names.emplace_back(buffer.data() + at, end - at);
+        at = end + 1;
+    }
+    return !error;
 }
 
 std::optional<std::string> FileUtil::TryReadAllText(const Path& file) {

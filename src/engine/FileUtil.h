@@ -19,6 +19,25 @@ public:
     static bool DirectoryExists(const Path& dir);
     static int64_t Size(const Path& file);         // -1 when absent
 
+    // What one stat of a path (links followed) tells; no path object is made, so a caller that
+    // looks at the same files every cycle stays off the heap.
+    struct Stamp {
+        bool regular = false, directory = false;
+        int64_t size = -1;          // -1 when absent
+        int64_t writtenNs = 0;      // last write, nanoseconds since the epoch
+        uint64_t inode = 0, device = 0;
+        // The same file as it was: same size, write time and identity.
+        bool Same(const Stamp& o) const {
+            return regular && o.regular && size == o.size && writtenNs == o.writtenNs && inode == o.inode && device == o.device;
+        }
+    };
+    static Stamp StatPath(const std::string& path);
+    // The names of the regular files directly in `dir`, in the order the folder lists them: each
+    // name is stored in `buffer` and viewed by `names` (both cleared first, their room kept).
+    // False, with `error` set and no log line, when the folder cannot be listed.
+    static bool ListNamesInto(const std::string& dir, std::string& buffer, std::vector<std::string_view>& names,
+                              std::error_code& error);
+
     // nullopt when the file is absent (no log) or unreadable (logged).
     static std::optional<std::string> TryReadAllText(const Path& file);
     // "" when absent or unreadable.

@@ -1,6 +1,7 @@
 #include "sdk/EventBackgroundService.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -32,16 +33,17 @@ std::vector<std::vector<Models::EventItem>> EventBackgroundService::TakePages(Co
     return pages;
 }
 
-void EventBackgroundService::SavePages(Core::RovaBehaviour& instance,
-                                       const std::vector<std::vector<Models::EventItem>>& pages) {
-    for (const auto& page : pages) {
-        try {
-            if (!WriteFileService::WriteFileSync(instance.GetApplicationFolder(), page))
-                Core::RovaBehaviour::RequestQueue().EnqueueAll(page);
-        } catch (const std::exception& ex) {
-            engine::Log::Error(std::string("Write file error: ") + ex.what());
+void EventBackgroundService::SavePages(Core::RovaBehaviour& instance, std::vector<std::vector<Models::EventItem>> pages) {
+    for (auto& page : pages) SavePage(instance, std::move(page));
+}
+
+void EventBackgroundService::SavePage(Core::RovaBehaviour& instance, std::vector<Models::EventItem>&& page) {
+    try {
+        if (!WriteFileService::WriteFileSync(instance.GetApplicationFolder(), std::move(page)))
             Core::RovaBehaviour::RequestQueue().EnqueueAll(page);
-        }
+    } catch (const std::exception& ex) {
+        engine::Log::Error(std::string("Write file error: ") + ex.what());
+        Core::RovaBehaviour::RequestQueue().EnqueueAll(page);
     }
 }
 
@@ -49,7 +51,7 @@ bool EventBackgroundService::SaveEventQueueToFileSync(Core::RovaBehaviour& insta
     try {
         auto pages = TakePages(instance);
         if (pages.empty()) return false;
-        SavePages(instance, pages);
+        SavePages(instance, std::move(pages));
         return true;
     } catch (const std::exception& ex) {
         engine::Log::Error(std::string("Write file error: ") + ex.what());
@@ -73,7 +75,9 @@ void EventBackgroundService::KeepDrain(Core::RovaBehaviour& instance, Drain& dra
             Core::RovaBehaviour::RequestQueue().EnqueueAll(page);
         }
     }
-    SavePages(instance, {drain.pages.begin() + std::ptrdiff_t(from), drain.pages.end()});
+    // Those pages are done with once saved: the drain only looks past `resolved`.
+    SavePages(instance, {std::make_move_iterator(drain.pages.begin() + std::ptrdiff_t(from)),
+                         std::make_move_iterator(drain.pages.end())});
     drain.resolved = drain.pages.size();
 }
 
@@ -119,7 +123,7 @@ engine::Routine EventBackgroundService::SendOrSaveEventQueueToFile(Core::RovaBeh
             // Every later page of this cycle is only saved.
             onlySaveFile = true;
         }
-        SavePages(*instance, {page});
+        SavePage(*instance, std::move(drain->pages[i]));  // done with: only pages past `resolved` are looked at
         drain->resolved = i + 1;
     }
     *result = sendSuccess;

@@ -44,7 +44,9 @@ public:
     // and every later page to files, so a kill after the pause loses none of them.
     static void KeepDrain(Core::RovaBehaviour& instance, Drain& drain);
     // Writes the pages to files; those that cannot be written go back to the queue.
-    static void SavePages(Core::RovaBehaviour& instance, const std::vector<std::vector<Models::EventItem>>& pages);
+    static void SavePages(Core::RovaBehaviour& instance, std::vector<std::vector<Models::EventItem>> pages);
+    // One page of those: once written, the replay keeps its events (moved out of `page`).
+    static void SavePage(Core::RovaBehaviour& instance, std::vector<Models::EventItem>&& page);
     // Sends one batch; false at once when it is empty, offline or without a token.
     static void SendEventBatchBackgroundThread(Core::RovaBehaviour& instance, const std::vector<Models::EventItem>& batch,
                                                std::function<void(bool)> done);

@@ -12,12 +12,17 @@
 
 namespace Rova::Services {
 
+void WriteFileService::PutPageText(const std::vector<Models::EventItem>& items, std::string& out) {
+    out.clear();
+    for (const auto& e : items) {
+        out += engine::JsonUtil::ToText(e);
+        out += '\n';
+    }
+}
+
 std::string WriteFileService::PageText(const std::vector<Models::EventItem>& items) {
     std::string text;
-    for (const auto& e : items) {
-        text += engine::JsonUtil::ToText(e);
-        text += '\n';
-    }
+    PutPageText(items, text);
     return text;
 }
 
@@ -27,33 +32,49 @@ bool WriteFileService::WriteFile(const std::string& applicationFolder, const std
 }
 
 bool WriteFileService::WriteFileSync(const std::string& applicationFolder, const std::vector<Models::EventItem>& items) {
-    return WritePage(applicationFolder, items).has_value();
+    return Write(applicationFolder, items, nullptr, nullptr);
+}
+
+bool WriteFileService::WriteFileSync(const std::string& applicationFolder, std::vector<Models::EventItem>&& items) {
+    return Write(applicationFolder, items, &items, nullptr);
 }
 
 std::optional<std::string> WriteFileService::WritePage(const std::string& applicationFolder,
                                                        const std::vector<Models::EventItem>& items) {
-    if (items.empty()) return std::nullopt;
-    namespace fs = std::filesystem;
+    std::string file;
+    if (!Write(applicationFolder, items, nullptr, &file)) return std::nullopt;
+    return file;
+}
+
+bool WriteFileService::Write(const std::string& applicationFolder, const std::vector<Models::EventItem>& items,
+                             std::vector<Models::EventItem>* take, std::string* written) {
+    if (items.empty()) return false;
+    // Kept from page to page, so a page costs its text and little else.
+    thread_local std::string folder, file, text;
     try {
-        fs::path folder = fs::path(applicationFolder) / std::string(Utilities::Constants::EventFolder);
-        if (!engine::FileUtil::CreateDirectory(folder)) throw std::runtime_error("cannot create " + folder.string());
-        fs::path file = folder / (engine::WallClock::Current().UtcNow().Format("yyyyMMdd_HHmmss_fff") + ".jsonl");
-        const int64_t before = engine::FileUtil::Size(file);
-        const std::string text = PageText(items);
+        ReadFileService::EventFolderPath(applicationFolder, folder);
+        if (!engine::FileUtil::StatPath(folder).directory && !engine::FileUtil::CreateDirectory(folder))
+            throw std::runtime_error("cannot create " + folder);
+        file.assign(folder).push_back('/');
+        file += engine::WallClock::Current().UtcNow().Format("yyyyMMdd_HHmmss_fff");
+        file += ".jsonl";
+        const auto before = engine::FileUtil::StatPath(file);
+        PutPageText(items, text);
         if (!engine::FileUtil::AppendText(file, text)) {
             // The page goes back to the queue: a half-written copy must not stay to be sent as well,
             // nor run into the next page appended here.
             std::error_code ec;
-            if (before < 0) fs::remove(file, ec);
-            else fs::resize_file(file, uintmax_t(before), ec);
-            throw std::runtime_error("cannot write " + file.string());
+            if (before.size < 0) std::filesystem::remove(file, ec);
+            else std::filesystem::resize_file(file, uintmax_t(before.size), ec);
+            throw std::runtime_error("cannot write " + file);
         }
-        // A new file holds just this page: the replay sends it from memory.
-        if (before < 0) ReadFileService::RememberPage(file.string(), text);
-        return file.string();
+        // The replay sends it from memory.
+        ReadFileService::RememberPage(file, before, text, take ? std::move(*take) : std::vector<Models::EventItem>(items));
+        if (written) *written = file;
+        return true;
     } catch (const std::exception& ex) {
         engine::Log::Error(std::string("Write file error: ") + ex.what());
-        return std::nullopt;
+        return false;
     }
 }
 
