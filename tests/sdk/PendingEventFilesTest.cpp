@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,17 @@
 #include "engine/FileUtil.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
+#include "sdk/EventBackgroundService.h"
 #include "sdk/ReadFileService.h"
+#include "sdk/RovaBehaviour.h"
 #include "sdk/WriteFileService.h"
+#include "support/EventQueueKit.h"
 #include "support/RovaLoopbackKit.h"
+
+namespace Rova::Models {
+// Failures show an event as its line.
+inline void PrintTo(const EventItem& e, std::ostream* os) { *os << engine::JsonUtil::ToText(e); }
+}  // namespace Rova::Models
 
 using Rova::Models::EventItem;
 using Rova::Models::Parameter;
@@ -35,15 +44,33 @@ protected:
     // one list per batch.
     std::vector<std::vector<std::string>> Replay(std::function<bool(const std::vector<EventItem>&)> accept = {}) {
         std::vector<std::vector<std::string>> sent;
-        auto send = [&](const std::vector<EventItem>& batch, std::function<void(bool)> done) {
+        for (auto& batch : ReplayBatches(std::move(accept))) {
             std::vector<std::string> ids;
             for (auto& e : batch) ids.push_back(e.parameters.empty() ? "" : e.parameters[0].value);
             sent.push_back(ids);
+        }
+        return sent;
+    }
+    // The same, giving the batches whole.
+    std::vector<std::vector<EventItem>> ReplayBatches(std::function<bool(const std::vector<EventItem>&)> accept = {}) {
+        std::vector<std::vector<EventItem>> sent;
+        auto send = [&](const std::vector<EventItem>& batch, std::function<void(bool)> done) {
+            sent.push_back(batch);
             done(accept ? accept(batch) : true);
         };
         auto h = kit.core->StartCoroutine(ReadFileService::ReadFiles(kit.data.Path(), send, 15));
         kit.Pump([h] { return !h.IsRunning(); });
         return sent;
+    }
+    static bool Refuse(const std::vector<EventItem>&) { return false; }
+    // The pause save of what is queued, as the game runs it: stamped, cut into pages, each written.
+    void SaveQueued(const std::vector<EventItem>& events) {
+        eventkit::Clear();
+        for (const auto& e : events) Rova::Core::RovaBehaviour::AddLogRequestToQueue(e);
+        ASSERT_TRUE(Rova::Services::EventBackgroundService::SaveEventQueueToFileSync(*kit.core));
+    }
+    static EventItem Stamped(const std::string& id, const std::string& channel = "store") {
+        return EventItem("e", {Parameter("id", id), Parameter("installChannel", channel)});
     }
     void SetNow(int day, int hour, int minute) {
         kit.clock->SetUtc(engine::DateTime::FromCivil(2026, 3, day, hour, minute, 0, engine::DateTime::Kind::Utc));
@@ -144,4 +171,98 @@ TEST_F(PendingEventFiles, AnUnchangedPageIsSentAgainWithoutReadingItAChangedOneI
     EXPECT_EQ(sorted(Replay(refuse)), (std::vector<std::vector<std::string>>{{"2"}, {"w"}}));
     EXPECT_EQ(engine::FileUtil::Totals().reads - reads2, 1);
     EXPECT_EQ(Files().size(), 2u);
+}
+
+// Pages the game writes in one millisecond share a file; the replay sends it from what the pages
+// were made of, without reading the file back.
+TEST_F(PendingEventFiles, PagesOfOneMillisecondGoFromMemoryOnceEachInOrder) {
+    SetNow(20, 12, 0);
+    kit.core->SetInstallChannel("store");
+    std::vector<EventItem> queued, expected;
+    for (int i = 0; i < 25; ++i) {  // three pages of 10, 10 and 5
+        queued.push_back(Event(std::to_string(i)));
+        expected.push_back(Stamped(std::to_string(i)));
+    }
+    const long reads0 = engine::FileUtil::Totals().reads;
+    SaveQueued(queued);
+    ASSERT_EQ(Files(), (std::vector<std::string>{"20260320_120000_000.jsonl"}));
+    // A later pause in the same millisecond appends one more page.
+    SaveQueued({Event("25")});
+    expected.push_back(Stamped("25"));
+    EXPECT_EQ(ReplayBatches(Refuse), (std::vector<std::vector<EventItem>>{expected}));
+    EXPECT_EQ(ReplayBatches(Refuse), (std::vector<std::vector<EventItem>>{expected}));
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads0, 0) << "no replay read the file the game wrote";
+    // Delivered, it goes.
+    EXPECT_EQ(ReplayBatches(), (std::vector<std::vector<EventItem>>{expected}));
+    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(ReplayBatches().empty());
+}
+
+// The memory of a page holds only while the file is as the game left it.
+TEST_F(PendingEventFiles, APageChangedBehindTheGamesBackIsReadAgain) {
+    SetNow(20, 12, 0);
+    kit.core->SetInstallChannel("store");
+    const std::string file = Folder() + "/20260320_120000_000.jsonl";
+    SaveQueued({Event("1")});
+    EXPECT_EQ(Replay(Refuse), (std::vector<std::vector<std::string>>{{"1"}}));
+
+    // Another line added by someone else, then a page of the game in the same millisecond: the file
+    // is no longer what the game remembers, so both go as the file reads.
+    const long reads0 = engine::FileUtil::Totals().reads;
+    ASSERT_TRUE(engine::FileUtil::AppendText(file, Line("x") + "\n"));
+    SaveQueued({Event("2")});
+    EXPECT_EQ(Replay(Refuse), (std::vector<std::vector<std::string>>{{"1", "x", "2"}}));
+    const long reads1 = engine::FileUtil::Totals().reads;
+    EXPECT_EQ(reads1 - reads0, 1);
+
+    // Replaced by a file of the same size: read afresh.
+    ASSERT_EQ(Line("y").size(), Line("x").size());
+    const std::string replaced = engine::FileUtil::ReadAllText(file);
+    const long reads2 = engine::FileUtil::Totals().reads;
+    ASSERT_TRUE(engine::FileUtil::WriteAtomic(file, std::string(replaced).replace(replaced.find(R"("x")"), 3, R"("y")")));
+    EXPECT_EQ(Replay(Refuse), (std::vector<std::vector<std::string>>{{"1", "y", "2"}}));
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads2, 1);
+    // Read once, it goes from memory again.
+    EXPECT_EQ(Replay(Refuse), (std::vector<std::vector<std::string>>{{"1", "y", "2"}}));
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads2, 1);
+}
+
+// What the replay sends from memory is what a new process reading the same files would send.
+TEST_F(PendingEventFiles, PagesFromMemoryEqualAColdReadOfTheirFiles) {
+    SetNow(20, 12, 0);
+    kit.core->SetInstallChannel("store");
+    Put("20260320_120100_000.jsonl", Line("outside"));  // no line feed at its end
+    Put("b.jsonl", Line("b") + "\n{broken\n");
+    SaveQueued({EventItem("quote\"and\nline", {Parameter("v", "tab\there \xC3\xA9")}), EventItem("bare"),
+                EventItem("e", {Parameter("id", "bad\xFFutf8")})});
+    const long reads0 = engine::FileUtil::Totals().reads;
+    EXPECT_EQ(ReplayBatches(Refuse).size(), 3u);
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads0, 2) << "only the files put there behind the game's back";
+    // Two pages of the game run into the file without a final line feed: its first line is broken.
+    SetNow(20, 12, 1);
+    SaveQueued({Event("later")});
+    SaveQueued({Event("same ms")});
+    // Worked out by hand: the channel goes last, a byte that is not UTF-8 reads back as U+FFFD.
+    const std::vector<std::vector<EventItem>> expected{
+        {Event("b")},
+        {Stamped("same ms")},
+        {EventItem("quote\"and\nline", {Parameter("v", "tab\there \xC3\xA9"), Parameter("installChannel", "store")}),
+         EventItem("bare", {Parameter("installChannel", "store")}),
+         EventItem("e", {Parameter("id", "bad\xEF\xBF\xBDutf8"), Parameter("installChannel", "store")})},
+    };
+    auto sorted = [](std::vector<std::vector<EventItem>> v) {
+        std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) {
+            return x.front().parameters.front().value < y.front().parameters.front().value;
+        });
+        return v;
+    };
+    auto warm = sorted(ReplayBatches(Refuse));
+    auto again = sorted(ReplayBatches(Refuse));
+    ReadFileService::ForgetPages();
+    const long reads1 = engine::FileUtil::Totals().reads;
+    auto cold = sorted(ReplayBatches(Refuse));
+    EXPECT_EQ(engine::FileUtil::Totals().reads - reads1, 3) << "a cold replay reads every file";
+    EXPECT_EQ(cold, expected);
+    EXPECT_EQ(warm, expected);
+    EXPECT_EQ(again, expected);
 }
