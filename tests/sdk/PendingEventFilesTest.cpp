@@ -15,6 +15,7 @@
 #include "sdk/ReadFileService.h"
 #include "sdk/RovaBehaviour.h"
 #include "sdk/WriteFileService.h"
+#include "support/AllocationCounter.h"  // the one file of tests_sdk that counts
 #include "support/EventQueueKit.h"
 #include "support/RovaLoopbackKit.h"
 
@@ -265,4 +266,41 @@ TEST_F(PendingEventFiles, PagesFromMemoryEqualAColdReadOfTheirFiles) {
     EXPECT_EQ(cold, expected);
     EXPECT_EQ(warm, expected);
     EXPECT_EQ(again, expected);
+}
+
+// Offline, every cycle walks all the kept pages: a cycle that finds them as they were costs the
+// same whether there are three or thirty.
+TEST_F(PendingEventFiles, AReplayOfUnchangedPagesAllocatesNothingPerPage) {
+    kit.core->SetInstallChannel("store");
+    const auto start = engine::DateTime::FromCivil(2026, 3, 20, 12, 0, 0, engine::DateTime::Kind::Utc);
+    int written = 0;
+    auto writePages = [&](int count) {
+        for (int i = 0; i < count; ++i, ++written) {
+            kit.clock->SetUtc(engine::DateTime(start.Ticks() + written * 10'000, engine::DateTime::Kind::Utc));  // 1 ms apart
+            SaveQueued({Event(std::to_string(written))});
+        }
+    };
+    int batches = 0;
+    auto send = [&batches](const std::vector<EventItem>&, std::function<void(bool)> done) {
+        ++batches;
+        done(false);
+    };
+    auto replay = [&] {
+        batches = 0;
+        const long before = g_allocations.load();
+        g_counting = true;
+        auto h = kit.core->StartCoroutine(ReadFileService::ReadFiles(kit.data.Path(), send, 15));
+        kit.Pump([h] { return !h.IsRunning(); });
+        g_counting = false;
+        return g_allocations.load() - before;
+    };
+    writePages(3);
+    replay();  // the first replay makes its buffers
+    const long few = replay();
+    EXPECT_EQ(batches, 3);
+    writePages(27);
+    replay();
+    const long many = replay();
+    EXPECT_EQ(batches, 30);
+    EXPECT_EQ(many, few) << "allocations per replay: " << few << " with 3 pages, " << many << " with 30";
 }
