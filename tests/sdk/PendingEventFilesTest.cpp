@@ -93,6 +93,28 @@ TEST_F(PendingEventFiles, APageIsOneFileOfOneLinePerEventNamedForTheUtcTime) {
               Line("a") + "\n" + Line("b") + "\n" + Line("c") + "\n");
 }
 
+// Each line is the compact form of its own event, whatever the events before it held.
+TEST_F(PendingEventFiles, EachLineIsItsEventAloneInCompactForm) {
+    SetNow(20, 12, 0);
+    const std::vector<EventItem> page{
+        EventItem("a", {Parameter("x", "1"), Parameter("y", "2"), Parameter("z", "3")}),
+        EventItem("b"),
+        EventItem("q\"\n", {Parameter("n\\", "\x01\xFF")}),
+        EventItem("c", {Parameter("x", "a value of more than fifteen bytes"), Parameter("y", "")}),
+        EventItem("d", {Parameter("x", "1"), Parameter("y", "2"), Parameter("z", "3"), Parameter("w", "4")}),
+    };
+    const std::string expected =
+        R"({"eventName":"a","parameters":[{"name":"x","value":"1"},{"name":"y","value":"2"},{"name":"z","value":"3"}]})" "\n"
+        R"({"eventName":"b","parameters":[]})" "\n"
+        R"({"eventName":"q\"\n","parameters":[{"name":"n\\","value":"\u0001)" "\xEF\xBF\xBD" R"("}]})" "\n"
+        R"({"eventName":"c","parameters":[{"name":"x","value":"a value of more than fifteen bytes"},{"name":"y","value":""}]})" "\n"
+        R"({"eventName":"d","parameters":[{"name":"x","value":"1"},{"name":"y","value":"2"},{"name":"z","value":"3"},{"name":"w","value":"4"}]})" "\n";
+    EXPECT_EQ(WriteFileService::PageText(page), expected);
+    ASSERT_TRUE(WriteFileService::WriteFileSync(kit.data.Path(), page));
+    EXPECT_EQ(engine::FileUtil::ReadAllText(Folder() + "/20260320_120000_000.jsonl"), expected);
+    EXPECT_EQ(WriteFileService::PageText({EventItem("b")}), R"({"eventName":"b","parameters":[]})" "\n");
+}
+
 TEST_F(PendingEventFiles, FilesPastTheDayLimitGoUnsentTheOthersGoAsOneBatchEach) {
     SetNow(20, 12, 0);
     Put("20260305_115900_000.jsonl", Line("old") + "\n");          // 15 days and 1 minute ago
