@@ -20,6 +20,8 @@ struct PrefsState {
     bool loaded = false;
     bool dirty = false;
     unsigned generation = 0;
+    // The folder generation whose file holds these values; none until a load or save.
+    unsigned written = ~0u;
 };
 PrefsState& State() {
     static PrefsState s;
@@ -41,6 +43,7 @@ void Load(PrefsState& s) {
     s.loaded = true;
     s.generation = DataFolder::Generation();
     std::string path = DataFolder::File(Prefs::kFileName);
+    s.written = ~0u;
     auto text = FileUtil::TryReadAllText(path);
     if (!text) return;
     Json parsed = Json::parse(*text, nullptr, false);
@@ -68,14 +71,17 @@ PrefsState& Ready() {
 }
 
 const Json* Find(PrefsState& s, std::string_view key) {
-    auto it = s.values.find(std::string(key));
+    auto it = s.values.find(key);  // looked up by view: keys are read all through play
     return it == s.values.end() ? nullptr : &*it;
 }
 
 void Put(std::string_view key, Json value) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    Ready().values[std::string(key)] = std::move(value);
+    Json& slot = Ready().values[std::string(key)];
+    // The same value again leaves nothing to write.
+    if (slot == value && slot.type() == value.type()) return;
+    slot = std::move(value);
     s.dirty = true;
 }
 }  // namespace
@@ -129,13 +135,17 @@ bool Prefs::Save() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     Ready();
+    const std::string path = DataFolder::File(kFileName);
+    // Nothing changed since the file was written: writing it again would only cost a write.
+    if (!s.dirty && s.written == s.generation && FileUtil::Exists(path)) return true;
     // Replace, not throw, on text that is not UTF-8: a bad string must not cost every other value.
     std::string text = s.values.dump(1, '\t', false, Json::error_handler_t::replace);
-    if (!FileUtil::WriteAtomic(DataFolder::File(kFileName), text)) {
+    if (!FileUtil::WriteAtomic(path, text)) {
         Log::Error("[Prefs] save failed; values kept in memory");
         return false;
     }
     s.dirty = false;
+    s.written = s.generation;
     return true;
 }
 

@@ -76,12 +76,12 @@ GridPlantController* GameplayController::GetFreeGridPlant() const {
 }
 
 bool GameplayController::CanMergePlant() const {
-    std::vector<int> seen;
-    for (auto* slot : GridPlants) {
-        auto* p = Occupant(slot);
+    // Asked all through play: a pair is looked for without building a list of levels.
+    for (size_t i = 0; i < GridPlants.size(); ++i) {
+        auto* p = Occupant(GridPlants[i]);
         if (!p || p->Level < 0) continue;
-        if (std::find(seen.begin(), seen.end(), p->Level) != seen.end()) return true;
-        seen.push_back(p->Level);
+        for (size_t j = i + 1; j < GridPlants.size(); ++j)
+            if (auto* q = Occupant(GridPlants[j]); q && q->Level == p->Level) return true;
     }
     return false;
 }

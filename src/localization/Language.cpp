@@ -152,7 +152,9 @@ std::string Language::CleanValue(std::string value) {
     const size_t first = value.find_first_not_of(kSpace);
     if (first == std::string::npos) return {};
     const size_t last = value.find_last_not_of(kSpace);
-    return value.substr(first, last - first + 1);
+    value.erase(last + 1);
+    value.erase(0, first);
+    return value;
 }
 
 void Language::AddLableLanguage(LabelLanguages* label) {

@@ -20,7 +20,9 @@ struct State {
     std::vector<Localization::LanguageEntry> languages = BuiltInLanguages();
     std::string defaultLanguage = "en";
     // Tables read this run; nullopt marks a language without a resource (logged once).
-    std::map<std::string, std::optional<std::map<std::string, std::string>>> tables;
+    // Looked up by view: texts are translated all through play.
+    using Table = std::map<std::string, std::string, std::less<>>;
+    std::map<std::string, std::optional<Table>, std::less<>> tables;
 };
 
 State& S() {
@@ -28,14 +30,19 @@ State& S() {
     return s;
 }
 
-const std::map<std::string, std::string>* TableOf(const std::string& code) {
+const State::Table* TableOf(const std::string& code) {
     auto& tables = S().tables;
     auto it = tables.find(code);
     if (it == tables.end()) {
         const std::string name = "Languages/" + code;
         std::optional<std::string> text = engine::Resources::TryLoadText(name);
         if (!text) Log::Error("[Localization] missing string table \"" + name + "\"; texts show their keys");
-        it = tables.emplace(code, text ? std::optional(Language::ReadXML(*text)) : std::nullopt).first;
+        std::optional<State::Table> table;
+        if (text) {
+            auto read = Language::ReadXML(*text);
+            table.emplace(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+        }
+        it = tables.emplace(code, std::move(table)).first;
     }
     return it->second ? &*it->second : nullptr;
 }
@@ -77,7 +84,7 @@ bool Localization::SetCurrentLanguage(std::string_view code) {
 std::string Localization::Translate(std::string_view key) {
     const auto* table = TableOf(CurrentLanguage());
     if (!table) return std::string(key);
-    auto it = table->find(std::string(key));
+    auto it = table->find(key);
     return it == table->end() ? std::string(key) : Language::CleanValue(it->second);
 }
 

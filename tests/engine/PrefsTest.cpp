@@ -49,6 +49,41 @@ TEST(Prefs, SurviveARestartOnlyWhenSaved) {
     EXPECT_FALSE(Prefs::HasKey("unsaved"));
 }
 
+// A save with nothing new writes nothing; a changed value, a changed kind, a removal or a lost
+// file each make the next save write.
+TEST(Prefs, SaveWritesOnlyWhatChanged) {
+    TempDataFolder dir;
+    Prefs::SetString("CountryCode", "");
+    Prefs::SetInt("level", 3);
+    ASSERT_TRUE(Prefs::Save());
+    const std::string path = engine::DataFolder::File(Prefs::kFileName);
+    struct Step {
+        const char* what;
+        void (*change)(const std::string& path);
+        long writes;  // files written by the save that follows
+    };
+    const Step steps[] = {
+        {"nothing", [](const std::string&) {}, 0},
+        {"the same string", [](const std::string&) { Prefs::SetString("CountryCode", ""); }, 0},
+        {"the same int", [](const std::string&) { Prefs::SetInt("level", 3); }, 0},
+        {"another int", [](const std::string&) { Prefs::SetInt("level", 4); }, 1},
+        {"the same number as a float", [](const std::string&) { Prefs::SetFloat("level", 4.0f); }, 1},
+        {"a key removed", [](const std::string&) { Prefs::DeleteKey("level"); }, 1},
+        {"an absent key removed", [](const std::string&) { Prefs::DeleteKey("level"); }, 0},
+        {"the file lost", [](const std::string& p) { FileUtil::DeleteFile(p); }, 1},
+    };
+    for (const Step& step : steps) {
+        step.change(path);
+        const long before = FileUtil::Totals().writes;
+        EXPECT_TRUE(Prefs::Save()) << step.what;
+        EXPECT_EQ(FileUtil::Totals().writes - before, step.writes) << step.what;
+        EXPECT_TRUE(FileUtil::Exists(path)) << step.what;
+    }
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetString("CountryCode", "VN"), "");
+    EXPECT_FALSE(Prefs::HasKey("level"));
+}
+
 TEST(Prefs, FollowTheDataFolder) {
     {
         TempDataFolder first;

@@ -153,6 +153,24 @@ TEST_F(PlantShopTest, GoldPurchasesRaiseTheLevelsPriceGemAndVideoOnesDoNot) {
     EXPECT_EQ(analyticskit::Last(), "BuyPlantInShop levelPlant=lv11");
 }
 
+// Hidden cards skip the gold changes of play and show the right price when the popup is back.
+TEST_F(PlantShopTest, CardsCatchUpWhenTheHiddenPopupShowsAgain) {
+    Progress(12, 10, 10, 10);
+    b.res->PlantDatabase.CostNext[3] = 1.17f;
+    b.res->PlantDatas[3].CostBase = 100;
+    b.gd().PlantBuyCount[3] = 2;
+    shop->OnOpen();
+    ShopPlantItem* card = Card(3);
+    EXPECT_NEAR(card->Cost, 136.89, 1e-3);
+    shop->GetObject().SetActive(false);
+    b.gd().PlantBuyCount[3] = 3;  // bought elsewhere, then gold changes
+    b.dm->SetGold(500);
+    eng.RunFor(0.25);
+    shop->GetObject().SetActive(true);  // shown again without a fresh open
+    eng.RunFrames(2);
+    EXPECT_NEAR(card->Cost, 160.1613, 1e-3);  // 100 x 1.17 cubed
+}
+
 TEST_F(PlantShopTest, ShortOfGemsOpensTheGemShopAndChangesNothing) {
     Progress(12, 10, 10, 10);
     shop->OnOpen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "engine/Object.h"
 #include "data/GamePlayResource.h"
 #include "ui/popups/PlantShopScrollerController.h"
 
@@ -33,7 +34,18 @@ void ShopUIController::OnDestroy() {
 }
 
 void ShopUIController::RefreshItems() {
+    // Gold changes all through play; hidden cards catch up when the popup shows again.
+    if (!GetObject().ActiveInHierarchy()) {
+        itemsBehind_ = true;
+        return;
+    }
+    itemsBehind_ = false;
     if (auto* list = plantShopScrollerController.Get()) list->RefreshContent();
+}
+
+void ShopUIController::OnEnable() {
+    PanelUIController::OnEnable();
+    if (itemsBehind_) RefreshItems();
 }
 
 void ShopUIController::OnOpen() {

@@ -23,9 +23,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Listen();
     engine::Subscription goldSub_;
+    bool itemsBehind_ = false;  // gold changed while hidden
 };
