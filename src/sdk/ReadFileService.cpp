@@ -273,9 +273,10 @@ engine::Routine ReadFileService::ReadFiles(std::string applicationFolder, Sender
         if (send) send(*kept, [slot, round](bool ok) { ReplyLease::Answer(slot, round, ok); });
         else ReplyLease::Answer(slot, round, false);
         kept.reset();  // the sender took what it needs; a page appended meanwhile extends the list in place
-        // Most answers come at once (offline, no token); only a request on its way is waited for.
+        // A page a frame, answered at once or not: the replay's pace decides how later events
+        // are grouped into pages.
         auto answered = [slot] { return ReplyLease::Answered(slot) >= 0; };
-        if (!answered()) co_await engine::WaitUntil(answered);
+        co_await engine::WaitUntil(answered);
         if (ReplyLease::Answered(slot) != 1) continue;
         if (auto it = pages.find(b.path); it != pages.end()) pages.erase(it);
         // A page written to the same file while the batch was out stays for the next replay.
