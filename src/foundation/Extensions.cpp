@@ -196,7 +196,8 @@ void Extensions::XOROperatorInto(std::string_view input, std::string_view key, s
     // Unit by unit, without the two 16-bit copies: the key's units are read again from its start
     // whenever they run out.
     out.clear();
-    out.reserve(input.size());
+    // Grown by doubling, so a text a little longer than the last one seldom needs new memory.
+    if (out.capacity() < input.size()) out.reserve(std::max(input.size(), 2 * out.capacity()));
     Utf8Units in{input};
     Utf8Units keyUnits{key};
     Utf8Out writer{out};
