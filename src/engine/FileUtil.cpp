@@ -22,7 +22,7 @@ std::atomic<int> g_failWrites{0};
 std::atomic<long> g_reads{0}, g_writes{0}, g_durableWrites{0};
 
 void Fail(std::string_view what, const std::string& file, std::string_view why) {
-    Log::Error("[File] " + std::string(what) + " " + std::string(file) + ": " + std::string(why));
+    Log::Error("[File] " + std::string(what) + " " + file + ": " + std::string(why));
 }
 void Fail(std::string_view what, const fs::path& p, std::string_view why) { Fail(what, p.native(), why); }
 
