@@ -84,6 +84,15 @@ std::string DataFactory::SavePath() const {
     return dataPath.empty() ? engine::DataFolder::File(FileName) : dataPath;
 }
 
+const DataFactory::SaveFiles& DataFactory::Files() {
+    if (dataPath.empty() || files_.madeFor != dataPath || files_.file.empty()) {
+        files_.madeFor = dataPath;
+        files_.file = SavePath();
+        files_.backup = BackupPath();
+    }
+    return files_;
+}
+
 bool DataFactory::ReadSaveFile(const std::string& path, GameData& out, std::string& why) const {
     std::optional<std::string> raw = FileUtil::TryReadAllText(path);
     if (!raw) {
@@ -215,18 +224,22 @@ void DataFactory::LoadDataDefault() {
 bool DataFactory::Save(bool /*tut*/) {
     if (!DataLoaded) return false;
     GD.TimeOffGame = Extensions::NowStamp();
-    const std::string text = Extensions::XOROperator(JsonUtil::ToText(GD), KEY);
-    const std::string path = SavePath();
-    const std::string backup = BackupPath();
+    // Saves come at every wave start: the tree and texts of the last one are written over.
+    JsonUtil::ToJsonInto(saveTree_, GD);
+    JsonUtil::DumpInto(saveTree_, saveText_);
+    Extensions::XOROperatorInto(saveText_, KEY, saveBytes_);
+    const SaveFiles& files = Files();
+    const std::filesystem::path& path = files.file;
+    const std::filesystem::path& backup = files.backup;
 
     // The file on disk is the last good save: it becomes the backup before the new one goes in,
     // so a crash at any point leaves one of the two readable.
     bool movedToBackup = false;
     if (fileIsGood_ && FileUtil::Exists(path)) {
         movedToBackup = FileUtil::Rename(path, backup);
-        if (!movedToBackup) Log::Warning("[DataFactory] could not keep the previous save as " + backup);
+        if (!movedToBackup) Log::Warning("[DataFactory] could not keep the previous save as " + backup.string());
     }
-    if (!FileUtil::WriteAtomic(path, text)) {
+    if (!FileUtil::WriteAtomic(path, saveBytes_)) {
         Log::Error("[DataFactory] saving failed; the last good save is kept");
         if (movedToBackup && !FileUtil::Exists(path)) FileUtil::Rename(backup, path);
         fileIsGood_ = FileUtil::Exists(path) && (movedToBackup || fileIsGood_);

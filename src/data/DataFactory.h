@@ -1,9 +1,11 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "data/GameData.h"
 #include "engine/Event.h"
+#include "engine/JsonUtil.h"
 #include "engine/Routine.h"
 #include "engine/SceneSingleton.h"
 #include "foundation/ComponentCore.h"
@@ -78,7 +80,18 @@ private:
     void KeepAside(const std::string& path, const std::string& why);
     engine::Routine ICleanUp();
 
+    // The save file and its backup as paths, made again only when dataPath changes.
+    struct SaveFiles {
+        std::string madeFor;
+        std::filesystem::path file, backup;
+    };
+    const SaveFiles& Files();
+
     engine::RoutineHandle cleanUpRoutine_;
+    // Kept from one save to the next so that a save of a record of the same shape reuses them.
+    engine::JsonUtil::Json saveTree_;
+    std::string saveText_, saveBytes_;
+    SaveFiles files_;
     int cleanUps_ = 0;
     bool fileIsGood_ = false;  // the file at SavePath() was read or written by this run
 };

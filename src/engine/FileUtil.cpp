@@ -22,8 +22,18 @@ namespace {
 std::atomic<int> g_failWrites{0};
 std::atomic<long> g_reads{0}, g_writes{0}, g_durableWrites{0};
 
-void Fail(std::string_view what, const fs::path& p, std::string_view why) {
-    Log::Error("[File] " + std::string(what) + " " + p.string() + ": " + std::string(why));
+void Fail(std::string_view what, const std::string& file, std::string_view why) {
+    Log::Error("[File] " + std::string(what) + " " + file + ": " + std::string(why));
+}
+void Fail(std::string_view what, const fs::path& p, std::string_view why) { Fail(what, p.native(), why); }
+
+// The folder holding `file`: everything before its last '/' ("." when there is none), written
+// over `out` so that a path written again and again builds nothing.
+void ParentOf(const std::string& file, std::string& out) {
+    const size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos) out.assign(".");
+    else if (slash == 0) out.assign("/");
+    else out.assign(file, 0, slash);
 }
 
 bool TakeSimulatedFailure() {
@@ -33,7 +43,14 @@ bool TakeSimulatedFailure() {
     return false;
 }
 
-bool EnsureParent(const fs::path& file) {
+bool EnsureParent(const std::string& name) {
+    // Saves pass here at every wave start: the folder almost always exists, so look first
+    // without building paths.
+    thread_local std::string folder;
+    ParentOf(name, folder);
+    struct stat st;
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    const fs::path file(name);
     fs::path parent = file.parent_path();
     if (parent.empty()) return true;
     std::error_code ec;
@@ -62,7 +79,7 @@ bool WriteFd(int fd, std::string_view data, bool simulateFailure) {
     return !simulateFailure;
 }
 
-bool WriteWithFlags(const char* what, const fs::path& file, std::string_view data, int flags, bool sync) {
+bool WriteWithFlags(const char* what, const std::string& file, std::string_view data, int flags, bool sync) {
     g_writes.fetch_add(1, std::memory_order_relaxed);
     if (!EnsureParent(file)) return false;
     bool simulated = TakeSimulatedFailure();
@@ -209,7 +226,7 @@ std::string FileUtil::ReadFirstLine(const Path& file) {
 }
 
 bool FileUtil::WriteAllText(const Path& file, std::string_view data) {
-    return WriteWithFlags("cannot write", file, data, O_WRONLY | O_CREAT | O_TRUNC, false);
+    return WriteWithFlags("cannot write", file.native(), data, O_WRONLY | O_CREAT | O_TRUNC, false);
 }
 
 bool FileUtil::WriteAllBytes(const Path& file, const std::vector<uint8_t>& data) {
@@ -218,23 +235,22 @@ bool FileUtil::WriteAllBytes(const Path& file, const std::vector<uint8_t>& data)
 
 bool FileUtil::WriteAtomic(const Path& file, std::string_view data) {
     g_durableWrites.fetch_add(1, std::memory_order_relaxed);
-    fs::path tmp = file;
+    // Kept per thread: the save comes through here at every wave start.
+    thread_local std::string tmp, folder;
+    tmp.assign(file.native());
     tmp += ".tmp";
     if (!WriteWithFlags("cannot write", tmp, data, O_WRONLY | O_CREAT | O_TRUNC, true)) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
+        ::unlink(tmp.c_str());
         return false;
     }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        Fail("cannot replace", file, ec.message());
-        fs::remove(tmp, ec);
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        Fail("cannot replace", file, std::strerror(errno));
+        ::unlink(tmp.c_str());
         return false;
     }
     // The rename itself reaches the disk with the folder's entry.
-    fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    int dfd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ParentOf(file.native(), folder);
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -243,7 +259,7 @@ bool FileUtil::WriteAtomic(const Path& file, std::string_view data) {
 }
 
 bool FileUtil::AppendText(const Path& file, std::string_view text) {
-    return WriteWithFlags("cannot append to", file, text, O_WRONLY | O_CREAT | O_APPEND, false);
+    return WriteWithFlags("cannot append to", file.native(), text, O_WRONLY | O_CREAT | O_APPEND, false);
 }
 
 bool FileUtil::CreateDirectory(const Path& dir) {
@@ -318,7 +334,7 @@ bool FileUtil::DeleteDirectory(const Path& dir) {
 }
 
 bool FileUtil::Rename(const Path& from, const Path& to) {
-    if (!EnsureParent(to)) return false;
+    if (!EnsureParent(to.native())) return false;
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {

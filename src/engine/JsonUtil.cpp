@@ -1,6 +1,7 @@
 #include "engine/JsonUtil.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/Log.h"
@@ -8,6 +9,13 @@
 namespace engine {
 
 namespace {
+
+// Where the kept serializer writes: the string of the current DumpInto.
+struct StringSink final : nlohmann::detail::output_adapter_protocol<char> {
+    std::string* target = nullptr;
+    void write_character(char c) override { target->push_back(c); }
+    void write_characters(const char* s, std::size_t length) override { target->append(s, length); }
+};
 
 // Deepest nesting of arrays and objects in JSON text, strings skipped; stops counting past
 // `limit`. Malformed text is left for the parser to report.
@@ -48,11 +56,42 @@ std::optional<JsonUtil::Json> JsonUtil::Parse(std::string_view text, std::string
 }
 
 std::string JsonUtil::Dump(const Json& json, int indent) {
+    std::string text;
+    DumpInto(json, text, indent);
+    return text;
+}
+
+void JsonUtil::DumpInto(const Json& json, std::string& out, int indent) {
+    out.clear();
     if (NestedDeeperThan(json)) {
         ReportTooDeep("value to write");
-        return "null";
+        out = "null";
+        return;
     }
-    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+    // Json::dump builds a serializer each time (a shared output and a 512-character indent);
+    // one per thread, pointed at the caller's string, writes the same text without them.
+    struct Kept {
+        std::shared_ptr<StringSink> sink = std::make_shared<StringSink>();
+        nlohmann::detail::serializer<Json> serializer{sink, ' ', Json::error_handler_t::replace};
+    };
+    thread_local Kept kept;
+    kept.sink->target = &out;
+    kept.serializer.dump(json, indent >= 0, false, indent >= 0 ? unsigned(indent) : 0u);
+    kept.sink->target = nullptr;
+}
+
+JsonUtil::Json& JsonUtil::EntryAt(Json::object_t& entries, size_t index, std::string_view key) {
+    // ordered_map's own operator[] and emplace look keys up; the list underneath is walked by index.
+    auto& list = static_cast<Json::object_t::Container&>(entries);
+    if (index < list.size() && list[index].first == key) return list[index].second;
+    KeepEntries(entries, index);
+    list.emplace_back(std::string(key), nullptr);
+    return list.back().second;
+}
+
+void JsonUtil::KeepEntries(Json::object_t& entries, size_t count) {
+    auto& list = static_cast<Json::object_t::Container&>(entries);
+    while (list.size() > count) list.pop_back();
 }
 
 bool JsonUtil::NestedDeeperThan(const Json& json, int limit) {

@@ -46,6 +46,14 @@ public:
     static Json ToJson(const T& value, WriteOptions options = {}) {
         return Writer{options}.Encode(value);
     }
+    // Writes `value` over `out`, a tree the caller keeps between writes, so that `out` ends equal
+    // to ToJson(value, options), whatever it held before. Parts that already have the right shape
+    // are updated in place (strings keep their capacity, arrays and objects their storage), so a
+    // value written again with the same shape allocates nothing. The keys of a record must differ.
+    template <class T>
+    static void ToJsonInto(Json& out, const T& value, WriteOptions options = {}) {
+        Writer{options}.EncodeInto(out, value);
+    }
     // Compact by default; indent >= 0 pretty-prints.
     template <class T>
     static std::string ToText(const T& value, int indent = -1, WriteOptions options = {}) {
@@ -85,6 +93,8 @@ public:
     // Never throws: text that is not UTF-8 is replaced by U+FFFD. A value nested deeper than
     // kMaxDepth is written as "null", with one log line.
     static std::string Dump(const Json& json, int indent = -1);
+    // The same text as Dump, written over `out` (its capacity is reused).
+    static void DumpInto(const Json& json, std::string& out, int indent = -1);
     // True when arrays and objects in `json` nest more than `limit` levels ("[[1]]" is two).
     // Walks without recursion.
     static bool NestedDeeperThan(const Json& json, int limit = kMaxDepth);
@@ -105,7 +115,13 @@ private:
         WriteOptions options;
         template <class T>
         Json Encode(const T& value) const;
+        template <class T>
+        void EncodeInto(Json& out, const T& value) const;
     };
+    // The value of entry `index` when its key is `key`; otherwise the entries from `index` on are
+    // dropped and a null entry for `key` is appended.
+    static Json& EntryAt(Json::object_t& entries, size_t index, std::string_view key);
+    static void KeepEntries(Json::object_t& entries, size_t count);
     struct Reader {
         // Where a value sits; spelled out only for a field reported wrong, so a good read builds
         // no strings for its names.
@@ -180,6 +196,48 @@ JsonUtil::Json JsonUtil::Writer::Encode(const T& value) const {
         Json out = Json::object();
         for (const auto& [k, v] : value) out[k] = Encode(v);
         return out;
+    } else {
+        static_assert(kUnsupported<T>, "JsonUtil: unsupported field type");
+    }
+}
+
+template <class T>
+void JsonUtil::Writer::EncodeInto(Json& out, const T& value) const {
+    if constexpr (std::is_same_v<T, Json>) {
+        if (NestedDeeperThan(value)) {
+            ReportTooDeep("value");
+            out = nullptr;
+            return;
+        }
+        if (&out != &value) out = value;
+    } else if constexpr (IsRecord<T>) {
+        if (!out.is_object()) out = Json::object();
+        auto& entries = out.template get_ref<Json::object_t&>();
+        size_t index = 0;
+        auto visit = [&](const char* key, const auto& field) { EncodeInto(EntryAt(entries, index++, key), field); };
+        const_cast<T&>(value).Fields(visit);
+        KeepEntries(entries, index);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        out = Encode(value);  // a number or bool: nothing to allocate
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        const std::string_view text(value);
+        if (out.is_string()) out.template get_ref<std::string&>().assign(text.data(), text.size());
+        else out = std::string(text);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) EncodeInto(out, *value);
+        else out = nullptr;
+    } else if constexpr (IsVector<T>::value) {
+        if (!out.is_array()) out = Json::array();
+        auto& items = out.template get_ref<Json::array_t&>();
+        items.resize(value.size());
+        for (size_t i = 0; i < value.size(); ++i)
+            EncodeInto(items[i], static_cast<const typename T::value_type&>(value[i]));
+    } else if constexpr (IsStringMap<T>::value) {
+        if (!out.is_object()) out = Json::object();
+        auto& entries = out.template get_ref<Json::object_t&>();
+        size_t index = 0;
+        for (const auto& [k, v] : value) EncodeInto(EntryAt(entries, index++, k), v);
+        KeepEntries(entries, index);
     } else {
         static_assert(kUnsupported<T>, "JsonUtil: unsupported field type");
     }

@@ -53,6 +53,83 @@ void AppendUtf8(std::string& out, uint32_t cp) {
     }
 }
 
+// UTF-8 text as 16-bit units, one at a time: a 3-byte lone surrogate is one unit, other
+// malformed bytes read as U+FFFD each.
+struct Utf8Units {
+    std::string_view text;
+    size_t i = 0;
+    char16_t low = 0;  // the second unit of a pair, still to give
+    bool malformed = false;
+
+    bool Next(char16_t& unit) {
+        if (low) {
+            unit = low;
+            low = 0;
+            return true;
+        }
+        const size_t n = text.size();
+        if (i >= n) return false;
+        auto cont = [&](size_t k) { return k < n && (uint8_t(text[k]) & 0xC0) == 0x80; };
+        uint8_t b = uint8_t(text[i]);
+        uint32_t cp = 0;
+        size_t len = 0;
+        if (b < 0x80) { cp = b; len = 1; }
+        else if (b >= 0xC2 && b < 0xE0 && cont(i + 1)) {
+            cp = (uint32_t(b & 0x1F) << 6) | (uint8_t(text[i + 1]) & 0x3F);
+            len = 2;
+        } else if (b >= 0xE0 && b < 0xF0 && cont(i + 1) && cont(i + 2)) {
+            cp = (uint32_t(b & 0x0F) << 12) | (uint32_t(uint8_t(text[i + 1]) & 0x3F) << 6) | (uint8_t(text[i + 2]) & 0x3F);
+            len = cp >= 0x800 ? 3 : 0;  // overlong forms are malformed
+        } else if (b >= 0xF0 && b < 0xF5 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+            cp = (uint32_t(b & 0x07) << 18) | (uint32_t(uint8_t(text[i + 1]) & 0x3F) << 12) |
+                 (uint32_t(uint8_t(text[i + 2]) & 0x3F) << 6) | (uint8_t(text[i + 3]) & 0x3F);
+            len = (cp >= 0x10000 && cp <= 0x10FFFF) ? 4 : 0;
+        }
+        if (len == 0) {
+            malformed = true;
+            unit = char16_t(0xFFFD);
+            ++i;
+            return true;
+        }
+        i += len;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit = char16_t(0xD800 + (cp >> 10));
+            low = char16_t(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit = char16_t(cp);  // a lone surrogate in 3-byte form stays a lone unit
+        }
+        return true;
+    }
+};
+
+// 16-bit units to UTF-8, one at a time: a surrogate pair becomes one code point, lone surrogates
+// keep their 3-byte form.
+struct Utf8Out {
+    std::string& out;
+    char16_t high = 0;  // a high surrogate waiting for its pair
+
+    void Put(char16_t u) {
+        if (high) {
+            if (u >= 0xDC00 && u < 0xE000) {
+                AppendUtf8(out, 0x10000 + ((uint32_t(high) - 0xD800) << 10) + (uint32_t(u) - 0xDC00));
+                high = 0;
+                return;
+            }
+            AppendUtf8(out, high);
+            high = 0;
+        }
+        if (u >= 0xD800 && u < 0xDC00) high = u;
+        else AppendUtf8(out, u);
+    }
+    void Finish() {
+        if (high) AppendUtf8(out, high);
+        high = 0;
+    }
+};
+
+constexpr std::string_view kMalformedUtf8 = "[Extensions] malformed UTF-8 text; bad bytes read as U+FFFD";
+
 }  // namespace
 
 double Extensions::ConvertToUnixTime(const DateTime& date) {
@@ -105,64 +182,62 @@ std::string Extensions::XOROperator(std::string_view input, std::string_view key
         Log::Error("[Extensions] XOROperator needs a non-empty key; text left unchanged");
         return std::string(input);
     }
-    return Utf16ToUtf8(XOROperator(Utf8ToUtf16(input), Utf8ToUtf16(key)));
+    std::string out;
+    XOROperatorInto(input, key, out);
+    return out;
+}
+
+void Extensions::XOROperatorInto(std::string_view input, std::string_view key, std::string& out) {
+    if (key.empty()) {
+        Log::Error("[Extensions] XOROperator needs a non-empty key; text left unchanged");
+        out.assign(input);
+        return;
+    }
+    // Unit by unit, without the two 16-bit copies: the key's units are read again from its start
+    // whenever they run out.
+    out.clear();
+    // Grown by doubling, so a text a little longer than the last one seldom needs new memory.
+    if (out.capacity() < input.size()) out.reserve(std::max(input.size(), 2 * out.capacity()));
+    Utf8Units in{input};
+    Utf8Units keyUnits{key};
+    Utf8Out writer{out};
+    bool keyMalformed = false;
+    char16_t unit = 0, k = 0;
+    while (in.Next(unit)) {
+        if (!keyUnits.Next(k)) {
+            keyMalformed = keyMalformed || keyUnits.malformed;
+            keyUnits = Utf8Units{key};
+            keyUnits.Next(k);
+        }
+        writer.Put(char16_t(unit ^ k));
+    }
+    writer.Finish();
+    if (in.malformed) Log::Warning(std::string(kMalformedUtf8));
+    // The key is looked at whole even when the text was shorter.
+    if (!keyMalformed) {
+        while (keyUnits.Next(k)) {
+        }
+        keyMalformed = keyUnits.malformed;
+    }
+    if (keyMalformed) Log::Warning(std::string(kMalformedUtf8));
 }
 
 std::u16string Extensions::Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    bool malformed = false;
-    size_t i = 0;
-    const size_t n = text.size();
-    auto cont = [&](size_t k) { return k < n && (uint8_t(text[k]) & 0xC0) == 0x80; };
-    while (i < n) {
-        uint8_t b = uint8_t(text[i]);
-        uint32_t cp = 0;
-        size_t len = 0;
-        if (b < 0x80) { cp = b; len = 1; }
-        else if (b >= 0xC2 && b < 0xE0 && cont(i + 1)) {
-            cp = (uint32_t(b & 0x1F) << 6) | (uint8_t(text[i + 1]) & 0x3F);
-            len = 2;
-        } else if (b >= 0xE0 && b < 0xF0 && cont(i + 1) && cont(i + 2)) {
-            cp = (uint32_t(b & 0x0F) << 12) | (uint32_t(uint8_t(text[i + 1]) & 0x3F) << 6) | (uint8_t(text[i + 2]) & 0x3F);
-            len = cp >= 0x800 ? 3 : 0;  // overlong forms are malformed
-        } else if (b >= 0xF0 && b < 0xF5 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-            cp = (uint32_t(b & 0x07) << 18) | (uint32_t(uint8_t(text[i + 1]) & 0x3F) << 12) |
-                 (uint32_t(uint8_t(text[i + 2]) & 0x3F) << 6) | (uint8_t(text[i + 3]) & 0x3F);
-            len = (cp >= 0x10000 && cp <= 0x10FFFF) ? 4 : 0;
-        }
-        if (len == 0) {
-            malformed = true;
-            out += char16_t(0xFFFD);
-            ++i;
-            continue;
-        }
-        i += len;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += char16_t(0xD800 + (cp >> 10));
-            out += char16_t(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += char16_t(cp);  // a lone surrogate in 3-byte form stays a lone unit
-        }
-    }
-    if (malformed) Log::Warning("[Extensions] malformed UTF-8 text; bad bytes read as U+FFFD");
+    Utf8Units in{text};
+    char16_t unit = 0;
+    while (in.Next(unit)) out += unit;
+    if (in.malformed) Log::Warning(std::string(kMalformedUtf8));
     return out;
 }
 
 std::string Extensions::Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t u = text[i];
-        if (u >= 0xD800 && u < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            uint32_t cp = 0x10000 + ((u - 0xD800) << 10) + (uint32_t(text[i + 1]) - 0xDC00);
-            AppendUtf8(out, cp);
-            ++i;
-        } else {
-            AppendUtf8(out, u);
-        }
-    }
+    Utf8Out writer{out};
+    for (char16_t u : text) writer.Put(u);
+    writer.Finish();
     return out;
 }
 

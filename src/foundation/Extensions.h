@@ -47,6 +47,8 @@ public:
     // surrogates are written as their 3-byte form (and read back the same way), so the round
     // trip through a UTF-8 file loses nothing.
     static std::string XOROperator(std::string_view input, std::string_view key);
+    // The same text written over `out` (its capacity is reused); `out` must not hold `input`.
+    static void XOROperatorInto(std::string_view input, std::string_view key, std::string& out);
 
     // UTF-8 to 16-bit units; a 3-byte lone surrogate is accepted, other malformed bytes become
     // U+FFFD with one log line per call.

@@ -31,6 +31,7 @@
 #include "support/SaveRecordKit.h"
 #include "support/TempDataFolder.h"
 #include "support/AnalyticsKit.h"
+#include "support/AllocationCounter.h"  // the one counter of this test program
 
 using engine::DateTime;
 using engine::FileUtil;
@@ -148,6 +149,41 @@ TEST_F(FactoryFixture, SaveThenLoadGivesTheSameRecordAndTheTimeBetween) {
     EXPECT_EQ(df->GD, saved);
     EXPECT_TRUE(df->CheckCalcOfflineTime);
     EXPECT_DOUBLE_EQ(df->OfflineSeconds, 3600);
+
+    // Saves in a row, the record changing shape between them: each file holds its own save.
+    df->GD.Gem = 7;
+    df->GD.skillInfor.assign(3, SkillInfor(4, 2, StateSkill::Lock));
+    df->GD.DailyMission.clear();
+    df->GD.GridPlant[0] = 12;
+    ASSERT_TRUE(df->Save());
+    GameData onDisk;
+    ASSERT_TRUE(save_kit::ReadSaveFile(SavePath(), onDisk));
+    EXPECT_EQ(onDisk.Gem, 7);
+    EXPECT_EQ(onDisk.skillInfor.size(), 3u);
+    EXPECT_TRUE(onDisk.DailyMission.empty());
+    df->GD.Gem = 1234567;
+    df->GD.skillInfor.resize(1);
+    df->GD.skillInfor[0].level = 9;
+    df->GD.DailyMission.resize(2);
+    df->GD.GridPlant[0] = -1;
+    clock->Advance(60);
+    ASSERT_TRUE(df->Save());
+    const GameData second = df->GD;
+    onDisk = GameData();
+    ASSERT_TRUE(save_kit::ReadSaveFile(SavePath(), onDisk));
+    EXPECT_EQ(onDisk, second);
+    EXPECT_EQ(onDisk.Gem, 1234567);
+    ASSERT_EQ(onDisk.skillInfor.size(), 1u);
+    EXPECT_EQ(onDisk.skillInfor[0].level, 9);
+    EXPECT_EQ(onDisk.DailyMission.size(), 2u);
+    EXPECT_EQ(onDisk.GridPlant[0], -1);
+    ASSERT_TRUE(save_kit::ReadSaveFile(SavePath() + ".bak", onDisk));  // the save before it
+    EXPECT_EQ(onDisk.Gem, 7);
+    EXPECT_EQ(onDisk.skillInfor.size(), 3u);
+    clock->Advance(30);
+    Restart();
+    EXPECT_EQ(df->GD.Gem, 1234567);
+    EXPECT_DOUBLE_EQ(df->OfflineSeconds, 30);
 }
 
 TEST_F(FactoryFixture, ClockSetBackGivesANegativeOfflineTime) {
@@ -279,6 +315,30 @@ TEST_F(FactoryFixture, EachSaveKeepsThePreviousFileAsBackup) {
     Restart();
     EXPECT_EQ(df->GD.KeyEarn, 100);
     EXPECT_TRUE(Log::Contains("loaded the backup"));
+}
+
+// Saves come at every wave start: once warm, a save of the same shape touches the heap not at all.
+TEST_F(FactoryFixture, WarmSavesAllocateNothing) {
+    df->LoadDataGame();
+    df->GD.DoneHardTut = true;
+    df->GD.Gem = 99;  // as many digits as the saves below
+    ASSERT_TRUE(df->Save());
+    ASSERT_TRUE(df->Save());  // the first that keeps a backup
+    bool saved = true;
+    g_allocations = 0;
+    g_counting = true;
+    for (int gem = 10; gem < 15; ++gem) {
+        df->GD.Gem = gem;
+        saved = df->Save() && saved;
+    }
+    g_counting = false;
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(g_allocations.load(), 0);
+    GameData onDisk;
+    ASSERT_TRUE(save_kit::ReadSaveFile(SavePath(), onDisk));
+    EXPECT_EQ(onDisk.Gem, 14);
+    ASSERT_TRUE(save_kit::ReadSaveFile(SavePath() + ".bak", onDisk));
+    EXPECT_EQ(onDisk.Gem, 13);
 }
 
 TEST_F(FactoryFixture, WriteFailureIsLoggedAndKeepsTheLastGoodFile) {

@@ -218,3 +218,131 @@ TEST(JsonUtil, DumpNeverThrowsOnBadUtf8) {
     JsonUtil::Json j = {{"name", std::string("a\xff")}};
     EXPECT_EQ(JsonUtil::Dump(j), "{\"name\":\"a\xEF\xBF\xBD\"}");
 }
+
+namespace {
+// A record with every kind of field that can change shape between two writes.
+struct Shelf {
+    std::string name = "shelf";
+    float speed = 0.1f;
+    std::vector<int> costs;
+    std::optional<Reward> best;
+    std::vector<Reward> rewards;
+    std::map<std::string, int> counts;
+    JsonUtil::Json extra;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("speed", speed);
+        v("costs", costs);
+        v("best", best);
+        v("rewards", rewards);
+        v("counts", counts);
+        v("extra", extra);
+    }
+};
+// A Shelf of defaults with some fields set.
+template <class F>
+Shelf Make(F set) {
+    Shelf s;
+    set(s);
+    return s;
+}
+}  // namespace
+
+TEST(JsonUtil, KeptTreeWrittenOverEqualsAFreshEncode) {
+    const std::string longName = "a name far too long for the short-string buffer";
+    struct Case {
+        const char* what;
+        Shelf before;
+        Shelf after;
+        bool widen = false;
+        const char* expected = nullptr;  // the text written out, where given
+    };
+    const Case cases[] = {
+        {"vector grows", Make([&](Shelf& s) { s.costs = {1}; }), Make([&](Shelf& s) { s.costs = {1, 2, 3}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[1,2,3],"best":null,"rewards":[],"counts":{},"extra":null})"},
+        {"vector shrinks", Make([&](Shelf& s) { s.costs = {4, 5, 6}; }), Make([&](Shelf& s) { s.costs = {7}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[7],"best":null,"rewards":[],"counts":{},"extra":null})"},
+        {"optional set", {}, Make([&](Shelf& s) { s.best = Reward{9, "gem"}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[],"best":{"amount":9,"item":"gem"},"rewards":[],"counts":{},"extra":null})"},
+        {"optional cleared", Make([&](Shelf& s) { s.best = Reward{9, "gem"}; }), {}, false,
+         R"({"name":"shelf","speed":0.1,"costs":[],"best":null,"rewards":[],"counts":{},"extra":null})"},
+        {"string longer", Make([&](Shelf& s) { s.name = "a"; }), Make([&](Shelf& s) { s.name = longName; })},
+        {"string shorter", Make([&](Shelf& s) { s.name = longName; }), Make([&](Shelf& s) { s.name = "b"; }), false,
+         R"({"name":"b","speed":0.1,"costs":[],"best":null,"rewards":[],"counts":{},"extra":null})"},
+        {"map with other keys", Make([&](Shelf& s) { s.counts = {{"a", 1}, {"b", 2}}; }), Make([&](Shelf& s) { s.counts = {{"b", 3}, {"c", 4}}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[],"best":null,"rewards":[],"counts":{"b":3,"c":4},"extra":null})"},
+        {"map loses keys", Make([&](Shelf& s) { s.counts = {{"a", 1}, {"b", 2}, {"c", 3}}; }), Make([&](Shelf& s) { s.counts = {{"a", 5}}; })},
+        {"map gains keys", Make([&](Shelf& s) { s.counts = {{"b", 1}}; }), Make([&](Shelf& s) { s.counts = {{"a", 1}, {"b", 2}}; })},
+        {"records inside a vector", Make([&](Shelf& s) { s.rewards = {{1, "gold"}}; }), Make([&](Shelf& s) { s.rewards = {{2, "gem"}, {3, "water"}}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[],"best":null,"rewards":[{"amount":2,"item":"gem"},)"
+         R"({"amount":3,"item":"water"}],"counts":{},"extra":null})"},
+        {"fewer records inside a vector", Make([&](Shelf& s) { s.rewards = {{1, "gold"}, {2, "gem"}}; }), Make([&](Shelf& s) { s.rewards = {{4, longName}}; })},
+        {"raw Json of another kind", Make([&](Shelf& s) { s.extra = {{"x", {1, 2}}}; }), Make([&](Shelf& s) { s.extra = {true, "y"}; }), false,
+         R"({"name":"shelf","speed":0.1,"costs":[],"best":null,"rewards":[],"counts":{},"extra":[true,"y"]})"},
+        {"raw Json dropped", Make([&](Shelf& s) { s.extra = {{"x", 1}}; }), {}},
+        {"floats widened", {}, Make([&](Shelf& s) { s.speed = 0.1f; }), true,
+         R"({"name":"shelf","speed":0.10000000149011612,"costs":[],"best":null,"rewards":[],"counts":{},"extra":null})"},
+        {"same shape, new values", Make([&](Shelf& s) { s.name = "a"; s.costs = {1, 2}; s.rewards = {{1, "gold"}}; }),
+         Make([&](Shelf& s) { s.name = "b"; s.costs = {3, 4}; s.rewards = {{5, "gem"}}; }), false,
+         R"({"name":"b","speed":0.1,"costs":[3,4],"best":null,"rewards":[{"amount":5,"item":"gem"}],"counts":{},"extra":null})"},
+    };
+    // Besides the encode of `before`, trees of any other shape must end the same.
+    const std::vector<JsonUtil::Json> odd = {
+        JsonUtil::Json(5),
+        JsonUtil::Json::array({1, 2}),
+        JsonUtil::Json::parse(R"({"extra":1,"name":"x"})"),
+        JsonUtil::Json::parse(R"({"name":[1],"speed":"x","costs":{"a":1},"best":7,"rewards":"r","counts":[1],)"
+                              R"("extra":{},"more":1,"andmore":[2]})"),
+    };
+    for (const auto& c : cases) {
+        const JsonUtil::WriteOptions options{.widenFloats = c.widen};
+        const std::string fresh = JsonUtil::Dump(JsonUtil::ToJson(c.after, options));
+        if (c.expected) {
+            EXPECT_EQ(fresh, c.expected) << c.what;
+        }
+        std::vector<JsonUtil::Json> starts = odd;
+        starts.insert(starts.begin(), JsonUtil::ToJson(c.before, {.widenFloats = !c.widen}));
+        for (auto& tree : starts) {
+            const std::string start = JsonUtil::Dump(tree);
+            JsonUtil::ToJsonInto(tree, c.after, options);
+            std::string text = "left over";
+            JsonUtil::DumpInto(tree, text);
+            EXPECT_EQ(text, fresh) << c.what << " over " << start;
+            if (c.expected) {
+                EXPECT_EQ(text, c.expected) << c.what << " over " << start;
+            }
+            EXPECT_EQ(JsonUtil::Dump(tree, 1), JsonUtil::Dump(JsonUtil::ToJson(c.after, options), 1)) << c.what;
+        }
+    }
+}
+
+TEST(JsonUtil, KeptTreeOfTheSameShapeKeepsItsStorage) {
+    const Shelf first = Make([&](Shelf& s) { s.name = "a name far too long for the short-string buffer"; s.rewards = {{1, "gold"}, {2, "gem"}}; });
+    JsonUtil::Json tree = JsonUtil::ToJson(first);
+    const char* nameChars = tree["name"].get_ref<const std::string&>().data();
+    const JsonUtil::Json* firstReward = &tree["rewards"][0];
+    const JsonUtil::Json* firstKey = &tree.front();
+
+    const Shelf second = Make([&](Shelf& s) { s.name = "short"; s.rewards = {{7, "water"}}; });
+    JsonUtil::ToJsonInto(tree, second);
+    EXPECT_EQ(tree["name"].get_ref<const std::string&>().data(), nameChars);
+    EXPECT_EQ(&tree["rewards"][0], firstReward);
+    EXPECT_EQ(&tree.front(), firstKey);
+    EXPECT_EQ(JsonUtil::Dump(tree),
+              R"({"name":"short","speed":0.1,"costs":[],"best":null,"rewards":[{"amount":7,"item":"water"}],)"
+              R"("counts":{},"extra":null})");
+}
+
+TEST(JsonUtil, KeptTreeRefusesARawValueNestedTooDeep) {
+    Shelf deep;
+    JsonUtil::Json* at = &deep.extra;
+    *at = JsonUtil::Json::array();
+    for (int i = 0; i < JsonUtil::kMaxDepth + 5; ++i) at = &at->emplace_back(JsonUtil::Json::array());
+    JsonUtil::Json tree = JsonUtil::ToJson(Make([&](Shelf& s) { s.extra = {1}; }));
+    Log::Clear();
+    JsonUtil::ToJsonInto(tree, deep);
+    EXPECT_EQ(Log::Count("nested deeper than 256 levels"), 1u);
+    EXPECT_EQ(JsonUtil::Dump(tree),
+              R"({"name":"shelf","speed":0.1,"costs":[],"best":null,"rewards":[],"counts":{},"extra":null})");
+}

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/Engine.h"
+#include "engine/JsonUtil.h"
 #include "engine/TweenManager.h"
 #include "support/AllocationCounter.h"  // the one counter of this test program
 
@@ -93,4 +94,52 @@ TEST(SteadyState, TweensStartedAndEndedReuseTheirStates) {
     EXPECT_EQ(popped, 220);
     EXPECT_EQ(reached, 220 * 5);  // the five points of every walk
     EXPECT_EQ(g_allocations.load(), 0);
+}
+
+namespace {
+struct Slot {
+    int level = -1;
+    std::string plant;
+    template <class V>
+    void Fields(V& v) {
+        v("level", level);
+        v("plant", plant);
+    }
+};
+struct SaveLike {
+    double stamp = 0;
+    std::string user = "a player name, still longer than the short-string buffer";
+    std::vector<Slot> slots{{1, "pea shooter of the first row"}, {2, "sun flower"}};
+    std::map<std::string, float> timers{{"angry", 1.5f}, {"fast generation", 2}};
+    template <class V>
+    void Fields(V& v) {
+        v("stamp", stamp);
+        v("user", user);
+        v("slots", slots);
+        v("timers", timers);
+    }
+};
+}  // namespace
+
+// A save writes the same record again and again: over the last tree and text, nothing is new.
+TEST(SteadyState, RecordWrittenOverItsKeptTreeAllocatesNothing) {
+    SaveLike record;
+    engine::JsonUtil::Json tree;
+    std::string text;
+    engine::JsonUtil::ToJsonInto(tree, record);
+    engine::JsonUtil::DumpInto(tree, text);
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 10; ++i) {
+        record.stamp = 1000.25 + i;
+        record.slots[1].level = 3 + i;
+        record.user = i % 2 ? "short" : "a shorter name, longer than the buffer";
+        engine::JsonUtil::ToJsonInto(tree, record);
+        engine::JsonUtil::DumpInto(tree, text);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(text,
+              R"({"stamp":1009.25,"user":"short","slots":[{"level":1,"plant":"pea shooter of the first row"},)"
+              R"({"level":12,"plant":"sun flower"}],"timers":{"angry":1.5,"fast generation":2.0}})");
 }

@@ -76,6 +76,32 @@ TEST(Extensions, XorResultWithLoneSurrogateSurvivesUtf8) {
     EXPECT_EQ(Extensions::XOROperator(once, key), text);
 }
 
+TEST(Extensions, XorIntoAKeptBufferWritesItOver) {
+    struct Case {
+        std::string text, key, expected;
+        size_t logLines;
+    };
+    const Case cases[] = {
+        {"ab", "\x01", "`c", 0},
+        {"abc", "AB", "  \"", 0},                                       // the key starts again
+        {"\u1800\u1C00", "\uC000", "\xF0\x90\x80\x80", 0},            // two units become a pair: U+10000
+        {"\U0001F331", "\x01", "\xF0\x9F\x9C\xB0", 0},                 // a pair stays a pair: U+1F730
+        {"\u1800", "\uC000", "\xED\xA0\x80", 0},                        // a lone surrogate
+        {"\xFF", "\x01", "\xEF\xBF\xBC", 1},                            // U+FFFD ^ 1
+        {"", "key", "", 0},
+        {"a", "\xFF", "\xEF\xBE\x9C", 1},                                // 'a' ^ U+FFFD: the key's bad byte
+        {"", "\xFF", "", 1},                                              // the key is read even for no text
+    };
+    std::string out = "left over from the last text, longer than any of these";
+    for (const auto& c : cases) {
+        Log::Clear();
+        Extensions::XOROperatorInto(c.text, c.key, out);
+        EXPECT_EQ(out, c.expected) << c.text;
+        EXPECT_EQ(Log::Lines().size(), c.logLines) << c.text;
+        EXPECT_EQ(Extensions::XOROperator(c.text, c.key), c.expected) << c.text;
+    }
+}
+
 TEST(Extensions, XorWithEmptyKeyLogsAndKeepsInput) {
     Log::Clear();
     EXPECT_EQ(Extensions::XOROperator(std::string("save"), std::string()), "save");
