@@ -12,45 +12,16 @@
 
 namespace Rova::Services {
 
-namespace {
-using Json = engine::JsonUtil::Json;
-
-// The tree of one event, kept from event to event in the shape the JSON utility gives an event:
-// a fresh tree costs dozens of allocations an event, refilling the strings of this one none once
-// they have room. Parameter objects an event does not need wait in `spare` for the next.
-struct LineTree {
-    Json tree = engine::JsonUtil::ToJson(Models::EventItem{});
-    std::vector<Json> spare;
-
-    const Json& Fill(const Models::EventItem& e) {
-        tree["eventName"].get_ref<std::string&>() = e.eventName;
-        auto& params = tree["parameters"].get_ref<Json::array_t&>();
-        while (params.size() > e.parameters.size()) {
-            spare.push_back(std::move(params.back()));
-            params.pop_back();
-        }
-        while (params.size() < e.parameters.size()) {
-            if (spare.empty()) {
-                params.push_back(engine::JsonUtil::ToJson(Models::Parameter{}));
-            } else {
-                params.push_back(std::move(spare.back()));
-                spare.pop_back();
-            }
-        }
-        for (size_t i = 0; i < params.size(); ++i) {
-            params[i]["name"].get_ref<std::string&>() = e.parameters[i].name;
-            params[i]["value"].get_ref<std::string&>() = e.parameters[i].value;
-        }
-        return tree;
-    }
-};
-}  // namespace
-
 void WriteFileService::PutPageText(const std::vector<Models::EventItem>& items, std::string& out) {
-    thread_local LineTree line;
+    // One event tree and one line, written over from event to event: a fresh tree costs dozens
+    // of allocations an event.
+    thread_local engine::JsonUtil::Json tree;
+    thread_local std::string line;
     out.clear();
     for (const auto& e : items) {
-        out += engine::JsonUtil::Dump(line.Fill(e));
+        engine::JsonUtil::ToJsonInto(tree, e);
+        engine::JsonUtil::DumpInto(tree, line);
+        out += line;
         out += '\n';
     }
 }
