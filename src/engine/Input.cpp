@@ -59,9 +59,36 @@ struct InputState {
 
 InputState& S() { return EngineLocal<InputState>::Get(); }
 
+// Lists that pointer events use for a moment, handed back for the next event: a drag moves the
+// pointer every frame. One per use, so a handler that starts another hit test gets its own.
+template <class T>
+struct Spares {
+    std::vector<std::vector<T>> free;
+    std::vector<T> Take() {
+        if (free.empty()) return {};
+        std::vector<T> v = std::move(free.back());
+        free.pop_back();
+        return v;
+    }
+    void Give(std::vector<T>&& v) {
+        if (v.capacity() == 0) return;
+        v.clear();
+        free.push_back(std::move(v));
+    }
+};
+template <class T>
+Spares<T>& SparesOf() {
+    thread_local Spares<T> spares;
+    return spares;
+}
+
 struct Hits {
     Object* widget = nullptr;
-    std::vector<Object*> colliders;  // topmost first
+    std::vector<Object*> colliders = SparesOf<Object*>().Take();  // topmost first
+    Hits() = default;
+    Hits(Hits&& o) noexcept : widget(o.widget), colliders(std::move(o.colliders)) {}
+    Hits& operator=(Hits&&) = delete;
+    ~Hits() { SparesOf<Object*>().Give(std::move(colliders)); }
 };
 
 bool IsWidgetTarget(const Object& o) {
@@ -138,7 +165,6 @@ Hits HitTest(Vec2 screen) {
     h.widget = w.widget;
     // Keys are unique (tree order breaks ties), so a plain sort is stable enough.
     std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a.first > b.first; });
-    h.colliders.reserve(list.size());
     for (auto& c : list) h.colliders.push_back(c.second);
     if (shared) st.scratchInUse = false;
     return h;
@@ -167,7 +193,7 @@ template <class I, class Fn>
 void Send(const Handle<Object>& target, Fn&& fn) {
     Object* o = target.Get();
     if (!o || !o->ActiveInHierarchy()) return;
-    std::vector<Handle<Component>> list;
+    std::vector<Handle<Component>> list = SparesOf<Handle<Component>>().Take();
     for (size_t i = 0; i < o->ComponentCount(); ++i)
         if (ComponentCast::To<I>(o->ComponentAt(i))) list.emplace_back(o->ComponentAt(i));
     for (auto& h : list) {
@@ -175,6 +201,7 @@ void Send(const Handle<Object>& target, Fn&& fn) {
         if (!c || !c->IsActiveAndEnabled()) continue;
         fn(*ComponentCast::To<I>(c));
     }
+    SparesOf<Handle<Component>>().Give(std::move(list));
 }
 
 PointerEventData MakeData(int id, const PointerState& p, Vec2 delta, Object* hit) {
@@ -190,21 +217,23 @@ PointerEventData MakeData(int id, const PointerState& p, Vec2 delta, Object* hit
 }
 
 void UpdateHover(int id, PointerState& p, const Hits& h, bool leaveAll, Vec2 delta) {
-    std::vector<Handle<Object>> now;
-    if (!leaveAll && !h.widget) {
-        now.reserve(h.colliders.size());
+    auto& spares = SparesOf<Handle<Object>>();
+    std::vector<Handle<Object>> now = spares.Take();
+    if (!leaveAll && !h.widget)
         for (Object* o : h.colliders) now.emplace_back(o);
-    }
     PointerEventData d = MakeData(id, p, delta, Top(h));
     auto contains = [](const std::vector<Handle<Object>>& v, const Handle<Object>& x) {
         return std::any_of(v.begin(), v.end(), [&](auto& y) { return y == x; });
     };
-    auto before = std::move(p.hovered);
-    p.hovered = now;
+    std::vector<Handle<Object>> before = std::move(p.hovered);
+    p.hovered = spares.Take();
+    p.hovered.assign(now.begin(), now.end());
     for (auto& old : before)
         if (old && !contains(now, old)) Send<IPointerExitHandler>(old, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
     for (auto& n : now)
         if (!contains(before, n)) Send<IPointerEnterHandler>(n, [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
+    spares.Give(std::move(before));
+    spares.Give(std::move(now));
 }
 
 Touch* FindTouch(int id) {
@@ -225,6 +254,7 @@ void Input::PointerDown(Vec2 screen, int pointerId) {
         for (auto& [id, other] : s.pointers)
             if (id != pointerId && other.down) return;
     PointerState& p = s.pointers[pointerId];
+    SparesOf<Handle<Object>>().Give(std::move(p.hovered));  // a press starts with nothing hovered
     p = PointerState{};
     p.down = true;
     p.position = p.pressPosition = screen;
@@ -308,7 +338,10 @@ void Input::PointerUp(Vec2 screen, int pointerId) {
         t->phase = TouchPhase::Ended;
     }
     if (pointerId == 0) s.primaryUp = true;
-    s.pointers.erase(pointerId);
+    // Reset rather than removed: every query answers as for no pointer, and the next press
+    // needs no new entry.
+    SparesOf<Handle<Object>>().Give(std::move(p.hovered));
+    p = PointerState{};
 }
 
 void Input::Tap(Vec2 screen, int pointerId) {

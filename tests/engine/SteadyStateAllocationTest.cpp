@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Camera.h"
+#include "engine/Collider2D.h"
 #include "engine/Engine.h"
+#include "engine/IPointerEnterHandler.h"
+#include "engine/Input.h"
 #include "engine/JsonUtil.h"
 #include "engine/TweenManager.h"
 #include "support/AllocationCounter.h"  // the one counter of this test program
@@ -142,4 +146,48 @@ TEST(SteadyState, RecordWrittenOverItsKeptTreeAllocatesNothing) {
     EXPECT_EQ(text,
               R"({"stamp":1009.25,"user":"short","slots":[{"level":1,"plant":"pea shooter of the first row"},)"
               R"({"level":12,"plant":"sun flower"}],"timers":{"angry":1.5,"fast generation":2.0}})");
+}
+
+namespace {
+struct Hover : engine::Component, engine::IPointerEnterHandler {
+    int enters = 0;
+    void OnPointerEnter(const engine::PointerEventData&) override { ++enters; }
+};
+}  // namespace
+
+// A plant dragged over the board and dropped, again and again: the hit tests, the hover lists
+// and the handler lists reuse what the first drag took.
+TEST(SteadyState, DragsOverCollidersReuseTheirLists) {
+    engine::Engine eng;
+    engine::Object* cam = eng.CreateObject("cam");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();  // 10 world units tall: 192 pixels per unit
+    Hover* slots[3];
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* slot = eng.CreateObject("slot");
+        slot->SetPosition({float(i - 1) * 2, 0, 0});
+        slot->AddComponent<engine::Collider2D>()->SetBox({2, 2});
+        slots[i] = slot->AddComponent<Hover>();
+    }
+    const engine::Vec2 centre{540, 960};
+    auto drag = [&] {
+        engine::Input::PointerDown(centre + engine::Vec2{-2 * 192, 0});
+        for (int k = 1; k <= 8; ++k) {
+            engine::Input::PointerMove(centre + engine::Vec2{-2 * 192 + float(k) * 48, 0});
+            eng.RunFrames(1);
+        }
+        engine::Input::PointerUp(centre);
+        eng.RunFrames(1);
+    };
+    drag();
+    drag();  // the lists in turn meet their longest use
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 5; ++i) drag();
+    g_counting = false;
+    // Each drag enters the left slot at the press and the middle one on the way: 7 drags.
+    EXPECT_EQ(slots[0]->enters, 7);
+    EXPECT_EQ(slots[1]->enters, 7);
+    EXPECT_EQ(slots[2]->enters, 0);
+    EXPECT_EQ(g_allocations.load(), 0);
 }
