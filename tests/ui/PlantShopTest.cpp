@@ -60,6 +60,15 @@ struct PlantShopTest : ::testing::Test {
         ASSERT_EQ(b.dm->VideoLevelPlant(), v);
         ASSERT_EQ(b.res->GemMinUnlock(), gemFrom);
     }
+    // The open shop's card of level 3: base price 100, bought twice, a factor of 1.17 a purchase.
+    ShopPlantItem* OpenAtBoughtTwiceCard() {
+        Progress(12, 10, 10, 10);
+        b.res->PlantDatabase.CostNext[3] = 1.17f;
+        b.res->PlantDatas[3].CostBase = 100;
+        b.gd().PlantBuyCount[3] = 2;
+        shop->OnOpen();
+        return Card(3);
+    }
 };
 
 TEST_F(PlantShopTest, OpensNearTheBestPlant) {
@@ -125,12 +134,7 @@ TEST_F(PlantShopTest, SkillLinesByLevel) {
 }
 
 TEST_F(PlantShopTest, GoldPurchasesRaiseTheLevelsPriceGemAndVideoOnesDoNot) {
-    Progress(12, 10, 10, 10);
-    b.res->PlantDatabase.CostNext[3] = 1.17f;
-    b.res->PlantDatas[3].CostBase = 100;
-    b.gd().PlantBuyCount[3] = 2;
-    shop->OnOpen();
-    ShopPlantItem* card = Card(3);
+    ShopPlantItem* card = OpenAtBoughtTwiceCard();
     EXPECT_NEAR(card->Cost, 136.89, 1e-3);  // 100 x 1.17 squared, the factor a float
 
     b.dm->SetGold(1000);
@@ -155,12 +159,7 @@ TEST_F(PlantShopTest, GoldPurchasesRaiseTheLevelsPriceGemAndVideoOnesDoNot) {
 
 // Hidden cards skip the gold changes of play and show the right price when the popup is back.
 TEST_F(PlantShopTest, CardsCatchUpWhenTheHiddenPopupShowsAgain) {
-    Progress(12, 10, 10, 10);
-    b.res->PlantDatabase.CostNext[3] = 1.17f;
-    b.res->PlantDatas[3].CostBase = 100;
-    b.gd().PlantBuyCount[3] = 2;
-    shop->OnOpen();
-    ShopPlantItem* card = Card(3);
+    ShopPlantItem* card = OpenAtBoughtTwiceCard();
     EXPECT_NEAR(card->Cost, 136.89, 1e-3);
     shop->GetObject().SetActive(false);
     b.gd().PlantBuyCount[3] = 3;  // bought elsewhere, then gold changes
