@@ -200,7 +200,15 @@ engine::Routine GameplayController::RunCheckIndex() {
                 for (; j > 0 && y < order[j - 1]->GetObject().Position().y; --j) order[j] = order[j - 1];
                 order[j] = e;
             }
-            for (auto* e : order) e->GetObject().SetAsFirstSibling();
+            // Already first and in this order under one parent: the moves would change nothing.
+            const engine::Object* parent = order.empty() ? nullptr : order.front()->GetObject().Parent();
+            bool placed = true;
+            for (size_t i = 0; placed && i < order.size(); ++i) {
+                const engine::Object& o = order[order.size() - 1 - i]->GetObject();
+                placed = o.Parent() == parent && o.SiblingIndex() == int(i);
+            }
+            if (!placed)
+                for (auto* e : order) e->GetObject().SetAsFirstSibling();
         }
         co_await engine::NextFrame();
     }

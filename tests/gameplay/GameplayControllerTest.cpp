@@ -586,4 +586,12 @@ TEST_F(MatchTest, EnemiesLowerOnTheScreenAreDrawnInFront) {
     EXPECT_EQ(enemies[1]->GetObject().SiblingIndex(), 0);  // highest: behind
     EXPECT_EQ(enemies[2]->GetObject().SiblingIndex(), 1);
     EXPECT_EQ(enemies[0]->GetObject().SiblingIndex(), 2);  // lowest: in front
+    eng.RunFrames(3);  // nothing moved: the order stays
+    EXPECT_EQ(enemies[1]->GetObject().SiblingIndex(), 0);
+    EXPECT_EQ(enemies[0]->GetObject().SiblingIndex(), 2);
+    enemies[0]->GetObject().SetPosition({500, 1600, 0});  // the front one walks to the top
+    eng.RunFrames(2);
+    EXPECT_EQ(enemies[0]->GetObject().SiblingIndex(), 0);
+    EXPECT_EQ(enemies[1]->GetObject().SiblingIndex(), 1);
+    EXPECT_EQ(enemies[2]->GetObject().SiblingIndex(), 2);
 }
