@@ -71,6 +71,7 @@ Object* Engine::CreateObject(std::string name, Object* parent) {
         raw->scene_ = parent->scene_;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(o));
+        parent->TouchSubtree();
     } else {
         Scene& s = EnsureActiveScene();
         raw->scene_ = &s;
@@ -276,6 +277,7 @@ void Engine::DestroyNow(Object* obj) {
     if (it != sib.end()) {
         auto doomed = std::move(*it);
         sib.erase(it);
+        if (Object* parent = doomed->parent_) parent->TouchSubtree();
     }
 }
 
@@ -301,6 +303,7 @@ void Engine::ProcessDestroys() {
                     o->components_.erase(o->components_.begin() + long(i));
                     o->cloners_.erase(o->cloners_.begin() + long(i));
                     ++o->componentsVersion_;
+                    o->TouchSubtree();
                     break;
                 }
         }

@@ -48,12 +48,14 @@ void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    TouchSubtree();
 }
 
 void Object::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    ++subtreeVersion_;  // the ancestors move on where the change began
     Engine* e = Engine::TryGet();
     if (now) {
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
@@ -125,6 +127,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (it == sib.end()) return;
     std::unique_ptr<Object> self = std::move(*it);
     sib.erase(it);
+    if (parent_) parent_->TouchSubtree();
 
     Scene* target = parent ? parent->scene_ : scene_;
     parent_ = parent;
@@ -143,6 +146,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     }
     if (watched_) TellWatchers();
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
+    TouchSubtree();
 }
 
 void Object::AddWatcher(TransformWatcher* w) {
@@ -233,6 +237,7 @@ void Object::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     components_.push_back(std::move(c));
     cloners_.push_back(cloner);
     ++componentsVersion_;
+    TouchSubtree();
     if (auto* e = Engine::TryGet()) {
         e->Register(raw);
         if (activeInHierarchy_) e->RunLifecycle(raw);

@@ -113,6 +113,10 @@ public:
     Component* ComponentAt(size_t i) const { return components_[i].get(); }
     // Changes whenever a component is added or taken off, so a lookup can be kept until then.
     uint32_t ComponentsVersion() const { return componentsVersion_; }
+    // Changes whenever an object or component is added to or taken from this object or anything
+    // below it, or anything here turns active or inactive: a search of the subtree that found
+    // nothing can be kept until then.
+    uint32_t SubtreeVersion() const { return subtreeVersion_; }
 
     // Destroyed at the end of the frame; it still reads as present until then.
     void Destroy();
@@ -126,6 +130,10 @@ private:
     friend class Engine;
     friend class Scene;
     friend class Component;
+    // This object's and its ancestors' subtree versions move on.
+    void TouchSubtree() {
+        for (Object* p = this; p; p = p->parent_) ++p->subtreeVersion_;
+    }
     using Cloner = Component* (*)(const Component&, Object&);
 
     size_t SiblingCount() const;
@@ -203,6 +211,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Cloner> cloners_;  // parallel to components_: copies for Instantiate (null: not copyable)
     uint32_t componentsVersion_ = 0;
+    uint32_t subtreeVersion_ = 0;
     std::shared_ptr<int> life_;
     std::vector<TransformWatcher*> watchers_;
 };

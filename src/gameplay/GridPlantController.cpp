@@ -47,8 +47,16 @@ GridPlantController::GridPlantController(const GridPlantController& o)
       BtnBuy(o.BtnBuy) {}
 
 PlantController* GridPlantController::CurrentPlant() const {
-    if (!currentPlant_ && GetObject().ChildCount() > 0)
-        if (auto* found = GetObject().GetComponentInChildren<PlantController>()) currentPlant_ = found;
+    // Asked many times a frame: an empty slot looks again only after something below it changed.
+    const engine::Object& o = GetObject();
+    if (!currentPlant_ && o.ChildCount() > 0 && (!emptyChecked_ || emptyAt_ != o.SubtreeVersion())) {
+        if (auto* found = o.GetComponentInChildren<PlantController>()) {
+            currentPlant_ = found;
+        } else {
+            emptyChecked_ = true;
+            emptyAt_ = o.SubtreeVersion();
+        }
+    }
     return currentPlant_.Get();
 }
 

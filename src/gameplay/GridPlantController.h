@@ -99,6 +99,8 @@ private:
     void PlayEffect(const char* name, bool loop);
 
     mutable engine::Handle<PlantController> currentPlant_;
+    mutable bool emptyChecked_ = false;  // found no plant while the subtree was at emptyAt_
+    mutable uint32_t emptyAt_ = 0;
     // Copies start unsubscribed.
     struct Sub {
         engine::Subscription s;

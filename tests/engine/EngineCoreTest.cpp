@@ -439,3 +439,42 @@ TEST(EngineCore, PauseStopsFramesAndStartupReportsOneResume) {
     eng.SetPaused(false);
     EXPECT_EQ(p->seen, (std::vector<bool>{false, true, false}));
 }
+
+namespace {
+struct Plain : Component {};
+}  // namespace
+
+// A search below an object that found nothing may be kept while its subtree version stays: every
+// change that could make a search find something moves it on, and plain moves do not.
+TEST(EngineCore, SubtreeVersionMovesOnWhatASearchBelowCouldSee) {
+    Engine eng;
+    Object* root = eng.CreateObject("root");
+    Object* mid = eng.CreateObject("mid", root);
+    Object* leaf = eng.CreateObject("leaf", mid);
+    Object* outside = eng.CreateObject("outside");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Step steps[] = {
+        {"a move", [&] { leaf->SetPosition({3, 4, 0}); }, false},
+        {"an object made below", [&] { eng.CreateObject("child", leaf); }, true},
+        {"a component added below", [&] { leaf->AddComponent<Plain>(); }, true},
+        {"something below turned off", [&] { leaf->SetActive(false); }, true},
+        {"turned off again", [&] { leaf->SetActive(false); }, false},
+        {"turned back on", [&] { leaf->SetActive(true); }, true},
+        {"the root itself turned off", [&] { root->SetActive(false); }, true},
+        {"the root back on", [&] { root->SetActive(true); }, true},
+        {"an object brought in", [&] { outside->SetParent(mid); }, true},
+        {"an object taken out", [&] { outside->SetParent(nullptr); }, true},
+        {"an object made elsewhere", [&] { eng.CreateObject("elsewhere"); }, false},
+        {"a component taken off below", [&] { eng.Destroy(leaf->GetComponent<Plain>()); eng.RunFrames(1); }, true},
+        {"an object below destroyed", [&] { leaf->Destroy(); eng.RunFrames(1); }, true},
+    };
+    for (const Step& step : steps) {
+        const uint32_t before = root->SubtreeVersion();
+        step.change();
+        EXPECT_EQ(root->SubtreeVersion() != before, step.moves) << step.what;
+    }
+}

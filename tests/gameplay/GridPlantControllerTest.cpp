@@ -214,6 +214,7 @@ TEST_F(SlotFixture, EnteringASlotMakesItTheDropTarget) {
 
 TEST_F(SlotFixture, APlantPutUnderASlotIsFoundAsItsPlant) {
     PlantController* p = b.Put(0, 2);
+    EXPECT_EQ(b.slots[3]->CurrentPlant(), nullptr);  // asked while empty: the answer is kept
     b.slots[0]->ReleasePlant(p);
     p->GetObject().SetParent(b.slots[3]->Holder(), false);  // placed by scene data, not by the board
     EXPECT_EQ(b.slots[3]->CurrentPlant(), p);
@@ -221,6 +222,8 @@ TEST_F(SlotFixture, APlantPutUnderASlotIsFoundAsItsPlant) {
     p->GetObject().SetActive(false);  // an inactive leftover is nobody's plant
     b.slots[3]->ReleasePlant(p);
     EXPECT_EQ(b.slots[3]->CurrentPlant(), nullptr);
+    p->GetObject().SetActive(true);  // back on: the empty slot sees it again
+    EXPECT_EQ(b.slots[3]->CurrentPlant(), p);
 }
 
 TEST_F(SlotFixture, GlowIsMadeOnceAsTheSecondChild) {
