@@ -396,6 +396,11 @@ engine::Routine UIController::ISpawnSomething(std::string sprite, int qty, float
     auto* res = GamePlayResource::Instance();
     engine::Object* templ = res ? res->PfSpawnableItem : nullptr;
     std::vector<engine::RoutineHandle> flights;
+    flights.reserve(size_t(std::max(qty, 0)));
+    // Each icon calls the one callback of this routine, which waits for every flight before it
+    // ends: a pointer is all a flight needs to keep, where a copy of the callback would be an
+    // allocation per icon.
+    const std::function<void()>* each = &itemCallback;
     for (int i = 0; i < qty; ++i) {
         engine::Object* icon = templ ? Tallwick::Tools::SmartPool::Instance()->Spawn(templ, {pos.x, pos.y, 0}, 0) : nullptr;
         SpawnableItem* item = icon ? icon->GetComponent<SpawnableItem>() : nullptr;
@@ -413,7 +418,9 @@ engine::Routine UIController::ISpawnSomething(std::string sprite, int qty, float
         icon->SetLocalScale(show ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
         if (item->Particle) item->Particle->SetActive(particle);
         if (item->Img) item->Img->SetColor({1, 1, 1, particle ? 0.f : 1.f});
-        flights.push_back(StartCoroutine(item->IMove(sprite, des, speed, itemCallback)));
+        std::function<void()> arrival;
+        if (itemCallback) arrival = [each] { (*each)(); };
+        flights.push_back(StartCoroutine(item->IMove(sprite, des, speed, std::move(arrival))));
         co_await engine::NextFrame{};
     }
     for (const auto& h : flights) co_await engine::WaitRoutine(h);
