@@ -199,8 +199,32 @@ void Extensions::XOROperatorInto(std::string_view input, std::string_view key, s
     // Grown by doubling, so a text a little longer than the last one seldom needs new memory.
     if (out.capacity() < input.size()) out.reserve(std::max(input.size(), 2 * out.capacity()));
     Utf8Units in{input};
-    Utf8Units keyUnits{key};
     Utf8Out writer{out};
+    // A key of plain ASCII (the save's) is its own list of units; text bytes below 0x80 then stay
+    // one byte each, so most of a save goes through without decoding.
+    if (std::all_of(key.begin(), key.end(), [](char c) { return uint8_t(c) < 0x80; })) {
+        size_t j = 0;
+        char16_t unit = 0;
+        while (in.i < input.size()) {
+            const uint8_t b = uint8_t(input[in.i]);
+            if (b < 0x80 && !writer.high && !in.low) {
+                out.push_back(char(b ^ uint8_t(key[j])));
+                ++in.i;
+            } else {
+                if (!in.Next(unit)) break;
+                writer.Put(char16_t(unit ^ char16_t(uint8_t(key[j]))));
+            }
+            if (++j == key.size()) j = 0;
+        }
+        while (in.Next(unit)) {  // the second unit of a last pair
+            writer.Put(char16_t(unit ^ char16_t(uint8_t(key[j]))));
+            if (++j == key.size()) j = 0;
+        }
+        writer.Finish();
+        if (in.malformed) Log::Warning(std::string(kMalformedUtf8));
+        return;
+    }
+    Utf8Units keyUnits{key};
     bool keyMalformed = false;
     char16_t unit = 0, k = 0;
     while (in.Next(unit)) {

@@ -91,6 +91,9 @@ TEST(Extensions, XorIntoAKeptBufferWritesItOver) {
         {"", "key", "", 0},
         {"a", "\xFF", "\xEF\xBE\x9C", 1},                                // 'a' ^ U+FFFD: the key's bad byte
         {"", "\xFF", "", 1},                                              // the key is read even for no text
+        // A plain key over plain bytes and a pair: the key goes on unit by unit through the pair.
+        {"a\U0001F331b", "AB", " \xF0\xAF\xAD\xB0 ", 0},             // ' ', U+2FB70, ' '
+        {"\xFF" "a", "AB", "\xEF\xBE\xBC#", 1},                          // U+FFFD ^ 'A', 'a' ^ 'B'
     };
     std::string out = "left over from the last text, longer than any of these";
     for (const auto& c : cases) {
