@@ -44,7 +44,9 @@ public:
 
     template <class T>
     static Json ToJson(const T& value, WriteOptions options = {}) {
-        return Writer{options}.Encode(value);
+        Json out;
+        Writer{options}.EncodeInto(out, value);
+        return out;
     }
     // Writes `value` over `out`, a tree the caller keeps between writes, so that `out` ends equal
     // to ToJson(value, options), whatever it held before. Parts that already have the right shape
@@ -114,8 +116,6 @@ private:
     struct Writer {
         WriteOptions options;
         template <class T>
-        Json Encode(const T& value) const;
-        template <class T>
         void EncodeInto(Json& out, const T& value) const;
     };
     // The value of entry `index` when its key is `key`; otherwise the entries from `index` on are
@@ -155,53 +155,6 @@ private:
 // ---- writing
 
 template <class T>
-JsonUtil::Json JsonUtil::Writer::Encode(const T& value) const {
-    if constexpr (std::is_same_v<T, Json>) {
-        if (NestedDeeperThan(value)) {
-            ReportTooDeep("value");
-            return Json(nullptr);
-        }
-        return value;
-    } else if constexpr (IsRecord<T>) {
-        Json out = Json::object();
-        auto visit = [&](const char* key, const auto& field) { out[key] = Encode(field); };
-        // Fields() is not const so one list serves reading and writing; writing only reads.
-        const_cast<T&>(value).Fields(visit);
-        return out;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return Json(value);
-    } else if constexpr (std::is_enum_v<T>) {
-        return Json(static_cast<std::underlying_type_t<T>>(value));
-    } else if constexpr (std::is_integral_v<T>) {
-        return Json(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        if (!std::isfinite(value)) return Json(nullptr);
-        if (options.widenFloats) return Json(double(value));
-        char buf[32];
-        auto res = std::to_chars(buf, buf + sizeof buf, value);
-        double shortest = 0;
-        std::from_chars(buf, res.ptr, shortest);
-        return Json(shortest);
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return std::isfinite(value) ? Json(double(value)) : Json(nullptr);
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return Json(std::string(std::string_view(value)));
-    } else if constexpr (IsOptional<T>::value) {
-        return value ? Encode(*value) : Json(nullptr);
-    } else if constexpr (IsVector<T>::value) {
-        Json out = Json::array();
-        for (const auto& e : value) out.push_back(Encode(static_cast<const typename T::value_type&>(e)));
-        return out;
-    } else if constexpr (IsStringMap<T>::value) {
-        Json out = Json::object();
-        for (const auto& [k, v] : value) out[k] = Encode(v);
-        return out;
-    } else {
-        static_assert(kUnsupported<T>, "JsonUtil: unsupported field type");
-    }
-}
-
-template <class T>
 void JsonUtil::Writer::EncodeInto(Json& out, const T& value) const {
     if constexpr (std::is_same_v<T, Json>) {
         if (NestedDeeperThan(value)) {
@@ -215,10 +168,30 @@ void JsonUtil::Writer::EncodeInto(Json& out, const T& value) const {
         auto& entries = out.template get_ref<Json::object_t&>();
         size_t index = 0;
         auto visit = [&](const char* key, const auto& field) { EncodeInto(EntryAt(entries, index++, key), field); };
+        // Fields() is not const so one list serves reading and writing; writing only reads.
         const_cast<T&>(value).Fields(visit);
         KeepEntries(entries, index);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-        out = Encode(value);  // a number or bool: nothing to allocate
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(value)) {
+            out = nullptr;
+        } else if (options.widenFloats) {
+            out = double(value);
+        } else {
+            char buf[32];
+            auto res = std::to_chars(buf, buf + sizeof buf, value);
+            double shortest = 0;
+            std::from_chars(buf, res.ptr, shortest);
+            out = shortest;
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (std::isfinite(value)) out = double(value);
+        else out = nullptr;
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         const std::string_view text(value);
         if (out.is_string()) out.template get_ref<std::string&>().assign(text.data(), text.size());
