@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Selectable.h"
+#include "engine/SpareList.h"
 
 namespace engine {
 
@@ -60,26 +61,17 @@ struct InputState {
 InputState& S() { return EngineLocal<InputState>::Get(); }
 
 // Lists that pointer events use for a moment, handed back for the next event: a drag moves the
-// pointer every frame. One per use, so a handler that starts another hit test gets its own.
+// pointer every frame.
 template <class T>
-struct Spares {
-    std::vector<std::vector<T>> free;
-    std::vector<T> Take() {
-        if (free.empty()) return {};
-        std::vector<T> v = std::move(free.back());
-        free.pop_back();
-        return v;
-    }
-    void Give(std::vector<T>&& v) {
-        if (v.capacity() == 0) return;
-        v.clear();
-        free.push_back(std::move(v));
-    }
-};
-template <class T>
-Spares<T>& SparesOf() {
-    thread_local Spares<T> spares;
+SpareList<std::vector<T>>& SparesOf() {
+    thread_local SpareList<std::vector<T>> spares;
     return spares;
+}
+template <class T>
+void GiveBack(std::vector<T>&& v) {
+    if (v.capacity() == 0) return;
+    v.clear();
+    SparesOf<T>().Give(std::move(v));
 }
 
 struct Hits {
@@ -88,7 +80,7 @@ struct Hits {
     Hits() = default;
     Hits(Hits&& o) noexcept : widget(o.widget), colliders(std::move(o.colliders)) {}
     Hits& operator=(Hits&&) = delete;
-    ~Hits() { SparesOf<Object*>().Give(std::move(colliders)); }
+    ~Hits() { GiveBack(std::move(colliders)); }
 };
 
 bool IsWidgetTarget(const Object& o) {
@@ -201,7 +193,7 @@ void Send(const Handle<Object>& target, Fn&& fn) {
         if (!c || !c->IsActiveAndEnabled()) continue;
         fn(*ComponentCast::To<I>(c));
     }
-    SparesOf<Handle<Component>>().Give(std::move(list));
+    GiveBack(std::move(list));
 }
 
 PointerEventData MakeData(int id, const PointerState& p, Vec2 delta, Object* hit) {
@@ -232,8 +224,8 @@ void UpdateHover(int id, PointerState& p, const Hits& h, bool leaveAll, Vec2 del
         if (old && !contains(now, old)) Send<IPointerExitHandler>(old, [&](IPointerExitHandler& x) { x.OnPointerExit(d); });
     for (auto& n : now)
         if (!contains(before, n)) Send<IPointerEnterHandler>(n, [&](IPointerEnterHandler& x) { x.OnPointerEnter(d); });
-    spares.Give(std::move(before));
-    spares.Give(std::move(now));
+    GiveBack(std::move(before));
+    GiveBack(std::move(now));
 }
 
 Touch* FindTouch(int id) {
@@ -254,7 +246,7 @@ void Input::PointerDown(Vec2 screen, int pointerId) {
         for (auto& [id, other] : s.pointers)
             if (id != pointerId && other.down) return;
     PointerState& p = s.pointers[pointerId];
-    SparesOf<Handle<Object>>().Give(std::move(p.hovered));  // a press starts with nothing hovered
+    GiveBack(std::move(p.hovered));  // a press starts with nothing hovered
     p = PointerState{};
     p.down = true;
     p.position = p.pressPosition = screen;
@@ -340,7 +332,7 @@ void Input::PointerUp(Vec2 screen, int pointerId) {
     if (pointerId == 0) s.primaryUp = true;
     // Reset rather than removed: every query answers as for no pointer, and the next press
     // needs no new entry.
-    SparesOf<Handle<Object>>().Give(std::move(p.hovered));
+    GiveBack(std::move(p.hovered));
     p = PointerState{};
 }
 

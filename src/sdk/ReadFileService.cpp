@@ -12,6 +12,7 @@
 #include "engine/FileUtil.h"
 #include "engine/JsonUtil.h"
 #include "engine/Log.h"
+#include "engine/SpareList.h"
 #include "engine/WallClock.h"
 #include "sdk/Constants.h"
 
@@ -46,23 +47,17 @@ struct Buffers {
 };
 class BuffersLease {
 public:
-    BuffersLease() {
-        auto& spare = Spare();
-        if (spare.empty()) {
-            b_ = std::make_unique<Buffers>();
-        } else {
-            b_ = std::move(spare.back());
-            spare.pop_back();
-        }
+    BuffersLease() : b_(Spare().Take()) {
+        if (!b_) b_ = std::make_unique<Buffers>();
     }
-    ~BuffersLease() { Spare().push_back(std::move(b_)); }
+    ~BuffersLease() { Spare().Give(std::move(b_)); }
     BuffersLease(const BuffersLease&) = delete;
     BuffersLease& operator=(const BuffersLease&) = delete;
     Buffers& operator*() { return *b_; }
 
 private:
-    static std::vector<std::unique_ptr<Buffers>>& Spare() {
-        static std::vector<std::unique_ptr<Buffers>> spare;
+    static engine::SpareList<std::unique_ptr<Buffers>>& Spare() {
+        static engine::SpareList<std::unique_ptr<Buffers>> spare;
         return spare;
     }
     std::unique_ptr<Buffers> b_;
@@ -189,20 +184,19 @@ void ReadFileService::RememberPage(const std::string& path, const engine::FileUt
         if (it != pages.end()) pages.erase(it);
         return;
     }
-    if (fresh) {
-        ReadPage page{after, std::make_shared<std::string>(text), std::make_shared<std::vector<Models::EventItem>>()};
-        if (ReadsBackAsWritten(text)) *page.events = std::move(items);
-        else *page.events = ReadEvents(*page.text, path);
-        if (it != pages.end()) it->second = std::move(page);
-        else pages.emplace(path, std::move(page));
-        return;
-    }
+    // A new file is remembered as empty, then gets the page like any other.
+    if (fresh)
+        it = pages.insert_or_assign(path, ReadPage{after, std::make_shared<std::string>(),
+                                                   std::make_shared<std::vector<Models::EventItem>>()})
+                 .first;
     ReadPage& page = it->second;
     // A replay sending this file holds its text: it keeps it as it was.
     if (page.text.use_count() > 1) page.text = std::make_shared<std::string>(*page.text);
     if (page.events.use_count() > 1) page.events = std::make_shared<std::vector<Models::EventItem>>(*page.events);
     auto& events = *page.events;
-    if (ReadsBackAsWritten(text)) {
+    if (ReadsBackAsWritten(text) && events.empty()) {
+        events = std::move(items);
+    } else if (ReadsBackAsWritten(text)) {
         events.reserve(events.size() + items.size());
         std::move(items.begin(), items.end(), std::back_inserter(events));
         items.clear();
