@@ -113,6 +113,12 @@ engine::Routine AutoPlay::IPopups() {
 
 bool AutoPlay::Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
 
+bool AutoPlay::TapButton(ScaleButton* b, bool onlyUnderFinger) {
+    if (!b || !Shown(&b->GetObject()) || !b->interactable()) return false;
+    if (onlyUnderFinger && !UnderFinger(b->GetObject())) return false;
+    return TapCentre(b->GetObject());
+}
+
 bool AutoPlay::TapCentre(engine::Object& o) {
     engine::Input::Tap(SceneWidgets::ScreenCentre(o));
     ++popupTaps_;
@@ -122,22 +128,19 @@ bool AutoPlay::TapCentre(engine::Object& o) {
 bool AutoPlay::TapPopup() {
     auto* ui = UIController::Instance();
     if (!ui || engine::Input::IsPointerPressed()) return false;
-    auto tapButton = [&](ScaleButton* b) {
-        return b && Shown(&b->GetObject()) && b->interactable() ? TapCentre(b->GetObject()) : false;
-    };
-    if (auto* reward = ui->RewardPanel.Get(); reward && reward->IsOpen) return tapButton(reward->BtnClaim.Get());
+    if (auto* reward = ui->RewardPanel.Get(); reward && reward->IsOpen) return TapButton(reward->BtnClaim.Get());
     if (auto* plant = ui->ClaimUnlockPlantPanel.Get(); plant && plant->IsOpen) {
-        if (tapButton(plant->BtnClaim.Get())) return true;
+        if (TapButton(plant->BtnClaim.Get())) return true;
         engine::Object* back = plant->P2 ? plant->P2->FindChild("BtnBack") : nullptr;
         return Shown(back) && TapCentre(*back);
     }
     if (auto* win = ui->ClaimWinPanel.Get(); win && win->IsOpen) {
         for (auto& card : win->winPrizeItems)
-            if (card && tapButton(card->btnOpenNow.Get())) return true;
-        return tapButton(win->btnLoseIt.Get()) || tapButton(win->btnClaim.Get());
+            if (card && TapButton(card->btnOpenNow.Get())) return true;
+        return TapButton(win->btnLoseIt.Get()) || TapButton(win->btnClaim.Get());
     }
     if (auto* lose = ui->ClaimLosePanel.Get(); lose && lose->IsOpen) {
-        if (tapButton(lose->BtnClaim.Get())) return true;
+        if (TapButton(lose->BtnClaim.Get())) return true;
         engine::Object* skip = lose->GOBtnSkip.Get();
         return Shown(skip) && TapCentre(*skip);
     }
@@ -152,7 +155,7 @@ bool AutoPlay::TapPopup() {
                             static_cast<BoosterPanel*>(ui->FastGenPanel.Get()), static_cast<BoosterPanel*>(ui->DoubleRichPanel.Get()),
                             static_cast<BoosterPanel*>(ui->SlowDownPanel.Get())}) {
         if (!b || !b->IsOpen) continue;
-        if (gems >= FastGenPanel::Price && b->WithinCap() && tapButton(b->btnGem.Get())) return true;
+        if (gems >= FastGenPanel::Price && b->WithinCap() && TapButton(b->btnGem.Get())) return true;
         return closeOf(b);
     }
     if (auto* golden = ui->GoldenPlantPanel.Get(); golden && golden->IsOpen) {
@@ -160,7 +163,7 @@ bool AutoPlay::TapPopup() {
         return Shown(claim) && TapCentre(*claim);
     }
     if (auto* drone = ui->DronePanel.Get(); drone && drone->IsOpen) {
-        if (tapButton(drone->btnFree.Get())) return true;
+        if (TapButton(drone->btnFree.Get())) return true;
         engine::Object* gem = drone->boxPanel ? drone->boxPanel->FindChild("btnGem") : nullptr;
         if (gems >= DronePanel::Price && Shown(gem)) return TapCentre(*gem);
         return closeOf(drone);
@@ -171,7 +174,7 @@ bool AutoPlay::TapPopup() {
         return Shown(close) && TapCentre(*close);
     };
     if (auto* slot = ui->UnlockSlotPanel.Get(); slot && slot->IsOpen) {
-        if (Shown(slot->GOUnlock.Get()) && tapButton(slot->BtnGold.Get())) return true;
+        if (Shown(slot->GOUnlock.Get()) && TapButton(slot->BtnGold.Get())) return true;
         return closeProgress(slot);
     }
     if (auto* lab = ui->LabResearchPanel; lab && lab->IsOpen) {
@@ -179,7 +182,7 @@ bool AutoPlay::TapPopup() {
         // lab back: a research is only started when its water is there.
         const int water = dm ? dm->Water() : 0;
         for (auto* card : {lab->labManual.Get(), lab->labAuto.Get()})
-            if (card && Shown(card->research.Get()) && water >= card->waterNeed && tapButton(card->btnResearch.Get()))
+            if (card && Shown(card->research.Get()) && water >= card->waterNeed && TapButton(card->btnResearch.Get()))
                 return true;
         return closeProgress(lab);
     }
@@ -191,30 +194,27 @@ bool AutoPlay::TapPopup() {
 bool AutoPlay::TapShopPopup() {
     auto* ui = UIController::Instance();
     if (!ui) return false;
-    auto tapButton = [&](ScaleButton* b) {
-        return b && Shown(&b->GetObject()) && b->interactable() ? TapCentre(b->GetObject()) : false;
-    };
     auto tapChild = [&](PanelUIController* p, const char* name) {
         engine::Object* box = p ? p->boxPanel : nullptr;
         engine::Object* o = box ? box->FindChild(name) : nullptr;
         auto* b = o ? o->GetComponent<ScaleButton>() : nullptr;
-        return tapButton(b);
+        return TapButton(b);
     };
     if (auto* cal = ui->LoginRewardPanel.Get(); cal && cal->IsOpen) {
         if (cal->GORewardPanel && cal->GORewardPanel->ActiveSelf()) {
             engine::Object* claim = cal->GORewardPanel->FindChild("BtnClaim");
-            return claim && tapButton(claim->GetComponent<ScaleButton>());
+            return claim && TapButton(claim->GetComponent<ScaleButton>());
         }
         for (auto& b : cal->Btn7Days)
-            if (tapButton(b.Get())) return true;
+            if (TapButton(b.Get())) return true;
         for (auto& b : cal->Btn30Days)
-            if (tapButton(b.Get())) return true;
+            if (TapButton(b.Get())) return true;
         return false;
     }
-    if (auto* gem = ui->DoubleGemPanel.Get(); gem && gem->IsOpen) return tapButton(gem->BtnClaim.Get());
+    if (auto* gem = ui->DoubleGemPanel.Get(); gem && gem->IsOpen) return TapButton(gem->BtnClaim.Get());
     if (auto* shop = ui->ShopPanel.Get(); shop && shop->IsOpen) {
-        if (auto* tab = shop->GemShopHandler.Get(); tab && tapButton(tab->btnFree.Get())) return true;
-        if (auto* tab = shop->WaterShopHandler.Get(); tab && tapButton(tab->btnFree.Get())) return true;
+        if (auto* tab = shop->GemShopHandler.Get(); tab && TapButton(tab->btnFree.Get())) return true;
+        if (auto* tab = shop->WaterShopHandler.Get(); tab && TapButton(tab->btnFree.Get())) return true;
         return tapChild(shop, "btnClose");
     }
     for (PanelUIController* p : {static_cast<PanelUIController*>(ui->ShopUIController.Get()),
@@ -585,7 +585,7 @@ bool AutoPlay::TapTourPopup() {
             engine::Log::Info("autoplay: answers the offline reward");
         }
         ScaleButton* claim = offline->BtnClaim.Get();
-        if (claim && Shown(&claim->GetObject()) && claim->interactable()) TapCentre(claim->GetObject());
+        TapButton(claim);
         return true;
     }
     offlineSeen_ = false;
@@ -614,8 +614,7 @@ bool AutoPlay::CloseLeftOpen() {
     for (const char* name : {"BtnClose", "btnClose"})
         if (engine::Object* close = top->boxPanel->FindChild(name); close && close->ActiveInHierarchy()) {
             engine::Log::Info("autoplay: closes " + top->GetObject().Name());
-            engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
-            ++popupTaps_;
+            TapCentre(*close);
             leftOpenSince_ = now;
             return true;
         }
@@ -623,34 +622,25 @@ bool AutoPlay::CloseLeftOpen() {
 }
 
 bool AutoPlay::TapMissions(MissionPanel& missions) {
-    auto tapButton = [&](ScaleButton* b) {
-        if (!b || !Shown(&b->GetObject()) || !b->interactable() || !UnderFinger(b->GetObject())) return false;
-        engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
-        ++popupTaps_;
-        return true;
-    };
     for (auto& row : missions.DailyMissions)
-        if (row && row->Claimable() && tapButton(row->BtnClaim.Get())) {
+        if (row && row->Claimable() && TapButton(row->BtnClaim.Get(), true)) {
             ++claims_;
             engine::Log::Info("autoplay: claims a mission");
             return true;
         }
     for (auto& row : missions.Achievements)
-        if (row && row->Done && tapButton(row->BtnClaim.Get())) {
+        if (row && row->Done && TapButton(row->BtnClaim.Get(), true)) {
             ++claims_;
             engine::Log::Info("autoplay: claims an achievement");
             return true;
         }
-    if (!achievementsSeen_ && tapButton(missions.BtnTabAchie.Get())) {
+    if (!achievementsSeen_ && TapButton(missions.BtnTabAchie.Get(), true)) {
         achievementsSeen_ = true;
         engine::Log::Info("autoplay: opened achievements");
         return true;
     }
     engine::Object* close = missions.boxPanel ? missions.boxPanel->FindChild("btnClose") : nullptr;
-    if (!Shown(close)) return false;
-    engine::Input::Tap(SceneWidgets::ScreenCentre(*close));
-    ++popupTaps_;
-    return true;
+    return Shown(close) && TapCentre(*close);
 }
 
 bool AutoPlay::TapSkills() {
@@ -659,12 +649,6 @@ bool AutoPlay::TapSkills() {
     Skill* skills = ui ? ui->SkillPanel.Get() : nullptr;
     if (!skills || !skills->IsOpen || !dm) return false;
     if (skills->Drawing()) return true;  // the highlight runs
-    auto tapButton = [&](ScaleButton* b) {
-        if (!b || !Shown(&b->GetObject()) || !b->interactable()) return false;
-        engine::Input::Tap(SceneWidgets::ScreenCentre(b->GetObject()));
-        ++popupTaps_;
-        return true;
-    };
     // An upgrade popup over the tiles: one level when the gems pay, then back.
     SkillUpgrade* upgrade = nullptr;
     if (engine::Object* layer = ui->GOPopUps.Get())
@@ -673,18 +657,18 @@ bool AutoPlay::TapSkills() {
                 if (auto* up = o->GetComponent<SkillUpgrade>(); up && !up->GetObject().IsDestroying()) upgrade = up;
     if (upgrade) {
         if (!upgradedThisVisit_ && upgrade->State() == StateSkill::Unlock && dm->Gem() >= upgrade->price &&
-            tapButton(upgrade->btnUpgrade.Get())) {
+            TapButton(upgrade->btnUpgrade.Get())) {
             upgradedThisVisit_ = true;
             ++skillUpgrades_;
             engine::Log::Info("autoplay: upgrades skill " + (upgrade->skillElement ? upgrade->skillElement->skillName : ""));
             return true;
         }
-        tapButton(upgrade->btnBack.Get());
+        TapButton(upgrade->btnBack.Get());
         return true;
     }
     if (!drewThisVisit_) {
-        const bool free = tapButton(skills->btnUnlockFree.Get());
-        if (free || (dm->Gem() >= skills->gemUnlockNewSkill && tapButton(skills->btnUnlock.Get()))) {
+        const bool free = TapButton(skills->btnUnlockFree.Get());
+        if (free || (dm->Gem() >= skills->gemUnlockNewSkill && TapButton(skills->btnUnlock.Get()))) {
             drewThisVisit_ = true;
             ++skillDraws_;
             engine::Log::Info(std::string("autoplay: draws a skill") + (free ? " for free" : " for gems"));
@@ -696,10 +680,8 @@ bool AutoPlay::TapSkills() {
             const int price = tile ? UpgradePrice(size_t(std::max(0, tile->position))) : -1;
             if (price < 0 || dm->Gem() < price || !Shown(&tile->GetObject()) || !UnderFinger(tile->GetObject())) continue;
             upgradeLooked_ = true;  // one look into an upgrade per visit, whatever comes of it
-            engine::Input::Tap(SceneWidgets::ScreenCentre(tile->GetObject()));
-            ++popupTaps_;
-            return true;
+            return TapCentre(tile->GetObject());
         }
-    tapButton(skills->btnClose.Get());
+    TapButton(skills->btnClose.Get());
     return true;
 }

@@ -13,6 +13,7 @@ class TutorialItem;
 class MissionPanel;
 class PanelUIController;
 class TUTElement;
+class ScaleButton;
 namespace engine {
 class Object;
 }
@@ -80,6 +81,8 @@ public:
 private:
     static bool Shown(const engine::Object* o);  // on screen
     bool TapCentre(engine::Object& o);           // one popup tap on the object's centre
+    // A tap on a shown, interactable button (also under the finger, when asked); false otherwise.
+    bool TapButton(ScaleButton* b, bool onlyUnderFinger = false);
     engine::Routine IPlay();
     engine::Routine IReport();
     engine::Routine IPopups();
