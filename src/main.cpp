@@ -26,6 +26,7 @@
 #include "boot/SceneNames.h"
 #include "engine/AddressCheck.h"
 #include "engine/Engine.h"
+#include "engine/Handle.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
         engine::Log::Info("garden: resumed");
     };
 
+    engine::Handle<GameplayController> played;  // the game scene the scripted player joined
     while (!eng.QuitRequested() && !g_stop) {
         if (opt.frames >= 0 && long(eng.FrameCount()) >= opt.frames) break;
         if (opt.seconds >= 0 && eng.RealTime() >= opt.seconds - 1e-9) break;
@@ -245,9 +247,12 @@ int main(int argc, char** argv) {
         if (!pauseDone && opt.pauseAt >= 0 && eng.RealTime() >= opt.pauseAt - 1e-9) scriptedPause();
         frame();
         reportGame();
+        // Joins each game scene once (a restored progress loads a new one).
         if (opt.autoplay && reported)
-            if (auto* gpc = GameplayController::Instance(); gpc && !gpc->GetObject().GetComponent<AutoPlay>())
-                gpc->GetObject().AddComponent<AutoPlay>();
+            if (auto* gpc = GameplayController::Instance(); gpc && gpc != played.Get()) {
+                if (!gpc->GetObject().GetComponent<AutoPlay>()) gpc->GetObject().AddComponent<AutoPlay>();
+                played = gpc;
+            }
     }
 
     std::string scenes;
